@@ -1,0 +1,16 @@
+# Header-only libraries come from Debian packages. em++ must never see /usr/include (it would pull in
+# glibc headers), so the web build reaches them through a folder of symlinks made here.
+add_library(wingbound_json INTERFACE)
+if(EMSCRIPTEN)
+  set(WINGBOUND_SYSTEM_HEADERS ${CMAKE_BINARY_DIR}/system-headers)
+  file(MAKE_DIRECTORY ${WINGBOUND_SYSTEM_HEADERS})
+  foreach(dir nlohmann glm)
+    if(NOT EXISTS ${WINGBOUND_SYSTEM_HEADERS}/${dir})
+      file(CREATE_LINK /usr/include/${dir} ${WINGBOUND_SYSTEM_HEADERS}/${dir} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(wingbound_json SYSTEM INTERFACE ${WINGBOUND_SYSTEM_HEADERS})
+else()
+  find_package(nlohmann_json 3 REQUIRED)
+  target_link_libraries(wingbound_json INTERFACE nlohmann_json::nlohmann_json)
+endif()

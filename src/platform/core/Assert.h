@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+
+// Programming errors stop a debug build at once with the place and the broken condition. Errors a player
+// or a content author can cause get a proper message instead, never an assertion.
+#ifdef NDEBUG
+#define WB_ASSERT(condition, message) ((void)0)
+#else
+#define WB_ASSERT(condition, message)                                                                      \
+    ((condition) ? (void)0                                                                                 \
+                 : (std::fprintf(stderr, "%s:%d: assertion failed: %s (%s)\n", __FILE__, __LINE__, #condition, \
+                                 message),                                                                 \
+                    std::abort()))
+#endif

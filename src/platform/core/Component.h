@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+
+namespace wb {
+
+class Collider;
+class Engine;
+class Input;
+class Random;
+class Scene;
+class TweenService;
+class PhysicsWorld;
+struct Collision;
+struct Time;
+
+// Behaviour attached to a scene object. Override the hooks you need; the engine calls them in this
+// order: Awake, OnEnable, Start (before the first Update), then every frame FixedUpdate (per physics
+// step), Update, LateUpdate; OnDisable when disabled or deactivated; OnDestroy at the end of the frame
+// in which the object was destroyed.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const { return owner->transform(); }
+    Scene& scene() const { return owner->scene(); }
+    Engine& engine() const;
+    Time& time() const;
+    Input& input() const;
+    Random& random() const;
+    TweenService& tweens() const;
+    PhysicsWorld& physics() const;
+
+    bool enabled() const { return isEnabled; }
+    void SetEnabled(bool enable);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const { return isLive; }
+
+    // Runs the routine's body at once up to its first wait; later steps run in the routine phase of the
+    // frame. The routine stops when this component's object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    // Brings the hooks in line with enabled && activeInHierarchy: Awake once, OnEnable/OnDisable on change.
+    void SyncLifecycle();
+
+    GameObject* owner = nullptr;
+    bool isEnabled = true;
+    bool isAwake = false;
+    bool isLive = false;
+    bool isStarted = false;
+    bool isQueuedForStart = false;
+    bool isDestroyed = false;
+};
+
+}  // namespace wb

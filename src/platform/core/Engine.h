@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/random/Random.h"
+
+namespace wb {
+
+class Analytics;
+class AudioSystem;
+class Input;
+class KeyValueStore;
+class Scene;
+
+// Size of the drawing surface in pixels, and pixels per point (2 or 3 on phones).
+struct Screen {
+    int width = 1080;
+    int height = 1920;
+    float pixelRatio = 1.0f;
+};
+
+// What a backend does once per frame after the game's work: draw the scene, feed the audio device.
+class FrameListener {
+public:
+    virtual ~FrameListener() = default;
+    // Before the frame's game work: copy device input into Input.
+    virtual void PollInput(Input& /*input*/) {}
+    // After the frame's game work.
+    virtual void Present(Scene& /*scene*/) {}
+};
+
+// Owns the frame loop and the services that outlive scenes. Headless unless a backend is attached, which
+// is how tests, tools and benchmarks run it.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return clock; }
+    Input& input() { return *inputState; }
+    Random& random() { return generator; }
+    Screen& screen() { return surface; }
+    AudioSystem& audio() { return *audioSystem; }
+    SceneManager& scenes() { return sceneManager; }
+    KeyValueStore& store() { return *keyValueStore; }
+    Analytics& analytics() { return *analyticsFacade; }
+    Scene* activeScene() const { return sceneManager.activeScene(); }
+
+    // The memory store is the default; the game swaps in a file or browser store at start-up.
+    void SetStore(std::unique_ptr<KeyValueStore> store);
+    void AddFrameListener(FrameListener& listener) { listeners.push_back(&listener); }
+    void RemoveFrameListener(FrameListener& listener);
+
+    // One frame of `realSeconds`: input, fixed steps with physics, Start, Update, routines, tweens,
+    // LateUpdate, destroys and scene loads, then the backends.
+    void Step(float realSeconds);
+    // Frames of `frameTime` until `seconds` of real time have passed.
+    void RunFor(float seconds, float frameTime = kDefaultFrameTime);
+    // Frames of `frameTime` until the predicate holds (checked after each frame) or `maxSeconds` pass.
+    // Returns whether it held.
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds, float frameTime = kDefaultFrameTime);
+
+    bool isInFrame() const { return inFrame; }
+
+    static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
+
+private:
+    Time clock;
+    Random generator;
+    Screen surface;
+    std::unique_ptr<Input> inputState;
+    std::unique_ptr<AudioSystem> audioSystem;
+    std::unique_ptr<KeyValueStore> keyValueStore;
+    std::unique_ptr<Analytics> analyticsFacade;
+    std::vector<FrameListener*> listeners;
+    double fixedAccumulator = 0.0;
+    bool inFrame = false;
+    // Last member: its scenes are unloaded while every service above still exists.
+    SceneManager sceneManager;
+};
+
+}  // namespace wb

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Coroutine.h"
+
+namespace wb {
+
+class Component;
+struct Time;
+
+// What a suspended routine waits for. Filled in by the awaitables below, read by the scheduler.
+struct RoutineWait {
+    enum class Kind { None, Seconds, NextFrame, Until };
+    Kind kind = Kind::None;
+    float seconds = 0.0f;
+    std::function<bool()> predicate;
+};
+
+// A timed sequence written as a coroutine: `co_await Wait(1.5f)`, `co_await NextFrame()`,
+// `co_await WaitUntil(predicate)`. Started with Component::StartRoutine.
+class [[nodiscard]] Routine {
+public:
+    struct promise_type {
+        RoutineWait wait;
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        // Suspended until StartRoutine runs it, so a routine never runs for an inactive owner.
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = coro::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            handle = std::exchange(other.handle, {});
+        }
+        return *this;
+    }
+    ~Routine() { Reset(); }
+
+    Handle Release() { return std::exchange(handle, {}); }
+
+private:
+    explicit Routine(Handle h) : handle(h) {}
+    void Reset() {
+        if (handle) handle.destroy();
+        handle = {};
+    }
+    Handle handle;
+};
+
+namespace detail {
+
+struct WaitAwaiter {
+    RoutineWait::Kind kind;
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait.kind = kind;
+        h.promise().wait.seconds = seconds;
+    }
+    void await_resume() const noexcept {}
+};
+
+struct UntilAwaiter {
+    std::function<bool()> predicate;
+    bool await_ready() const { return predicate(); }
+    void await_suspend(Routine::Handle h) {
+        h.promise().wait.kind = RoutineWait::Kind::Until;
+        h.promise().wait.predicate = std::move(predicate);
+    }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace detail
+
+// Waits `seconds` of scaled game time: a wait of t begun at game time T resumes in the first frame whose
+// game time is at least T + t. A wait of 0 resumes in the next frame.
+inline detail::WaitAwaiter Wait(float seconds) { return {RoutineWait::Kind::Seconds, seconds}; }
+// Resumes in the routine phase of the next frame, paused or not.
+inline detail::WaitAwaiter NextFrame() { return {RoutineWait::Kind::NextFrame, 0.0f}; }
+// Goes on at once if the predicate already holds, else in the first frame in which it does.
+inline detail::UntilAwaiter WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+
+// Identifies a started routine, for StopRoutine. Stays safe to use after the routine has ended.
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+// Holds every suspended routine of a scene and resumes them in the routine phase of each frame.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const Time& clock) : clock(clock) {}
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(Component& owner, Routine routine);
+    // Resumes the routines that are due in this frame, in the order they were started.
+    void Resume();
+    void Stop(RoutineHandle handle);
+    void StopAll(const Component& owner);
+    bool IsRunning(RoutineHandle handle) const;
+    int CountOf(const Component& owner) const;
+    int count() const;
+
+private:
+    struct Entry {
+        uint64_t id = 0;
+        Component* owner = nullptr;
+        Routine::Handle handle;
+        double wakeTime = 0.0;
+        int wakeFrame = 0;
+        bool running = false;
+        bool stopped = false;
+    };
+    // Runs the routine up to its next wait; returns false once it has finished or was stopped meanwhile.
+    bool Advance(Entry& entry);
+    void File(Entry& entry);
+    bool IsDue(const Entry& entry) const;
+    void Release(Entry& entry);
+    void Compact();
+
+    const Time& clock;
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<std::unique_ptr<Entry>> spare;
+    uint64_t nextId = 1;
+    int resumeDepth = 0;
+};
+
+}  // namespace wb

@@ -1,0 +1,178 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/TweenService.h"
+
+namespace wb {
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : ownerEngine(&engine),
+      sceneName(std::move(name)),
+      sceneBuildIndex(buildIndex),
+      scheduler(engine.time()),
+      physicsWorld(std::make_unique<PhysicsWorld>()),
+      tweenService(std::make_unique<TweenService>()) {}
+
+Scene::~Scene() { Unload(); }
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects.back();
+    if (parent) object.transform().SetParent(parent, false);
+    return object;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.destroyRequested || unloaded) return;
+    object.destroyRequested = true;
+    pendingDestroy.push_back(&object);
+}
+
+void Scene::Register(Component& component) {
+    components.push_back(&component);
+    if (constructionDepth > 0) {
+        pendingAwake.push_back(&component);
+    } else {
+        component.SyncLifecycle();
+    }
+}
+
+void Scene::EndConstruction() {
+    if (--constructionDepth > 0) return;
+    // An Awake may instantiate more objects; those open and close their own scope inside this loop.
+    while (!pendingAwake.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingAwake);
+        for (Component* c : batch) c->SyncLifecycle();
+    }
+}
+
+void Scene::QueueStart(Component& component) {
+    if (component.isQueuedForStart) return;
+    component.isQueuedForStart = true;
+    pendingStart.push_back(&component);
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& o : objects)
+        if (o->name == name && !o->destroyRequested && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects)
+        if (!o->transform().parent()) roots.push_back(o.get());
+    return roots;
+}
+
+void Scene::RunStarts() {
+    // Components queued by these Starts wait for the next pass.
+    const size_t queued = pendingStart.size();
+    for (size_t i = 0; i < queued; ++i) {
+        Component* c = pendingStart[i];
+        c->isQueuedForStart = false;
+        if (c->isDestroyed || c->isStarted || !c->isLive) continue;
+        c->isStarted = true;
+        c->Start();
+    }
+    pendingStart.erase(pendingStart.begin(), pendingStart.begin() + static_cast<std::ptrdiff_t>(queued));
+}
+
+void Scene::RunEach(void (Component::*hook)()) {
+    // Components added during a pass sit past `count` and wait for the next frame.
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c->isLive && c->isStarted && !c->isDestroyed) (c->*hook)();
+    }
+}
+
+void Scene::RunFixedUpdate() { RunEach(&Component::FixedUpdate); }
+void Scene::RunUpdate() { RunEach(&Component::Update); }
+void Scene::RunLateUpdate() { RunEach(&Component::LateUpdate); }
+
+void Scene::CollectSubtree(GameObject& root, std::vector<GameObject*>& into) {
+    into.push_back(&root);
+    for (Transform* child : root.transform().Children()) CollectSubtree(child->gameObject(), into);
+}
+
+void Scene::FlushDestroys() {
+    if (pendingDestroy.empty()) return;
+    std::vector<GameObject*> doomed;
+    // OnDestroy may destroy more objects; keep going until nothing is pending.
+    while (!pendingDestroy.empty()) {
+        std::vector<GameObject*> roots;
+        roots.swap(pendingDestroy);
+        for (GameObject* root : roots) {
+            // A child whose ancestor is also going is handled with that ancestor's subtree.
+            bool coveredByAncestor = false;
+            for (Transform* t = root->transform().parent(); t; t = t->parent())
+                if (t->gameObject().destroyRequested) coveredByAncestor = true;
+            if (coveredByAncestor) continue;
+            std::vector<GameObject*> subtree;
+            CollectSubtree(*root, subtree);
+            for (GameObject* o : subtree) {
+                o->destroyRequested = true;
+                for (auto& c : o->components) {
+                    if (c->isLive) {
+                        c->isLive = false;
+                        c->OnDisable();
+                    }
+                    scheduler.StopAll(*c);
+                }
+            }
+            for (GameObject* o : subtree) {
+                for (auto& c : o->components) {
+                    if (c->isAwake && !c->isDestroyed) c->OnDestroy();
+                    c->isDestroyed = true;
+                }
+                tweenService->Kill(*o);
+            }
+            root->transform().DetachFromParent();
+            doomed.insert(doomed.end(), subtree.begin(), subtree.end());
+        }
+    }
+    components.erase(std::remove_if(components.begin(), components.end(), [](Component* c) { return c->isDestroyed; }),
+                     components.end());
+    pendingStart.erase(
+        std::remove_if(pendingStart.begin(), pendingStart.end(), [](Component* c) { return c->isDestroyed; }),
+        pendingStart.end());
+    std::sort(doomed.begin(), doomed.end());
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [&](const std::unique_ptr<GameObject>& o) {
+                                     return std::binary_search(doomed.begin(), doomed.end(), o.get());
+                                 }),
+                  objects.end());
+}
+
+void Scene::Unload() {
+    if (unloaded) return;
+    unloaded = true;
+    for (const auto& o : objects)
+        for (auto& c : o->components) {
+            if (c->isLive) {
+                c->isLive = false;
+                c->OnDisable();
+            }
+            scheduler.StopAll(*c);
+        }
+    for (const auto& o : objects)
+        for (auto& c : o->components) {
+            if (c->isAwake && !c->isDestroyed) c->OnDestroy();
+            c->isDestroyed = true;
+        }
+    for (auto& clear : publishedSlots) clear();
+    publishedSlots.clear();
+    tweenService->KillAll();
+    pendingStart.clear();
+    pendingAwake.clear();
+    pendingDestroy.clear();
+    components.clear();
+    objects.clear();
+}
+
+}  // namespace wb

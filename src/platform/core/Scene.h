@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+
+namespace wb {
+
+class Engine;
+class PhysicsWorld;
+class TweenService;
+
+// One loaded scene: owns its objects, their routines, its physics world and its tweens.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return *ownerEngine; }
+    const std::string& name() const { return sceneName; }
+    int buildIndex() const { return sceneBuildIndex; }
+    PhysicsWorld& physics() const { return *physicsWorld; }
+    TweenService& tweens() const { return *tweenService; }
+    RoutineScheduler& routines() { return scheduler; }
+
+    // A new active object at the origin, under `parent` when given. Outside a construction scope its
+    // components awake as they are added; inside one, when the outermost scope closes.
+    GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+    // Takes effect at the end of the frame: OnDisable, OnDestroy, then the subtree is gone.
+    void Destroy(GameObject& object);
+
+    // While a scope is open, new components wait; when the outermost closes, every waiting component on an
+    // active object gets Awake and OnEnable, in creation order. Templates and scene builders use one so
+    // that an Awake sees the whole tree it belongs to.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(Scene& scene) : scene(scene) { ++scene.constructionDepth; }
+        ~ConstructionScope() { scene.EndConstruction(); }
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        Scene& scene;
+    };
+
+    // First object active in the hierarchy with this name, in creation order.
+    GameObject* Find(std::string_view name) const;
+    std::vector<GameObject*> RootObjects() const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Component* c : components)
+            if (!c->isDestroyed && (includeInactive || c->owner->activeInHierarchy()))
+                if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+        return found;
+    }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components)
+            if (!c->isDestroyed && (includeInactive || c->owner->activeInHierarchy()))
+                if (auto* typed = dynamic_cast<T*>(c)) return typed;
+        return nullptr;
+    }
+
+    // Publishes a manager in its static field; the field is cleared when this scene unloads, so no
+    // pointer outlives it.
+    template <typename T>
+    void Publish(T*& slot, T* instance) {
+        slot = instance;
+        publishedSlots.push_back([&slot, instance] {
+            if (slot == instance) slot = nullptr;
+        });
+    }
+
+    int objectCount() const { return static_cast<int>(objects.size()); }
+
+    // Frame phases, called by the engine in this order.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroys();
+    // OnDisable and OnDestroy for everything, published instances cleared, objects freed.
+    void Unload();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void EndConstruction();
+    void RunEach(void (Component::*hook)());
+    void Register(Component& component);
+    void QueueStart(Component& component);
+    void CollectSubtree(GameObject& root, std::vector<GameObject*>& into);
+
+    Engine* ownerEngine;
+    std::string sceneName;
+    int sceneBuildIndex;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    // Every component in creation order; destroyed ones are removed at the end of the frame.
+    std::vector<Component*> components;
+    std::vector<Component*> pendingStart;
+    std::vector<Component*> pendingAwake;
+    std::vector<GameObject*> pendingDestroy;
+    std::vector<std::function<void()>> publishedSlots;
+    RoutineScheduler scheduler;
+    std::unique_ptr<PhysicsWorld> physicsWorld;
+    std::unique_ptr<TweenService> tweenService;
+    int constructionDepth = 0;
+    bool unloaded = false;
+};
+
+}  // namespace wb

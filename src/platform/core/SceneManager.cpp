@@ -1,0 +1,83 @@
+#include "platform/core/SceneManager.h"
+
+#include "platform/core/Assert.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+
+namespace wb {
+
+SceneManager::SceneManager(Engine& engine) : engine(engine) {}
+
+SceneManager::~SceneManager() { UnloadActive(); }
+
+void SceneManager::Register(std::string name, Builder builder) {
+    WB_ASSERT(BuildIndexOf(name) < 0, "scene names are unique");
+    entries.push_back({std::move(name), std::move(builder)});
+}
+
+int SceneManager::BuildIndexOf(std::string_view name) const {
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneManager::LoadScene(std::string_view name) { LoadScene(BuildIndexOf(name)); }
+
+void SceneManager::LoadScene(int buildIndex) {
+    WB_ASSERT(buildIndex >= 0 && buildIndex < sceneCount(), "scene is registered");
+    if (buildIndex < 0 || buildIndex >= sceneCount()) return;
+    if (engine.isInFrame()) {
+        requestedIndex = buildIndex;
+    } else {
+        SwitchTo(buildIndex);
+    }
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    return LoadSceneAsync(BuildIndexOf(name));
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    WB_ASSERT(buildIndex >= 0 && buildIndex < sceneCount(), "scene is registered");
+    auto operation = std::make_shared<AsyncOperation>();
+    if (buildIndex < 0 || buildIndex >= sceneCount()) return operation;
+    asyncOperation = operation;
+    asyncIndex = buildIndex;
+    asyncFramesDone = 0;
+    return operation;
+}
+
+void SceneManager::ProcessPendingLoads() {
+    if (asyncOperation) {
+        if (asyncFramesDone < kAsyncPreparationFrames) {
+            ++asyncFramesDone;
+            asyncOperation->progress = 0.9f * static_cast<float>(asyncFramesDone) / kAsyncPreparationFrames;
+        } else if (requestedIndex < 0) {
+            requestedIndex = asyncIndex;
+            asyncOperation->progress = 1.0f;
+            asyncOperation->isDone = true;
+            asyncOperation.reset();
+            asyncIndex = -1;
+        }
+    }
+    if (requestedIndex >= 0) {
+        const int index = requestedIndex;
+        requestedIndex = -1;
+        SwitchTo(index);
+    }
+}
+
+void SceneManager::SwitchTo(int buildIndex) {
+    UnloadActive();
+    active = std::make_unique<Scene>(engine, entries[static_cast<size_t>(buildIndex)].name, buildIndex);
+    Scene::ConstructionScope scope(*active);
+    entries[static_cast<size_t>(buildIndex)].builder(*active);
+}
+
+void SceneManager::UnloadActive() {
+    if (!active) return;
+    active->Unload();
+    active.reset();
+}
+
+}  // namespace wb

@@ -1,0 +1,120 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+
+namespace wb {
+
+namespace {
+
+float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+
+}  // namespace
+
+Vector3 Transform::position() const {
+    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+}
+
+void Transform::SetPosition(Vector3 worldPosition) {
+    localPos = parentTransform ? parentTransform->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+Quaternion Transform::rotation() const {
+    return parentTransform ? parentTransform->rotation() * localRot : localRot;
+}
+
+void Transform::SetRotation(Quaternion worldRotation) {
+    localRot = parentTransform ? (Quaternion::Inverse(parentTransform->rotation()) * worldRotation).normalized()
+                               : worldRotation;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl;
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    const Vector3 inParent = localPos + localRot * Vector3::Scale(localScl, localPoint);
+    return parentTransform ? parentTransform->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    const Vector3 inParent = parentTransform ? parentTransform->InverseTransformPoint(worldPoint) : worldPoint;
+    const Vector3 unrotated = Quaternion::Inverse(localRot) * (inParent - localPos);
+    return {unrotated.x * SafeInverse(localScl.x), unrotated.y * SafeInverse(localScl.y),
+            unrotated.z * SafeInverse(localScl.z)};
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, bool worldAxis) {
+    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    if (worldAxis) {
+        SetRotation(turn * rotation());
+    } else {
+        localRot = (localRot * turn).normalized();
+    }
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
+    const Vector3 direction = worldPoint - position();
+    if (direction.IsApproximatelyZero()) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::DetachFromParent() {
+    if (!parentTransform) return;
+    auto& siblings = parentTransform->children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parentTransform = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parentTransform) return;
+    const Vector3 worldPos = position();
+    const Quaternion worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
+    const bool wasActive = owner->activeInHierarchy();
+    DetachFromParent();
+    parentTransform = newParent;
+    if (newParent) newParent->children.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
+        localScl = {worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
+                    worldScale.z * SafeInverse(parentScale.z)};
+    }
+    owner->OnHierarchyActiveMaybeChanged(wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parentTransform) return 0;
+    const auto& siblings = parentTransform->children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parentTransform) return;
+    auto& siblings = parentTransform->children;
+    siblings.erase(siblings.begin() + GetSiblingIndex());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* child : children) {
+        if (child->owner->name != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parentTransform)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+}  // namespace wb

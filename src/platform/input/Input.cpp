@@ -1,0 +1,65 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace wb {
+
+Pointer* Input::FindPointer(int id) {
+    for (Pointer& p : activePointers)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+const Pointer& Input::primary() const { return activePointers.empty() ? lastPointer : activePointers.front(); }
+
+void Input::PressPointer(int id, Vector2 position) {
+    Pointer* p = FindPointer(id);
+    if (!p) {
+        activePointers.push_back(Pointer{id, position, false, false, false});
+        p = &activePointers.back();
+    }
+    p->position = position;
+    p->isDown = true;
+    p->pressedThisFrame = true;
+}
+
+void Input::MovePointer(int id, Vector2 position) {
+    if (Pointer* p = FindPointer(id)) {
+        p->position = position;
+    } else {
+        // A hovering mouse: remembered as the last position, not held.
+        lastPointer.id = id;
+        lastPointer.position = position;
+    }
+}
+
+void Input::ReleasePointer(int id, Vector2 position) {
+    if (Pointer* p = FindPointer(id)) {
+        p->position = position;
+        p->isDown = false;
+        p->releasedThisFrame = true;
+    }
+}
+
+void Input::PressKey(Key key) {
+    if (!keysHeld[Index(key)]) keysDown[Index(key)] = true;
+    keysHeld[Index(key)] = true;
+}
+
+void Input::ReleaseKey(Key key) { keysHeld[Index(key)] = false; }
+
+void Input::EndFrame() {
+    keysDown.fill(false);
+    for (Pointer& p : activePointers) {
+        p.pressedThisFrame = false;
+        if (!p.isDown) {
+            lastPointer = p;
+            lastPointer.releasedThisFrame = false;
+        }
+    }
+    activePointers.erase(
+        std::remove_if(activePointers.begin(), activePointers.end(), [](const Pointer& p) { return !p.isDown; }),
+        activePointers.end());
+}
+
+}  // namespace wb
