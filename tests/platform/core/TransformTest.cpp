@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "support/TestScene.h"
+
+namespace wb {
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class TransformChain : public ::testing::Test {
+protected:
+    test::TestScene world;
+    Transform& parent = world.scene->CreateGameObject("parent").transform();
+    Transform& child = world.scene->CreateGameObject("child", &parent).transform();
+
+    void SetUp() override {
+        parent.SetPosition({10, 0, 0});
+        parent.SetRotation(Quaternion::Euler(0, 90, 0));
+        parent.SetLocalScale({2, 2, 2});
+        child.SetLocalPosition({0, 0, 1});
+    }
+};
+
+TEST_F(TransformChain, LocalValuesComposeThroughTheParent) {
+    // Parent faces +x and doubles: one unit forward in its axes is two units along +x.
+    ExpectNear(child.position(), {12, 0, 0});
+    ExpectNear(child.forward(), {1, 0, 0});
+    ExpectNear(child.right(), {0, 0, -1});
+    ExpectNear(child.lossyScale(), {2, 2, 2});
+
+    child.SetPosition({10, 0, -4});
+    ExpectNear(child.localPosition(), {2, 0, 0});
+    child.SetRotation(Quaternion::identity());
+    EXPECT_NEAR(child.localEulerAngles().y, 270.0f, 1e-3f);
+}
+
+TEST_F(TransformChain, PointsAndDirectionsIntoLocalAxes) {
+    ExpectNear(parent.InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+    ExpectNear(parent.TransformPoint({0, 1, 1}), {12, 2, 0});
+    ExpectNear(parent.InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+    ExpectNear(parent.TransformDirection({0, 0, 1}), {1, 0, 0});
+}
+
+TEST_F(TransformChain, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
+    Transform& other = world.scene->CreateGameObject("other").transform();
+    other.SetPosition({0, 5, 0});
+
+    child.SetParent(&other);
+    ExpectNear(child.position(), {12, 0, 0});
+    ExpectNear(child.forward(), {1, 0, 0});
+    ExpectNear(child.lossyScale(), {2, 2, 2});
+    EXPECT_EQ(parent.childCount(), 0);
+
+    child.SetParent(&parent, false);
+    ExpectNear(child.localPosition(), {12, -5, 0});
+    child.SetParent(nullptr);
+    EXPECT_EQ(child.parent(), nullptr);
+}
+
+TEST_F(TransformChain, ReparentingUnderAnInactiveObjectDisablesTheChild) {
+    struct Counter : Component {
+        int disables = 0;
+        void OnDisable() override { ++disables; }
+    };
+    auto& counter = child.gameObject().AddComponent<Counter>();
+    GameObject& off = world.scene->CreateGameObject("off");
+    off.SetActive(false);
+    child.SetParent(&off.transform());
+    EXPECT_FALSE(child.gameObject().activeInHierarchy());
+    EXPECT_EQ(counter.disables, 1);
+}
+
+TEST_F(TransformChain, RotateAndLookAt) {
+    Transform& t = world.scene->CreateGameObject("t").transform();
+    t.Rotate(Vector3::up(), 90);
+    ExpectNear(t.forward(), {1, 0, 0});
+    t.Rotate(Vector3::right(), 90);  // local x after the yaw is world -z: forward tips down
+    ExpectNear(t.forward(), {0, -1, 0});
+
+    t.SetRotation(Quaternion::identity());
+    t.SetPosition({1, 0, 1});
+    t.LookAt({1, 0, -5});
+    ExpectNear(t.forward(), {0, 0, -1});
+    t.LookAt({1, 0, 1});  // on top of itself: unchanged
+    ExpectNear(t.forward(), {0, 0, -1});
+}
+
+}  // namespace
+}  // namespace wb

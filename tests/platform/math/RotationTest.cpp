@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/math/Quaternion.h"
+
+namespace wb {
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+struct EulerCase {
+    Vector3 euler;
+    Vector3 input;
+    Vector3 expected;
+};
+
+class EulerRotation : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(EulerRotation, MapsVectorsByTheGameConventions) {
+    const EulerCase& c = GetParam();
+    ExpectNear(Quaternion::Euler(c.euler) * c.input, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MathRotation, EulerRotation,
+    ::testing::Values(
+        // Positive yaw turns +z toward +x.
+        EulerCase{{0, 90, 0}, {0, 0, 1}, {1, 0, 0}}, EulerCase{{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},
+        EulerCase{{0, -90, 0}, {0, 0, 1}, {-1, 0, 0}}, EulerCase{{0, 180, 0}, {0, 0, 1}, {0, 0, -1}},
+        // Positive pitch tips the forward axis down; positive roll turns +x toward +y.
+        EulerCase{{90, 0, 0}, {0, 0, 1}, {0, -1, 0}}, EulerCase{{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+        // z first, then x, then y: roll 90 sends +x to +y, pitch 90 sends +y to +z, yaw 90 sends +z to +x.
+        EulerCase{{90, 90, 90}, {1, 0, 0}, {1, 0, 0}},
+        EulerCase{{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},
+        EulerCase{{0, 45, 0}, {0, 0, 1}, {0.70710678f, 0, 0.70710678f}}));
+
+TEST(MathRotation, EulerAnglesReadBackInZeroTo360) {
+    struct Case {
+        Vector3 in;
+        Vector3 out;
+    };
+    for (const Case& c : {Case{{0, 90, 0}, {0, 90, 0}}, Case{{0, -90, 0}, {0, 270, 0}},
+                          Case{{30, 45, 60}, {30, 45, 60}}, Case{{-30, 200, 10}, {330, 200, 10}},
+                          Case{{180, 0, 0}, {0, 180, 180}}}) {
+        const Vector3 e = Quaternion::Euler(c.in).eulerAngles();
+        ExpectNear(e, c.out, 1e-3f);
+        // Whatever the triple, it must rebuild the same rotation.
+        EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(e), Quaternion::Euler(c.in)), 0.0f, 1e-2f);
+    }
+}
+
+TEST(MathRotation, LookRotationPointsForwardAlongTheDirection) {
+    struct Case {
+        Vector3 forward;
+        float expectedYaw;
+    };
+    for (const Case& c : {Case{{1, 0, 0}, 90}, Case{{0, 0, -1}, 180}, Case{{-1, 0, 0}, 270}, Case{{1, 0, 1}, 45}}) {
+        const Quaternion q = Quaternion::LookRotation(c.forward);
+        ExpectNear(q * Vector3::forward(), c.forward.normalized());
+        ExpectNear(q * Vector3::up(), Vector3::up());
+        EXPECT_NEAR(q.eulerAngles().y, c.expectedYaw, 1e-3f);
+    }
+}
+
+TEST(MathRotation, LookRotationEdgeCases) {
+    EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
+    // Looking straight up or down keeps +x as the right axis.
+    for (const Vector3 f : {Vector3::up(), Vector3::down()}) {
+        const Quaternion q = Quaternion::LookRotation(f);
+        ExpectNear(q * Vector3::forward(), f);
+        ExpectNear(q * Vector3::right(), Vector3::right());
+    }
+    // A tilted direction keeps the up axis as close to world up as it can.
+    const Quaternion tilted = Quaternion::LookRotation({0, 1, 1});
+    EXPECT_NEAR(tilted.eulerAngles().x, 315.0f, 1e-3f);
+}
+
+TEST(MathRotation, SlerpClampsItsFractionAndTakesTheShortArc) {
+    const Quaternion a = Quaternion::Euler(0, 10, 0);
+    const Quaternion b = Quaternion::Euler(0, 350, 0);
+    EXPECT_NEAR(Quaternion::Slerp(a, b, 0.5f).eulerAngles().y, 0.0f, 1e-3f) << "through 0, not 180";
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, 2.0f), b), 0.0f, 1e-2f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, -1.0f), a), 0.0f, 1e-2f);
+    const Quaternion quarter = Quaternion::Slerp(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 0.25f);
+    EXPECT_NEAR(quarter.eulerAngles().y, 22.5f, 1e-3f);
+}
+
+TEST(MathRotation, AngleAxisAndInverse) {
+    const Quaternion q = Quaternion::AngleAxis(90, Vector3::up());
+    ExpectNear(q * Vector3::forward(), Vector3::right());
+    ExpectNear(Quaternion::Inverse(q) * Vector3::right(), Vector3::forward());
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), q), 90.0f, 1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(720, Vector3::up())), 0.0f, 1e-2f);
+}
+
+}  // namespace
+}  // namespace wb
