@@ -1,11 +1,100 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+
 namespace wb {
 
-// Placeholder: the physics world is being written; the engine only calls Step.
+class Collider;
+class Rigidbody;
+
+// The physics of one scene. The engine calls Step(0.02) once per fixed step, after FixedUpdate:
+//   1. non-kinematic bodies integrate (gravity, added forces, drag, frozen axes, then position += v·Δt);
+//   2. bodies with gravity are lifted so no solid collider of theirs is below y = 0;
+//   3. the uniform grid is rebuilt from every collider's bounds and its candidate pairs are tested;
+//   4. overlapping solid bodies are pushed apart (split by inverse mass) and rest on the ground again;
+//   5. trigger and collision events are delivered, from a snapshot taken after 4.
+// Pairs are filtered by the layer matrix and IgnoreCollision. A trigger pair needs at least one trigger
+// and at least one attached body (kinematic counts): Enter the first step they overlap, Stay each step
+// after, Exit the step they part. A collision pair needs two solid colliders and a non-kinematic body:
+// OnCollisionEnter once when contact begins, again only after they have separated. Colliders of one
+// body never meet each other. Events go to every component of each collider's object, disabled ones
+// too, so a component can switch itself on at a contact; within a step they come in the creation order
+// of the pairs' colliders, the lower collider's object first.
 class PhysicsWorld {
 public:
-    void Step(float /*dt*/) {}
+    static constexpr int kAllLayers = -1;
+    static constexpr int kLayerCount = 32;
+    // Solid shapes this close count as touching, so a resting contact that was just pushed flush does
+    // not part and meet again every step.
+    static constexpr float kContactOffset = 0.01f;
+    static constexpr float kDefaultCellSize = 4.0f;
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vector3 gravity = {0.0f, -9.81f, 0.0f};
+
+    void Step(float deltaTime);
+
+    // Colliders overlapping the sphere (touching counts), triggers included, on layers in `layerMask`,
+    // in the order the colliders were first enabled. Poses are those of the last step (or
+    // SyncTransforms); a collider enabled since then is tested where it is now. Reuses `results`.
+    void OverlapSphere(Vector3 centre, float radius, int layerMask, std::vector<Collider*>& results) const;
+    std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, int layerMask = kAllLayers) const;
+    // The same answer from a scan of every collider at its current pose: the reference that tests and
+    // benchmarks hold the grid against.
+    void OverlapSphereBruteForce(Vector3 centre, float radius, int layerMask,
+                                 std::vector<Collider*>& results) const;
+    // Re-reads every collider's pose for queries, for code that moved objects since the last step.
+    void SyncTransforms();
+
+    // Whether colliders on these two layers meet (triggers and collisions). All pairs meet by default.
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    bool GetLayerCollision(int layerA, int layerB) const;
+    // Stops (or, with false, restores) all contact between two colliders, also across disable and enable.
+    void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+    bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
+
+    void SetGridCellSize(float size);
+    float gridCellSize() const;
+    int colliderCount() const;
+    int bodyCount() const;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    struct State;
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    // A destroyed collider's ignore entries go with it.
+    void Forget(Collider& collider);
+    void Number(Collider& collider);
+    void RegisterBody(Rigidbody& body);
+    void UnregisterBody(Rigidbody& body);
+
+    // The phases of Step, in order.
+    void PurgeRemovedPairs();
+    void Integrate(float deltaTime);
+    void CaptureShapes(bool forStep);
+    void RestOnGround();
+    void ApplyOffsets(bool gridBuilt);
+    void BuildGrid();
+    void FindContacts();
+    void ConsiderPair(int first, int second);
+    void SeparateBodies();
+    void CollectEvents();
+    void DeliverEvents();
+
+    std::unique_ptr<State> state;
+    // Bumped whenever a body is enabled or disabled, so colliders know to look for their body again.
+    uint32_t bodyGeneration = 1;
 };
 
 }  // namespace wb

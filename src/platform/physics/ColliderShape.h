@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/math/Vector3.h"
+#include "platform/physics/Aabb.h"
+
+namespace wb {
+
+// Where two shapes touch. `normal` is a unit vector pointing from the first shape toward the second
+// (the direction that pushes the second out); `depth` is the penetration, negative for a gap.
+struct ShapeContact {
+    Vector3 point;
+    Vector3 normal = Vector3::right();
+    float depth = 0.0f;
+};
+
+// A collider's shape posed in world space: a sphere, or a box with its own unit axes (an oriented box).
+// Colliders compute one from their transform; the world caches one per collider per step.
+struct ColliderShape {
+    enum class Kind { Sphere, Box };
+
+    Kind kind = Kind::Sphere;
+    Vector3 centre;
+    // Sphere only.
+    float radius = 0.0f;
+    // Box only: unit axes in world space and the half size along each.
+    Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    Vector3 halfExtents;
+
+    static ColliderShape Sphere(Vector3 centre, float radius);
+    static ColliderShape Box(Vector3 centre, const Vector3 (&axes)[3], Vector3 halfExtents);
+
+    Aabb Bounds() const;
+    // Smallest world y of the shape, for resting on the ground plane.
+    float LowestPoint() const;
+    Vector3 ClosestPoint(Vector3 point) const;
+    // Touching counts as overlapping.
+    bool OverlapsSphere(Vector3 sphereCentre, float sphereRadius) const;
+    void Translate(Vector3 delta) { centre += delta; }
+
+    // True when the shapes overlap or are at most `margin` apart; fills `out` (normal from a to b).
+    static bool Contact(const ColliderShape& a, const ColliderShape& b, float margin, ShapeContact& out);
+};
+
+}  // namespace wb

@@ -1,0 +1,634 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Assert.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/UniformGrid.h"
+
+namespace wb {
+
+namespace {
+
+// Passes of positional separation per step: enough to settle a small crowd, cheap for lone pairs.
+constexpr int kSeparationIterations = 4;
+
+enum class PairKind : uint8_t { Trigger, Solid };
+enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+
+// Both sequence numbers in one key, lower first, so pairs sort and merge in creation order.
+uint64_t PairKey(const uint32_t a, const uint32_t b) {
+    return a < b ? (static_cast<uint64_t>(a) << 32) | b : (static_cast<uint64_t>(b) << 32) | a;
+}
+
+uint32_t LayerBit(const int layer) {
+    WB_ASSERT(layer >= 0 && layer < PhysicsWorld::kLayerCount, "layers are 0..31");
+    return 1u << (static_cast<unsigned>(layer) & 31u);
+}
+
+bool InMask(const int layerMask, const int layer) {
+    return (static_cast<uint32_t>(layerMask) & LayerBit(layer)) != 0;
+}
+
+// 1 on the axes a body may move along, 0 on frozen ones.
+Vector3 FreeAxes(const Rigidbody& body) {
+    return {body.HasConstraint(RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+            body.HasConstraint(RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+            body.HasConstraint(RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f};
+}
+
+// One collider as the world saw it at the last step.
+struct Proxy {
+    // nullptr once the collider has left the world since.
+    Collider* collider = nullptr;
+    ColliderShape shape;
+    uint32_t sequence = 0;
+    // Index into the step's bodies, -1 for a static collider.
+    int body = -1;
+    int layer = 0;
+    bool isTrigger = false;
+};
+
+// Per-body working values of one step.
+struct BodyScratch {
+    Vector3 offset;
+    Vector3 freeAxes = Vector3::one();
+    float inverseMass = 0.0f;
+    // Lowest point of the body's solid colliders (its own height when it has none).
+    float lowest = std::numeric_limits<float>::max();
+    bool dynamic = false;
+    bool restsOnGround = false;
+    bool hasSolidCollider = false;
+};
+
+struct ContactRecord {
+    uint64_t key = 0;
+    // Proxy indices, lower sequence first; the normal points from first to second.
+    int first = 0;
+    int second = 0;
+    ShapeContact contact;
+    PairKind kind = PairKind::Trigger;
+};
+
+struct PairRecord {
+    uint64_t key = 0;
+    Collider* first = nullptr;
+    Collider* second = nullptr;
+    PairKind kind = PairKind::Trigger;
+};
+
+struct ContactEvent {
+    EventKind kind = EventKind::TriggerEnter;
+    Collider* first = nullptr;
+    Collider* second = nullptr;
+    uint32_t firstRegistration = 0;
+    uint32_t secondRegistration = 0;
+    Vector3 point;
+    Vector3 normal;
+};
+
+}  // namespace
+
+struct PhysicsWorld::State {
+    // Registered colliders and bodies; order is irrelevant (removal swaps the last one in).
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    // Colliders registered since the last capture: queries test them at their current pose.
+    std::vector<Collider*> newcomers;
+
+    // Per-step tables, rebuilt in place so a steady game does not allocate.
+    std::vector<Proxy> proxies;
+    std::vector<Aabb> bounds;
+    std::vector<BodyScratch> scratch;
+    std::vector<ContactRecord> contacts;
+    std::vector<PairRecord> previousPairs;
+    std::vector<PairRecord> currentPairs;
+    std::vector<ContactEvent> events;
+    // Sequences of colliders that left since the last step; their pairs are dropped without an Exit.
+    std::vector<uint32_t> removed;
+
+    // Sorted pair keys.
+    std::vector<uint64_t> ignored;
+    uint32_t layerMatrix[kLayerCount] = {};
+    UniformGrid grid{kDefaultCellSize};
+    uint32_t nextSequence = 1;
+    // How far bodies moved after the grid was built; queries widen their cell range by it.
+    float gridLag = 0.0f;
+    bool stepping = false;
+};
+
+PhysicsWorld::PhysicsWorld() : state(std::make_unique<State>()) {
+    for (uint32_t& row : state->layerMatrix) row = ~0u;
+    // Pools put objects away every frame; this list should not have to grow during play.
+    state->removed.reserve(64);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Colliders outliving the world (only possible outside a scene) must not call back into it.
+    for (Collider* c : state->colliders) c->world = nullptr;
+    for (Rigidbody* b : state->bodies) b->registeredIndex = -1;
+}
+
+// --- registration -------------------------------------------------------------------------------
+
+void PhysicsWorld::Number(Collider& collider) {
+    if (collider.sequence == 0) collider.sequence = state->nextSequence++;
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    WB_ASSERT(!collider.world, "a collider registers once");
+    State& s = *state;
+    Number(collider);
+    collider.world = this;
+    ++collider.registration;
+    collider.registeredIndex = static_cast<int>(s.colliders.size());
+    s.colliders.push_back(&collider);
+    collider.proxyIndex = -1;
+    collider.newcomerIndex = static_cast<int>(s.newcomers.size());
+    s.newcomers.push_back(&collider);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    WB_ASSERT(collider.world == this, "unregistering a collider of another world");
+    State& s = *state;
+    const auto index = static_cast<size_t>(collider.registeredIndex);
+    s.colliders[index] = s.colliders.back();
+    s.colliders[index]->registeredIndex = static_cast<int>(index);
+    s.colliders.pop_back();
+    if (collider.proxyIndex >= 0) s.proxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
+    if (collider.newcomerIndex >= 0) {
+        const auto slot = static_cast<size_t>(collider.newcomerIndex);
+        s.newcomers[slot] = s.newcomers.back();
+        s.newcomers[slot]->newcomerIndex = static_cast<int>(slot);
+        s.newcomers.pop_back();
+    }
+    if (!s.previousPairs.empty()) s.removed.push_back(collider.sequence);
+    collider.registeredIndex = -1;
+    collider.proxyIndex = -1;
+    collider.newcomerIndex = -1;
+    collider.world = nullptr;
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+    if (collider.sequence == 0 || state->ignored.empty()) return;
+    const uint64_t sequence = collider.sequence;
+    auto& ignored = state->ignored;
+    ignored.erase(std::remove_if(ignored.begin(), ignored.end(),
+                                 [&](const uint64_t key) {
+                                     return (key >> 32) == sequence || (key & 0xffffffffu) == sequence;
+                                 }),
+                  ignored.end());
+}
+
+void PhysicsWorld::RegisterBody(Rigidbody& body) {
+    WB_ASSERT(body.registeredIndex < 0, "a body registers once");
+    body.registeredIndex = static_cast<int>(state->bodies.size());
+    state->bodies.push_back(&body);
+    ++bodyGeneration;
+}
+
+void PhysicsWorld::UnregisterBody(Rigidbody& body) {
+    auto& bodies = state->bodies;
+    const auto index = static_cast<size_t>(body.registeredIndex);
+    WB_ASSERT(index < bodies.size() && bodies[index] == &body, "unregistering a body of another world");
+    bodies[index] = bodies.back();
+    bodies[index]->registeredIndex = static_cast<int>(index);
+    bodies.pop_back();
+    body.registeredIndex = -1;
+    ++bodyGeneration;
+}
+
+int PhysicsWorld::colliderCount() const { return static_cast<int>(state->colliders.size()); }
+int PhysicsWorld::bodyCount() const { return static_cast<int>(state->bodies.size()); }
+
+// --- filters ------------------------------------------------------------------------------------
+
+void PhysicsWorld::SetLayerCollision(const int layerA, const int layerB, const bool collide) {
+    const uint32_t bitA = LayerBit(layerA);
+    const uint32_t bitB = LayerBit(layerB);
+    WB_ASSERT(layerA >= 0 && layerA < kLayerCount && layerB >= 0 && layerB < kLayerCount, "layers are 0..31");
+    uint32_t& rowA = state->layerMatrix[layerA & 31];
+    uint32_t& rowB = state->layerMatrix[layerB & 31];
+    if (collide) {
+        rowA |= bitB;
+        rowB |= bitA;
+    } else {
+        rowA &= ~bitB;
+        rowB &= ~bitA;
+    }
+}
+
+bool PhysicsWorld::GetLayerCollision(const int layerA, const int layerB) const {
+    WB_ASSERT(layerA >= 0 && layerA < kLayerCount, "layers are 0..31");
+    return (state->layerMatrix[layerA & 31] & LayerBit(layerB)) != 0;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, const bool ignore) {
+    WB_ASSERT(&a != &b, "a collider never meets itself");
+    Number(a);
+    Number(b);
+    auto& ignored = state->ignored;
+    const uint64_t key = PairKey(a.sequence, b.sequence);
+    const auto at = std::lower_bound(ignored.begin(), ignored.end(), key);
+    const bool present = at != ignored.end() && *at == key;
+    if (ignore && !present) ignored.insert(at, key);
+    if (!ignore && present) ignored.erase(at);
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
+    if (a.sequence == 0 || b.sequence == 0) return false;
+    return std::binary_search(state->ignored.begin(), state->ignored.end(), PairKey(a.sequence, b.sequence));
+}
+
+void PhysicsWorld::SetGridCellSize(const float size) { state->grid.SetCellSize(size); }
+float PhysicsWorld::gridCellSize() const { return state->grid.cellSize(); }
+
+// --- step ---------------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(const float deltaTime) {
+    State& s = *state;
+    WB_ASSERT(!s.stepping, "Step called from inside a physics callback");
+    s.stepping = true;
+    PurgeRemovedPairs();
+    Integrate(deltaTime);
+    CaptureShapes(true);
+    RestOnGround();
+    ApplyOffsets(false);
+    BuildGrid();
+    FindContacts();
+    SeparateBodies();
+    RestOnGround();
+    ApplyOffsets(true);
+    CollectEvents();
+    DeliverEvents();
+    s.stepping = false;
+}
+
+void PhysicsWorld::PurgeRemovedPairs() {
+    State& s = *state;
+    if (s.removed.empty()) return;
+    std::sort(s.removed.begin(), s.removed.end());
+    // Only sequences are compared: a removed collider may already be destroyed.
+    s.previousPairs.erase(
+        std::remove_if(s.previousPairs.begin(), s.previousPairs.end(),
+                       [&](const PairRecord& pair) {
+                           const auto first = static_cast<uint32_t>(pair.key >> 32);
+                           const auto second = static_cast<uint32_t>(pair.key & 0xffffffffu);
+                           return std::binary_search(s.removed.begin(), s.removed.end(), first) ||
+                                  std::binary_search(s.removed.begin(), s.removed.end(), second);
+                       }),
+        s.previousPairs.end());
+    s.removed.clear();
+}
+
+void PhysicsWorld::Integrate(const float deltaTime) {
+    State& s = *state;
+    s.scratch.resize(s.bodies.size());
+    for (size_t i = 0; i < s.bodies.size(); ++i) {
+        Rigidbody& body = *s.bodies[i];
+        BodyScratch& scratch = s.scratch[i];
+        scratch = BodyScratch{};
+        scratch.dynamic = !body.isKinematic;
+        const Vector3 force = body.pendingForce;
+        const Vector3 impulse = body.pendingImpulse;
+        body.pendingForce = Vector3::zero();
+        body.pendingImpulse = Vector3::zero();
+        if (!scratch.dynamic) continue;
+        WB_ASSERT(body.mass > 0.0f, "a rigid body needs a positive mass");
+        scratch.inverseMass = 1.0f / body.mass;
+        scratch.freeAxes = FreeAxes(body);
+        scratch.restsOnGround = body.useGravity && scratch.freeAxes.y != 0.0f;
+
+        Vector3 v = body.velocity;
+        if (body.useGravity) v += gravity * deltaTime;
+        v += force * (deltaTime * scratch.inverseMass) + impulse * scratch.inverseMass;
+        v *= 1.0f / (1.0f + std::max(body.drag, 0.0f) * deltaTime);
+        v = Vector3::Scale(v, scratch.freeAxes);
+        body.velocity = v;
+        Vector3 position = body.transform().position();
+        if (!(v == Vector3::zero())) {
+            position += v * deltaTime;
+            body.transform().SetPosition(position);
+        }
+        scratch.lowest = position.y;
+    }
+}
+
+void PhysicsWorld::CaptureShapes(const bool forStep) {
+    State& s = *state;
+    const size_t count = s.colliders.size();
+    s.proxies.resize(count);
+    s.bounds.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        Collider& collider = *s.colliders[i];
+        Proxy& proxy = s.proxies[i];
+        proxy.collider = &collider;
+        proxy.shape = collider.worldShape();
+        proxy.sequence = collider.sequence;
+        proxy.layer = collider.gameObject().layer;
+        proxy.isTrigger = collider.isTrigger;
+        const Rigidbody* body = collider.attachedRigidbody();
+        proxy.body = body ? body->registeredIndex : -1;
+        collider.proxyIndex = static_cast<int>(i);
+        collider.newcomerIndex = -1;
+    }
+    s.newcomers.clear();
+    if (!forStep) return;
+    for (const Proxy& proxy : s.proxies) {
+        if (proxy.body < 0 || proxy.isTrigger) continue;
+        BodyScratch& body = s.scratch[static_cast<size_t>(proxy.body)];
+        if (!body.restsOnGround) continue;
+        const float lowest = proxy.shape.LowestPoint();
+        // The first solid collider replaces the body's own height; further ones can only lower it.
+        body.lowest = body.hasSolidCollider ? std::min(body.lowest, lowest) : lowest;
+        body.hasSolidCollider = true;
+    }
+}
+
+void PhysicsWorld::RestOnGround() {
+    State& s = *state;
+    for (size_t i = 0; i < s.scratch.size(); ++i) {
+        BodyScratch& scratch = s.scratch[i];
+        if (!scratch.restsOnGround) continue;
+        const float lowest = scratch.lowest + scratch.offset.y;
+        if (lowest >= 0.0f) continue;
+        scratch.offset.y -= lowest;
+        Rigidbody& body = *s.bodies[i];
+        if (body.velocity.y < 0.0f) body.velocity.y = 0.0f;
+    }
+}
+
+void PhysicsWorld::ApplyOffsets(const bool gridBuilt) {
+    State& s = *state;
+    bool moved = false;
+    for (size_t i = 0; i < s.scratch.size(); ++i) {
+        BodyScratch& scratch = s.scratch[i];
+        if (scratch.offset == Vector3::zero()) continue;
+        moved = true;
+        Transform& transform = s.bodies[i]->transform();
+        transform.SetPosition(transform.position() + scratch.offset);
+        scratch.lowest += scratch.offset.y;
+        if (gridBuilt) s.gridLag = std::max(s.gridLag, scratch.offset.magnitude());
+    }
+    if (moved) {
+        for (size_t i = 0; i < s.proxies.size(); ++i) {
+            const Proxy& proxy = s.proxies[i];
+            if (proxy.body < 0) continue;
+            const Vector3 offset = s.scratch[static_cast<size_t>(proxy.body)].offset;
+            if (offset == Vector3::zero()) continue;
+            s.proxies[i].shape.Translate(offset);
+            if (gridBuilt) s.bounds[i] = s.bounds[i].Translated(offset);
+        }
+    }
+    for (BodyScratch& scratch : s.scratch) scratch.offset = Vector3::zero();
+}
+
+void PhysicsWorld::BuildGrid() {
+    State& s = *state;
+    for (size_t i = 0; i < s.proxies.size(); ++i)
+        s.bounds[i] = s.proxies[i].shape.Bounds().Expanded(kContactOffset);
+    s.grid.Build(s.bounds);
+    s.gridLag = 0.0f;
+}
+
+void PhysicsWorld::FindContacts() {
+    State& s = *state;
+    s.contacts.clear();
+    s.grid.ForEachCandidatePair([this](const int first, const int second) { ConsiderPair(first, second); });
+    std::sort(s.contacts.begin(), s.contacts.end(),
+              [](const ContactRecord& a, const ContactRecord& b) { return a.key < b.key; });
+}
+
+void PhysicsWorld::ConsiderPair(int first, int second) {
+    State& s = *state;
+    if (!s.bounds[static_cast<size_t>(first)].Overlaps(s.bounds[static_cast<size_t>(second)])) return;
+    const Proxy* a = &s.proxies[static_cast<size_t>(first)];
+    const Proxy* b = &s.proxies[static_cast<size_t>(second)];
+    // Static against static never has a rule that applies; parts of one body never meet.
+    if (a->body < 0 && b->body < 0) return;
+    if (a->body == b->body) return;
+    PairKind kind = PairKind::Trigger;
+    if (!a->isTrigger && !b->isTrigger) {
+        const bool dynamic = (a->body >= 0 && s.scratch[static_cast<size_t>(a->body)].dynamic) ||
+                             (b->body >= 0 && s.scratch[static_cast<size_t>(b->body)].dynamic);
+        if (!dynamic) return;
+        kind = PairKind::Solid;
+    }
+    if ((s.layerMatrix[a->layer & 31] & LayerBit(b->layer)) == 0) return;
+    const uint64_t key = PairKey(a->sequence, b->sequence);
+    if (!s.ignored.empty() && std::binary_search(s.ignored.begin(), s.ignored.end(), key)) return;
+    if (a->sequence > b->sequence) {
+        std::swap(a, b);
+        std::swap(first, second);
+    }
+    ContactRecord record;
+    record.key = key;
+    record.first = first;
+    record.second = second;
+    record.kind = kind;
+    const float margin = kind == PairKind::Solid ? kContactOffset : 0.0f;
+    if (!ColliderShape::Contact(a->shape, b->shape, margin, record.contact)) return;
+    if (kind == PairKind::Trigger && record.contact.depth < 0.0f) return;
+    s.contacts.push_back(record);
+}
+
+void PhysicsWorld::SeparateBodies() {
+    State& s = *state;
+    // How readily a body gives way along the normal: a frozen axis does not give at all.
+    auto weightAlong = [](const BodyScratch* body, const Vector3 normal) {
+        if (!body) return 0.0f;
+        return body->inverseMass * Vector3::Dot(Vector3::Scale(normal, normal), body->freeAxes);
+    };
+    for (int pass = 0; pass < kSeparationIterations; ++pass) {
+        bool pushed = false;
+        for (const ContactRecord& record : s.contacts) {
+            if (record.kind != PairKind::Solid) continue;
+            const Proxy& a = s.proxies[static_cast<size_t>(record.first)];
+            const Proxy& b = s.proxies[static_cast<size_t>(record.second)];
+            BodyScratch* bodyA = a.body >= 0 ? &s.scratch[static_cast<size_t>(a.body)] : nullptr;
+            BodyScratch* bodyB = b.body >= 0 ? &s.scratch[static_cast<size_t>(b.body)] : nullptr;
+            if (bodyA && !bodyA->dynamic) bodyA = nullptr;
+            if (bodyB && !bodyB->dynamic) bodyB = nullptr;
+            if (!bodyA && !bodyB) continue;
+
+            // Test again where the earlier pushes of this step have put the two.
+            ColliderShape shapeA = a.shape;
+            ColliderShape shapeB = b.shape;
+            if (bodyA) shapeA.Translate(bodyA->offset);
+            if (bodyB) shapeB.Translate(bodyB->offset);
+            ShapeContact contact;
+            if (!ColliderShape::Contact(shapeA, shapeB, 0.0f, contact) || contact.depth <= 0.0f) continue;
+            const float weightA = weightAlong(bodyA, contact.normal);
+            const float weightB = weightAlong(bodyB, contact.normal);
+            const float weights = weightA + weightB;
+            if (weights <= 1e-12f) continue;
+            pushed = true;
+            // Moving each body on its free axes only; per unit of weight that covers the depth exactly.
+            const Vector3 push = contact.normal * (contact.depth / weights);
+            if (bodyA) bodyA->offset -= Vector3::Scale(push * bodyA->inverseMass, bodyA->freeAxes);
+            if (bodyB) bodyB->offset += Vector3::Scale(push * bodyB->inverseMass, bodyB->freeAxes);
+
+            if (pass > 0) continue;
+            // Once per contact: take out the speed with which they close, so they do not sink back in.
+            Rigidbody* rigidA = bodyA ? s.bodies[static_cast<size_t>(a.body)] : nullptr;
+            Rigidbody* rigidB = bodyB ? s.bodies[static_cast<size_t>(b.body)] : nullptr;
+            const Vector3 velocityA = rigidA ? rigidA->velocity : Vector3::zero();
+            const Vector3 velocityB = rigidB ? rigidB->velocity : Vector3::zero();
+            const float closing = Vector3::Dot(velocityB - velocityA, contact.normal);
+            if (closing >= 0.0f) continue;
+            const Vector3 impulse = contact.normal * (-closing / weights);
+            if (rigidA) rigidA->velocity -= Vector3::Scale(impulse * bodyA->inverseMass, bodyA->freeAxes);
+            if (rigidB) rigidB->velocity += Vector3::Scale(impulse * bodyB->inverseMass, bodyB->freeAxes);
+        }
+        if (!pushed) break;
+    }
+}
+
+void PhysicsWorld::CollectEvents() {
+    State& s = *state;
+    s.currentPairs.clear();
+    for (const ContactRecord& record : s.contacts)
+        s.currentPairs.push_back({record.key, s.proxies[static_cast<size_t>(record.first)].collider,
+                                  s.proxies[static_cast<size_t>(record.second)].collider, record.kind});
+
+    s.events.clear();
+    auto add = [&](const EventKind kind, const PairRecord& pair, const ContactRecord* record) {
+        ContactEvent event;
+        event.kind = kind;
+        event.first = pair.first;
+        event.second = pair.second;
+        event.firstRegistration = pair.first->registration;
+        event.secondRegistration = pair.second->registration;
+        if (record) {
+            event.point = record->contact.point;
+            event.normal = record->contact.normal;
+        }
+        s.events.push_back(event);
+    };
+    size_t p = 0;
+    size_t c = 0;
+    const size_t previousCount = s.previousPairs.size();
+    const size_t currentCount = s.currentPairs.size();
+    while (p < previousCount || c < currentCount) {
+        const bool takePrevious =
+            c == currentCount || (p < previousCount && s.previousPairs[p].key < s.currentPairs[c].key);
+        const bool takeCurrent =
+            p == previousCount || (c < currentCount && s.currentPairs[c].key < s.previousPairs[p].key);
+        if (takePrevious) {
+            const PairRecord& old = s.previousPairs[p++];
+            if (old.kind == PairKind::Trigger) add(EventKind::TriggerExit, old, nullptr);
+            continue;
+        }
+        const PairRecord& now = s.currentPairs[c];
+        const ContactRecord& record = s.contacts[c];
+        ++c;
+        if (takeCurrent) {
+            add(now.kind == PairKind::Trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now,
+                &record);
+            continue;
+        }
+        // The pair was in contact at the last step too.
+        const PairRecord& old = s.previousPairs[p++];
+        if (old.kind == now.kind) {
+            if (now.kind == PairKind::Trigger) add(EventKind::TriggerStay, now, &record);
+        } else if (now.kind == PairKind::Trigger) {
+            add(EventKind::TriggerEnter, now, &record);
+        } else {
+            add(EventKind::TriggerExit, old, nullptr);
+            add(EventKind::CollisionEnter, now, &record);
+        }
+    }
+    std::swap(s.previousPairs, s.currentPairs);
+}
+
+void PhysicsWorld::DeliverEvents() {
+    State& s = *state;
+    auto isCurrent = [this](const Collider* collider, const uint32_t registration) {
+        return collider->world == this && collider->registration == registration;
+    };
+    // Hands one side of an event to every component of that collider's object. A callback may disable or
+    // deactivate either collider; what is left of the event is then dropped.
+    auto deliver = [&](const ContactEvent& event, Collider& self, Collider& other) {
+        Collision collision;
+        if (event.kind == EventKind::CollisionEnter) {
+            collision.collider = &other;
+            collision.gameObject = &other.gameObject();
+            collision.rigidbody = other.attachedRigidbody();
+            collision.point = event.point;
+            collision.normal = &self == event.first ? -event.normal : event.normal;
+        }
+        const auto& components = self.gameObject().Components();
+        const size_t count = components.size();
+        for (size_t i = 0; i < count && i < components.size(); ++i) {
+            if (!isCurrent(event.first, event.firstRegistration) ||
+                !isCurrent(event.second, event.secondRegistration))
+                return;
+            Component& component = *components[i];
+            switch (event.kind) {
+                case EventKind::TriggerEnter: component.OnTriggerEnter(other); break;
+                case EventKind::TriggerStay: component.OnTriggerStay(other); break;
+                case EventKind::TriggerExit: component.OnTriggerExit(other); break;
+                case EventKind::CollisionEnter: component.OnCollisionEnter(collision); break;
+            }
+        }
+    };
+    // Callbacks cannot add events (Step is not re-entrant), so indexing the list is safe.
+    for (size_t i = 0; i < s.events.size(); ++i) {
+        const ContactEvent event = s.events[i];
+        deliver(event, *event.first, *event.second);
+        deliver(event, *event.second, *event.first);
+    }
+}
+
+// --- queries ------------------------------------------------------------------------------------
+
+void PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius, const int layerMask,
+                                 std::vector<Collider*>& results) const {
+    const State& s = *state;
+    results.clear();
+    const Vector3 reach(radius, radius, radius);
+    const Aabb box{centre - reach, centre + reach};
+    const Aabb cells = box.Expanded(s.gridLag);
+    s.grid.Query(cells, [&](const int item) {
+        const Proxy& proxy = s.proxies[static_cast<size_t>(item)];
+        if (!proxy.collider || !InMask(layerMask, proxy.collider->gameObject().layer)) return;
+        if (!s.bounds[static_cast<size_t>(item)].Overlaps(box)) return;
+        if (proxy.shape.OverlapsSphere(centre, radius)) results.push_back(proxy.collider);
+    });
+    for (Collider* collider : s.newcomers)
+        if (InMask(layerMask, collider->gameObject().layer) &&
+            collider->worldShape().OverlapsSphere(centre, radius))
+            results.push_back(collider);
+    std::sort(results.begin(), results.end(),
+              [](const Collider* a, const Collider* b) { return a->sequence < b->sequence; });
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius,
+                                                   const int layerMask) const {
+    std::vector<Collider*> results;
+    OverlapSphere(centre, radius, layerMask, results);
+    return results;
+}
+
+void PhysicsWorld::OverlapSphereBruteForce(const Vector3 centre, const float radius, const int layerMask,
+                                           std::vector<Collider*>& results) const {
+    results.clear();
+    for (Collider* collider : state->colliders)
+        if (InMask(layerMask, collider->gameObject().layer) &&
+            collider->worldShape().OverlapsSphere(centre, radius))
+            results.push_back(collider);
+    std::sort(results.begin(), results.end(),
+              [](const Collider* a, const Collider* b) { return a->sequence < b->sequence; });
+}
+
+void PhysicsWorld::SyncTransforms() {
+    CaptureShapes(false);
+    BuildGrid();
+}
+
+}  // namespace wb

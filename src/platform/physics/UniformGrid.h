@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/Aabb.h"
+
+namespace wb {
+
+// Broad phase: square cells in the ground plane (x/z; the game is flat, so height would only split
+// columns that are nearly empty), hashed into a table so the world needs no bounds. Rebuilt from the
+// items' bounds each step with a counting sort, so it allocates only while its buffers grow. Items that
+// span too many cells (a huge trigger) are kept apart and paired with everything.
+class UniformGrid {
+public:
+    explicit UniformGrid(float cellSize = 4.0f) { SetCellSize(cellSize); }
+
+    void SetCellSize(float size);
+    float cellSize() const { return size; }
+    int itemCount() const { return static_cast<int>(ranges.size()); }
+
+    void Build(const std::vector<Aabb>& bounds);
+
+    // Every pair of items whose cell ranges meet, each pair once. The caller tests the bounds.
+    template <typename Visit>
+    void ForEachCandidatePair(Visit&& visit) const;
+    // Every item whose cell range meets the box's, each once. The caller tests the bounds.
+    template <typename Visit>
+    void Query(const Aabb& box, Visit&& visit) const;
+
+    // Items past this many cells are "oversized" and skip the table.
+    static constexpr int64_t kMaxCellsPerItem = 256;
+
+private:
+    struct CellRange {
+        int x0 = 0;
+        int z0 = 0;
+        int x1 = 0;
+        int z1 = 0;
+        bool oversized = false;
+    };
+    struct Entry {
+        int x = 0;
+        int z = 0;
+        int item = 0;
+        uint32_t bucket = 0;
+    };
+
+    CellRange RangeOf(const Aabb& box) const;
+    int CellOf(float coordinate) const;
+    uint32_t BucketOf(int x, int z) const {
+        return ((static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(z) * 19349663u)) & mask;
+    }
+    // A pair or a query meets an item in several cells; it is reported only from the lowest shared one.
+    static bool IsFirstSharedCell(const CellRange& a, const CellRange& b, int x, int z) {
+        return x == (a.x0 > b.x0 ? a.x0 : b.x0) && z == (a.z0 > b.z0 ? a.z0 : b.z0);
+    }
+
+    float size = 4.0f;
+    float inverseSize = 0.25f;
+    uint32_t mask = 0;
+    std::vector<CellRange> ranges;
+    std::vector<Entry> entries;
+    // Entries ordered by bucket; bucketStart[b] .. bucketStart[b + 1] is bucket b.
+    std::vector<Entry> sorted;
+    std::vector<int> bucketStart;
+    std::vector<int> bucketFill;
+    std::vector<int> oversized;
+};
+
+template <typename Visit>
+void UniformGrid::ForEachCandidatePair(Visit&& visit) const {
+    const int buckets = static_cast<int>(bucketStart.size()) - 1;
+    for (int b = 0; b < buckets; ++b) {
+        const int end = bucketStart[static_cast<size_t>(b) + 1];
+        for (int p = bucketStart[static_cast<size_t>(b)]; p < end; ++p) {
+            const Entry& first = sorted[static_cast<size_t>(p)];
+            const CellRange& firstRange = ranges[static_cast<size_t>(first.item)];
+            for (int q = p + 1; q < end; ++q) {
+                const Entry& second = sorted[static_cast<size_t>(q)];
+                if (second.x != first.x || second.z != first.z) continue;  // another cell in this bucket
+                if (!IsFirstSharedCell(firstRange, ranges[static_cast<size_t>(second.item)], first.x,
+                                       first.z))
+                    continue;
+                visit(first.item, second.item);
+            }
+        }
+    }
+    const int count = itemCount();
+    for (const int big : oversized)
+        for (int other = 0; other < count; ++other) {
+            if (other == big) continue;
+            // A pair of two oversized items is visited from the lower one.
+            if (ranges[static_cast<size_t>(other)].oversized && other < big) continue;
+            visit(big, other);
+        }
+}
+
+template <typename Visit>
+void UniformGrid::Query(const Aabb& box, Visit&& visit) const {
+    const CellRange range = RangeOf(box);
+    const int64_t cells =
+        (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.z1) - range.z0 + 1);
+    // A query wider than the table is cheaper as a plain scan.
+    if (cells > static_cast<int64_t>(entries.size()) + 16) {
+        for (int item = 0; item < itemCount(); ++item) visit(item);
+        return;
+    }
+    if (!entries.empty())
+        for (int x = range.x0; x <= range.x1; ++x)
+            for (int z = range.z0; z <= range.z1; ++z) {
+                const uint32_t b = BucketOf(x, z);
+                const int end = bucketStart[b + 1];
+                for (int p = bucketStart[b]; p < end; ++p) {
+                    const Entry& e = sorted[static_cast<size_t>(p)];
+                    if (e.x != x || e.z != z) continue;
+                    if (!IsFirstSharedCell(range, ranges[static_cast<size_t>(e.item)], x, z)) continue;
+                    visit(e.item);
+                }
+            }
+    for (const int big : oversized) visit(big);
+}
+
+}  // namespace wb
