@@ -1,0 +1,51 @@
+#include "platform/ui/Canvas.h"
+
+#include <cmath>
+
+#include "platform/core/Assert.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace wb {
+
+float Canvas::scaleFactor() const {
+    const Screen& screen = engine().screen();
+    // A minimised window has no size; keep the factor finite so nothing downstream divides by zero.
+    if (screen.width <= 0 || screen.height <= 0 || referenceResolution.x <= 0.0f ||
+        referenceResolution.y <= 0.0f)
+        return 1.0f;
+    const float logWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
+    return std::exp2(Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
+}
+
+Vector2 Canvas::size() const {
+    const Screen& screen = engine().screen();
+    const float scale = scaleFactor();
+    return {static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale};
+}
+
+UiPlacement Canvas::placement() const {
+    const float scale = scaleFactor();
+    return {Rect(0.0f, 0.0f, size().x, size().y), Affine2::Scale(scale)};
+}
+
+RectTransform& Canvas::rectTransform() const {
+    RectTransform* rect = gameObject().GetComponent<RectTransform>();
+    WB_ASSERT(rect != nullptr, "a canvas needs a RectTransform on its object");
+    return *rect;
+}
+
+void Canvas::Awake() {
+    hasAwoken = true;
+    if (EventSystem* events = scene().FindObjectOfType<EventSystem>(true)) events->RegisterCanvas(*this);
+}
+
+void Canvas::OnDestroy() {
+    if (hub) hub->UnregisterCanvas(*this);
+}
+
+}  // namespace wb

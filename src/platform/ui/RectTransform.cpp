@@ -1,0 +1,131 @@
+#include "platform/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/ui/Canvas.h"
+
+namespace wb {
+
+namespace {
+
+Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// The element's own scale and turn, applied about its pivot.
+Affine2 LocalMap(const Transform& transform, Vector2 pivotPoint) {
+    const Vector3 scale = transform.localScale();
+    const Quaternion turn = transform.localRotation();
+    Affine2 local;
+    if (turn == Quaternion::identity()) {
+        local.a = scale.x;
+        local.d = scale.y;
+    } else {
+        const Vector3 xAxis = turn * Vector3(scale.x, 0.0f, 0.0f);
+        const Vector3 yAxis = turn * Vector3(0.0f, scale.y, 0.0f);
+        local.a = xAxis.x;
+        local.b = xAxis.y;
+        local.c = yAxis.x;
+        local.d = yAxis.y;
+    }
+    local.tx = pivotPoint.x - (local.a * pivotPoint.x + local.c * pivotPoint.y);
+    local.ty = pivotPoint.y - (local.b * pivotPoint.x + local.d * pivotPoint.y);
+    return local;
+}
+
+UiPlacement ScreenAtUnitScale(const GameObject& object) {
+    const Screen& screen = object.scene().engine().screen();
+    return {Rect(0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)),
+            Affine2::identity()};
+}
+
+}  // namespace
+
+Vector2 RectTransform::AnchorReference(const Rect& parentLayout) const {
+    const Vector2 anchorLow = parentLayout.min() + Scale(parentLayout.size(), anchorMin);
+    const Vector2 anchorHigh = parentLayout.min() + Scale(parentLayout.size(), anchorMax);
+    return anchorLow + Scale(anchorHigh - anchorLow, pivot);
+}
+
+UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
+    const Rect& p = parent.layoutRect;
+    const Vector2 span = Scale(p.size(), anchorMax - anchorMin);
+    const Vector2 size = span + sizeDelta;
+    const Vector2 pivotPoint = AnchorReference(p) + anchoredPosition;
+    const Vector2 lowerLeft = pivotPoint - Scale(size, pivot);
+    return {Rect(lowerLeft.x, lowerLeft.y, size.x, size.y),
+            parent.toScreen * LocalMap(transform(), pivotPoint)};
+}
+
+UiPlacement RectTransform::PlaceChild(const GameObject& child, const UiPlacement& parent) {
+    if (const Canvas* own = child.GetComponent<Canvas>()) return own->placement();
+    if (const RectTransform* rect = child.GetComponent<RectTransform>()) return rect->PlaceIn(parent);
+    return parent;
+}
+
+UiPlacement RectTransform::PlacementOf(const GameObject& object) {
+    if (const Canvas* own = object.GetComponent<Canvas>()) return own->placement();
+    const Transform* parent = object.transform().parent();
+    const UiPlacement parentPlacement =
+        parent ? PlacementOf(parent->gameObject()) : ScreenAtUnitScale(object);
+    return PlaceChild(object, parentPlacement);
+}
+
+UiPlacement RectTransform::placement() const { return PlacementOf(gameObject()); }
+
+UiPlacement RectTransform::ParentPlacement() const {
+    const Transform* parent = transform().parent();
+    return parent ? PlacementOf(parent->gameObject()) : ScreenAtUnitScale(gameObject());
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 size = placement().layoutRect.size();
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::ScreenRect() const { return placement().screenBounds(); }
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    return placement().Contains(screenPoint);
+}
+
+Vector2 RectTransform::screenPosition() const {
+    const UiPlacement placed = placement();
+    return placed.toScreen.Apply(placed.layoutRect.min() + Scale(placed.layoutRect.size(), pivot));
+}
+
+void RectTransform::SetScreenPosition(Vector2 screenPoint) {
+    const UiPlacement parent = ParentPlacement();
+    Affine2 toLayout;
+    // Under a parent scaled to nothing every point is the same pixel: there is no position to solve for.
+    if (!parent.toScreen.TryInvert(toLayout)) return;
+    anchoredPosition = toLayout.Apply(screenPoint) - AnchorReference(parent.layoutRect);
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition - Scale(sizeDelta, pivot); }
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition + Scale(sizeDelta, Vector2::one() - pivot);
+}
+
+void RectTransform::SetOffsets(Vector2 lowerLeft, Vector2 upperRight) {
+    sizeDelta = upperRight - lowerLeft;
+    anchoredPosition = lowerLeft + Scale(sizeDelta, pivot);
+}
+
+void RectTransform::StretchToParent(float inset) {
+    SetAnchors(Vector2::zero(), Vector2::one());
+    SetOffsets({inset, inset}, {-inset, -inset});
+}
+
+RectTransform* RectTransform::parentRect() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (RectTransform* rect = t->gameObject().GetComponent<RectTransform>()) return rect;
+    return nullptr;
+}
+
+Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+}  // namespace wb

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/UiPlacement.h"
+
+namespace wb {
+
+class Canvas;
+
+// The rectangle of a UI element, authored relative to its parent's rectangle in the canvas's reference
+// units. Lives beside the object's Transform, whose local scale (and turn about z) applies about the
+// pivot to the element and everything under it; the Transform's position plays no part.
+//
+// The anchors are fractions of the parent's rectangle; with both equal the element has the fixed size
+// `sizeDelta`, with them apart it stretches and `sizeDelta` is added to the stretched size.
+// `anchoredPosition` is the pivot's offset from the anchor point. Screen pixels: origin bottom-left, y up.
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100.0f, 100.0f};
+
+    // The element's rectangle in reference units relative to its pivot, before any scale.
+    Rect rect() const;
+    // The element's final rectangle in screen pixels, scales included (bounds, when turned).
+    Rect ScreenRect() const;
+    // Whether the point (screen pixels) lies on the element as drawn.
+    bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // The pivot in screen pixels. Setting it moves `anchoredPosition` so the pivot lands on the point.
+    Vector2 screenPosition() const;
+    void SetScreenPosition(Vector2 screenPoint);
+
+    void SetAnchors(Vector2 min, Vector2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
+    // Corners as offsets from the anchor corners: lower-left from anchorMin's, upper-right from anchorMax's.
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsets(Vector2 lowerLeft, Vector2 upperRight);
+    // Fills the parent, inset by `inset` on every side.
+    void StretchToParent(float inset = 0.0f);
+
+    // The whole chain up to the canvas.
+    UiPlacement placement() const;
+    // One link of the chain: where this element sits inside a parent placed at `parent`.
+    UiPlacement PlaceIn(const UiPlacement& parent) const;
+    // Placement of any object of a UI tree: a canvas spans the screen, an object without a rect transform
+    // takes its parent's placement, an object under no canvas sits in the screen at scale 1.
+    static UiPlacement PlacementOf(const GameObject& object);
+    // The child's placement given its parent's, by the same rules, without walking up again.
+    static UiPlacement PlaceChild(const GameObject& child, const UiPlacement& parent);
+
+    RectTransform* parentRect() const;
+    Canvas* canvas() const;
+
+private:
+    UiPlacement ParentPlacement() const;
+    // Pivot position in layout space before anchoredPosition is added.
+    Vector2 AnchorReference(const Rect& parentLayout) const;
+};
+
+}  // namespace wb
