@@ -2,13 +2,35 @@
 
 namespace wb {
 
-// Placeholder: the audio system is being written.
+class AudioBackend;
+struct AudioClip;
+
+// The engine's audio output: sources hand their plays here, and this forwards them to the backend. Without
+// a backend it is silent, which is how tests and headless runs go.
+//
+// The global pause (the game's sound setting) pauses and resumes all output. A play requested while paused
+// is dropped rather than queued: one-shot sounds belong to the moment they were made, and a muted player
+// turning sound back on must not hear a pile of stale hits at once.
 class AudioSystem {
 public:
-    void SetPaused(bool p) { isPaused = p; }
+    // Not owned; it must outlive this system or be detached with SetBackend(nullptr). A backend attached
+    // while paused is paused at once.
+    void SetBackend(AudioBackend* newBackend);
+    AudioBackend* backend() const { return device; }
+
+    void Play(const AudioClip& clip, float volume);
+
+    void SetPaused(bool pause);
     bool paused() const { return isPaused; }
 
+    // What was asked of the system, for tests and the headless runner's logs.
+    int playedCount() const { return played; }
+    int droppedWhilePausedCount() const { return dropped; }
+
 private:
+    AudioBackend* device = nullptr;
+    int played = 0;
+    int dropped = 0;
     bool isPaused = false;
 };
 

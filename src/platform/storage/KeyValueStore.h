@@ -5,7 +5,9 @@
 
 namespace wb {
 
-// Strings and integers under string keys; every write is durable when the call returns.
+// Strings and integers under string keys; every write is durable when the call returns. A key holds one
+// value of one type: setting it again, with either type, replaces it. Reading a key that holds the other
+// type, or no value, returns the default.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;

@@ -1,19 +1,25 @@
 #pragma once
 
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/KeyValueTable.h"
 
 namespace wb {
 
-// Placeholder until the storage backends land.
+// Keeps the values in memory only: the engine's default, and the store of tests.
 class MemoryKeyValueStore : public KeyValueStore {
 public:
-    std::string GetString(std::string_view, std::string_view d = "") const override { return std::string(d); }
-    void SetString(std::string_view, std::string_view) override {}
-    int GetInt(std::string_view, int d = 0) const override { return d; }
-    void SetInt(std::string_view, int) override {}
-    bool HasKey(std::string_view) const override { return false; }
-    void DeleteKey(std::string_view) override {}
-    void DeleteAll() override {}
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+
+    const KeyValueTable& table() const { return values; }
+
+private:
+    KeyValueTable values;
 };
 
 }  // namespace wb

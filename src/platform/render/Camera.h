@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+#include "platform/render/RenderedFrame.h"
+
+namespace wb {
+
+// Where the scene is seen from: the object's position and forward axis, a perspective (or orthographic)
+// projection and the size of the image it renders. After-render hooks receive each finished frame
+// (the frame recorder is one); the backend reads pixels back only for a camera that has hooks.
+class Camera : public Component {
+public:
+    using AfterRenderHook = std::function<void(const RenderedFrame&)>;
+
+    // Vertical, in degrees.
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    Color backgroundColor = Color::FromBytes(49, 77, 121);
+    bool orthographic = false;
+    // Half the view's height in world units, when orthographic.
+    float orthographicSize = 5.0f;
+
+    // The target's size when one is set, otherwise the engine's screen.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+    // Renders into an image of this size instead of the screen.
+    void SetTargetSize(int width, int height);
+    void ClearTargetSize();
+    bool hasTargetSize() const { return targetWidth > 0; }
+
+    // Returns an id for RemoveAfterRenderHook. A hook added while frames are being delivered is first
+    // called with the next frame. The owner of a hook removes it before it goes away.
+    int AddAfterRenderHook(AfterRenderHook hook);
+    // Safe from inside a hook, including the hook itself.
+    void RemoveAfterRenderHook(int id);
+    bool hasAfterRenderHooks() const;
+
+    // Called by the render backend once per rendered frame of this camera.
+    void DeliverFrame(const RenderedFrame& frame);
+
+private:
+    struct Hook {
+        int id = 0;
+        AfterRenderHook call;
+    };
+
+    std::vector<Hook> hooks;
+    // Hooks added during delivery wait here, so the list being walked never reallocates under a running hook.
+    std::vector<Hook> addedDuringDelivery;
+    int nextHookId = 1;
+    int targetWidth = 0;
+    int targetHeight = 0;
+    bool delivering = false;
+};
+
+}  // namespace wb

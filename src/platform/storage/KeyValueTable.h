@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace wb {
+
+// The values of a key-value store in the order their keys were first set, and their JSON text form: one
+// object mapping each key to its value, strings as JSON strings and integers as JSON integers. Shared by
+// the memory, file and browser stores so that all of them read and write the same form.
+class KeyValueTable {
+public:
+    using Value = std::variant<std::string, int>;
+    struct Entry {
+        std::string key;
+        Value value;
+    };
+
+    // Null when the key holds no value.
+    const Value* Find(std::string_view key) const;
+    // The default when the key is missing or holds the other type.
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    int GetInt(std::string_view key, int defaultValue) const;
+    // Each returns whether the table changed.
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool Erase(std::string_view key);
+    bool Clear();
+
+    const std::vector<Entry>& entries() const { return list; }
+    bool empty() const { return list.empty(); }
+
+    // Compact JSON, e.g. {"a":"x","b":3}. Bytes that are not UTF-8 are written as U+FFFD.
+    std::string ToJson() const;
+    // Reads the JSON form. Integers beyond 32 bits are clamped. On failure `table` is left alone and
+    // `error` says what was wrong; no exception is thrown, so it works where exceptions are off.
+    static bool FromJson(std::string_view text, KeyValueTable& table, std::string& error);
+
+private:
+    Entry* FindEntry(std::string_view key);
+
+    std::vector<Entry> list;
+};
+
+}  // namespace wb
