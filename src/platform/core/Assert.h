@@ -6,7 +6,8 @@
 // Programming errors stop a debug build at once with the place and the broken condition. Errors a player
 // or a content author can cause get a proper message instead, never an assertion.
 #ifdef NDEBUG
-#define WB_ASSERT(condition, message) ((void)0)
+// sizeof keeps the names in the condition used without evaluating it, so release builds stay warning-free.
+#define WB_ASSERT(condition, message) ((void)sizeof(condition))
 #else
 #define WB_ASSERT(condition, message)                                                                      \
     ((condition) ? (void)0                                                                                 \
