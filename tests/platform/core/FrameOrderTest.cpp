@@ -13,9 +13,16 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// Notes every phase of the frame it takes part in: its own hooks, a trigger contact, a routine step, a
-// tween update, and the backend's present.
-class PhaseProbe : public Component, public FrameListener {
+// Stands in for a backend: notes when it polls input and presents the frame.
+struct BackendProbe : FrameListener {
+    Log* log = nullptr;
+    void PollInput(Input&) override { log->push_back("PollInput"); }
+    void Present(Scene&) override { log->push_back("Present"); }
+};
+
+// Notes every phase of the frame it takes part in: its own hooks, a trigger contact, a routine step and a
+// tween update.
+class PhaseProbe : public Component {
 public:
     Log* log = nullptr;
 
@@ -30,8 +37,6 @@ public:
     void OnTriggerEnter(Collider&) override { Note("TriggerEnter"); }
     void OnTriggerStay(Collider&) override { Note("TriggerStay"); }
     void OnDestroy() override { Note("OnDestroy"); }
-    void PollInput(Input&) override { Note("PollInput"); }
-    void Present(Scene&) override { Note("Present"); }
 
 private:
     Routine EveryFrame() {
@@ -52,7 +57,9 @@ TEST(EngineFrame, PhasesRunInTheDocumentedOrder) {
     auto& probe = probeObject.AddComponent<PhaseProbe>();
     probe.log = &log;
     world.scene->CreateGameObject("wall").AddComponent<SphereCollider>();
-    world.engine.AddFrameListener(probe);
+    BackendProbe backend;
+    backend.log = &log;
+    world.engine.AddFrameListener(backend);
 
     world.Frame(0.02f);
     EXPECT_EQ(log, (Log{"PollInput", "Start", "FixedUpdate", "TriggerEnter", "Update", "Tween", "LateUpdate",
@@ -63,9 +70,8 @@ TEST(EngineFrame, PhasesRunInTheDocumentedOrder) {
     world.scene->Destroy(probeObject);
     world.Frame(0.02f);
     EXPECT_EQ(log, (Log{"PollInput", "FixedUpdate", "TriggerStay", "Update", "Routine", "Tween", "LateUpdate",
-                        "OnDestroy"}))
-        << "after the destroy there is nothing left to present to";
-    world.engine.RemoveFrameListener(probe);
+                        "OnDestroy", "Present"}));
+    world.engine.RemoveFrameListener(backend);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+# Flags that apply to every target of one build, third-party code included, because mixing them would
+# break the build (exceptions, sanitizers) rather than just make it noisier.
+
+option(WINGBOUND_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(WINGBOUND_SANITIZE)
+  if(EMSCRIPTEN)
+    message(FATAL_ERROR "WINGBOUND_SANITIZE is for the native builds")
+  endif()
+  # Undefined behaviour stops the run, so a test that triggers it fails instead of printing and passing.
+  set(wingbound_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                               -fno-omit-frame-pointer)
+  add_compile_options(${wingbound_sanitize_flags} -g)
+  add_link_options(${wingbound_sanitize_flags})
+endif()
+
+if(EMSCRIPTEN)
+  # Without -fexceptions emscripten compiles throw as abort, and a content parse error could not be caught.
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+endif()
