@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,6 +82,8 @@ public:
     }
 
     int objectCount() const { return static_cast<int>(objects.size()); }
+    // Changes whenever any object of the scene changes parent, so caches of hierarchy lookups can tell.
+    uint32_t hierarchyVersion() const { return hierarchyChanges; }
 
     // Frame phases, called by the engine in this order.
     void RunStarts();
@@ -94,6 +97,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
     void EndConstruction();
     void RunEach(void (Component::*hook)());
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<PhysicsWorld> physicsWorld;
     std::unique_ptr<TweenService> tweenService;
     int constructionDepth = 0;
+    uint32_t hierarchyChanges = 0;
     bool unloaded = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace wb {
 
@@ -75,6 +76,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const bool wasActive = owner->activeInHierarchy();
     DetachFromParent();
     parentTransform = newParent;
+    ++owner->scene().hierarchyChanges;
     if (newParent) newParent->children.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);

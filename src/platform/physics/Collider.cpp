@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -15,10 +16,10 @@ Rigidbody* Collider::FindRigidbody() const {
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (!world) return FindRigidbody();
-    const Transform* parent = transform().parent();
-    if (cachedBodyGeneration != world->bodyGeneration || cachedParent != parent) {
+    const uint32_t hierarchy = scene().hierarchyVersion();
+    if (cachedBodyGeneration != world->bodyGeneration || cachedHierarchy != hierarchy) {
         cachedBody = FindRigidbody();
-        cachedParent = parent;
+        cachedHierarchy = hierarchy;
         cachedBodyGeneration = world->bodyGeneration;
     }
     return cachedBody;

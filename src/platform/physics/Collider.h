@@ -44,9 +44,9 @@ private:
     int proxyIndex = -1;
     int newcomerIndex = -1;
     // attachedRigidbody() is asked every step; the answer is kept until a body is enabled or disabled
-    // anywhere, or this object's own parent changes (re-parenting an ancestor further up is not noticed).
+    // anywhere, or any object of the scene changes parent.
     mutable Rigidbody* cachedBody = nullptr;
-    mutable const Transform* cachedParent = nullptr;
+    mutable uint32_t cachedHierarchy = 0;
     mutable uint32_t cachedBodyGeneration = 0;
 };
 

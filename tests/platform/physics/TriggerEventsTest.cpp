@@ -194,6 +194,18 @@ TEST_F(PhysicsTrigger, ChildColliderUsesTheParentsBody) {
     EXPECT_EQ(ps.Step(), Both("enter"));
 }
 
+TEST_F(PhysicsTrigger, ColliderFindsABodyGainedByReparentingAnAncestor) {
+    // The bullet sits under a plain holder; then the holder itself is moved under a body.
+    GameObject& holder = ps.scene.CreateGameObject("holder");
+    GameObject& carrier = ps.scene.CreateGameObject("carrier");
+    carrier.AddComponent<Rigidbody>().isKinematic = true;
+    bullet.GetComponent<Rigidbody>()->SetEnabled(false);
+    bullet.transform().SetParent(&holder.transform());
+    EXPECT_EQ(bullet.GetComponent<Collider>()->attachedRigidbody(), nullptr);
+    holder.transform().SetParent(&carrier.transform());
+    EXPECT_EQ(bullet.GetComponent<Collider>()->attachedRigidbody(), carrier.GetComponent<Rigidbody>());
+}
+
 // Which pairs raise trigger events and which a collision: at least one trigger and one body for the
 // first, two solid colliders and a non-kinematic body for the second.
 struct PairRuleCase {
