@@ -48,6 +48,17 @@ void Input::PressKey(Key key) {
 
 void Input::ReleaseKey(Key key) { keysHeld[Index(key)] = false; }
 
+void Input::CancelAll() {
+    if (!activePointers.empty()) lastPointer = activePointers.front();
+    lastPointer.isDown = false;
+    lastPointer.pressedThisFrame = false;
+    lastPointer.releasedThisFrame = false;
+    activePointers.clear();
+    keysHeld.fill(false);
+    keysDown.fill(false);
+    steeringAxis = Vector2();
+}
+
 void Input::EndFrame() {
     keysDown.fill(false);
     for (Pointer& p : activePointers) {

@@ -35,6 +35,9 @@ public:
     void ReleaseKey(Key key);
     // The steering vector from keys or a gamepad stick; stored with length at most 1.
     void SetAxis(Vector2 axis) { steeringAxis = axis.ClampMagnitude(1.0f); }
+    // The window lost focus or the page was hidden: every held pointer and key is let go, without
+    // release events, so nothing stays pressed while the game cannot see it.
+    void CancelAll();
 
     // Read by the game. The primary pointer is the one pressed first among those held, else the last used.
     Vector2 pointerPosition() const { return primary().position; }

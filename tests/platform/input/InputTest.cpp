@@ -50,6 +50,21 @@ TEST(InputPointer, SeveralFingersAtOnceKeepTheFirstAsPrimary) {
     EXPECT_EQ(input.pointerPosition(), Vector2(500, 900));
 }
 
+TEST(InputPointer, CancelLetsEverythingGoWithoutReleases) {
+    Input input;
+    input.PressPointer(1, {10, 10});
+    input.PressPointer(2, {20, 20});
+    input.PressKey(Key::W);
+    input.SetAxis({0, 1});
+    input.CancelAll();
+    EXPECT_TRUE(input.pointers().empty());
+    EXPECT_FALSE(input.GetPointer());
+    EXPECT_FALSE(input.GetPointerUp()) << "a cancel is not a release, so it clicks nothing";
+    EXPECT_FALSE(input.GetKey(Key::W));
+    EXPECT_EQ(input.axis(), Vector2());
+    EXPECT_EQ(input.pointerPosition(), Vector2(10, 10));
+}
+
 TEST(InputKeys, DownOnlyInTheFrameOfThePress) {
     Input input;
     input.PressKey(Key::C);

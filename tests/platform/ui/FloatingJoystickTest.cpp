@@ -197,8 +197,8 @@ TEST_F(UiJoystick, DeactivatedWhileHeldLetsGoAndComesBackAtRest) {
 TEST_F(UiJoystick, APointerLostWithoutReleaseLetsGo) {
     Press(1, {300, 400});
     Move(1, {400, 400});
-    // A backend that loses focus forgets its fingers without lifting them.
-    engine.input() = Input{};
+    // A backend that loses focus lets its fingers go without lifting them.
+    engine.input().CancelAll();
     engine.Step(kFrame);
     EXPECT_FALSE(joystick.isHeld());
     EXPECT_FALSE(baseShown());
