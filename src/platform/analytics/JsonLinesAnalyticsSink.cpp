@@ -10,7 +10,8 @@
 namespace wb {
 
 JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path folder)
-    : file(folder / kFileName), folderReady(EnsureDataFolder(folder, "analytics file")) {}
+    : file(folder / kFileName),
+      folderReady(EnsureDataFolder(folder, "analytics file")) {}
 
 void JsonLinesAnalyticsSink::Report(const AnalyticsReport& report) {
     if (!folderReady) return;

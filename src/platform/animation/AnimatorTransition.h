@@ -46,7 +46,9 @@ public:
 private:
     friend class AnimatorController;
     AnimatorTransition(AnimatorController& owner, int from, int to)
-        : owner(&owner), fromState(from), toState(to) {}
+        : owner(&owner),
+          fromState(from),
+          toState(to) {}
     AnimatorTransition& Add(std::string_view parameter, AnimatorParameterType type,
                             AnimatorCondition condition);
 

@@ -9,9 +9,9 @@
 // sizeof keeps the names in the condition used without evaluating it, so release builds stay warning-free.
 #define WB_ASSERT(condition, message) ((void)sizeof(condition))
 #else
-#define WB_ASSERT(condition, message)                                                                      \
-    ((condition) ? (void)0                                                                                 \
-                 : (std::fprintf(stderr, "%s:%d: assertion failed: %s (%s)\n", __FILE__, __LINE__, #condition, \
-                                 message),                                                                 \
+#define WB_ASSERT(condition, message)                                                                        \
+    ((condition) ? (void)0                                                                                   \
+                 : (std::fprintf(stderr, "%s:%d: assertion failed: %s (%s)\n", __FILE__, __LINE__,           \
+                                 #condition, message),                                                       \
                     std::abort()))
 #endif

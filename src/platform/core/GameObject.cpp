@@ -5,7 +5,10 @@
 
 namespace wb {
 
-GameObject::GameObject(Scene& scene, std::string name) : name(std::move(name)), ownerScene(&scene), ownTransform(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : name(std::move(name)),
+      ownerScene(&scene),
+      ownTransform(*this) {}
 
 GameObject::~GameObject() = default;
 

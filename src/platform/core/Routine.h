@@ -28,7 +28,9 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         RoutineWait wait;
-        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
+        }
         // Suspended until StartRoutine runs it, so a routine never runs for an inactive owner.
         coro::suspend_always initial_suspend() noexcept { return {}; }
         coro::suspend_always final_suspend() noexcept { return {}; }

@@ -136,8 +136,9 @@ void Scene::FlushDestroys() {
             doomed.insert(doomed.end(), subtree.begin(), subtree.end());
         }
     }
-    components.erase(std::remove_if(components.begin(), components.end(), [](Component* c) { return c->isDestroyed; }),
-                     components.end());
+    components.erase(
+        std::remove_if(components.begin(), components.end(), [](Component* c) { return c->isDestroyed; }),
+        components.end());
     pendingStart.erase(
         std::remove_if(pendingStart.begin(), pendingStart.end(), [](Component* c) { return c->isDestroyed; }),
         pendingStart.end());

@@ -37,8 +37,8 @@ public:
 
     // Instantiates and returns the component of type T on the root (nullptr if it has none).
     template <typename T>
-    T* Instantiate(Scene& scene, Vector3 position = Vector3::zero(), Quaternion rotation = Quaternion::identity(),
-                   Transform* parent = nullptr) const {
+    T* Instantiate(Scene& scene, Vector3 position = Vector3::zero(),
+                   Quaternion rotation = Quaternion::identity(), Transform* parent = nullptr) const {
         return Instantiate(scene, position, rotation, parent).template GetComponent<T>();
     }
 

@@ -26,8 +26,9 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
-    localRot = parentTransform ? (Quaternion::Inverse(parentTransform->rotation()) * worldRotation).normalized()
-                               : worldRotation;
+    localRot = parentTransform
+                   ? (Quaternion::Inverse(parentTransform->rotation()) * worldRotation).normalized()
+                   : worldRotation;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -40,7 +41,8 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    const Vector3 inParent = parentTransform ? parentTransform->InverseTransformPoint(worldPoint) : worldPoint;
+    const Vector3 inParent =
+        parentTransform ? parentTransform->InverseTransformPoint(worldPoint) : worldPoint;
     const Vector3 unrotated = Quaternion::Inverse(localRot) * (inParent - localPos);
     return {unrotated.x * SafeInverse(localScl.x), unrotated.y * SafeInverse(localScl.y),
             unrotated.z * SafeInverse(localScl.z)};

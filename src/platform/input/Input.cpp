@@ -10,7 +10,9 @@ Pointer* Input::FindPointer(int id) {
     return nullptr;
 }
 
-const Pointer& Input::primary() const { return activePointers.empty() ? lastPointer : activePointers.front(); }
+const Pointer& Input::primary() const {
+    return activePointers.empty() ? lastPointer : activePointers.front();
+}
 
 void Input::PressPointer(int id, Vector2 position) {
     Pointer* p = FindPointer(id);
@@ -68,9 +70,9 @@ void Input::EndFrame() {
             lastPointer.releasedThisFrame = false;
         }
     }
-    activePointers.erase(
-        std::remove_if(activePointers.begin(), activePointers.end(), [](const Pointer& p) { return !p.isDown; }),
-        activePointers.end());
+    activePointers.erase(std::remove_if(activePointers.begin(), activePointers.end(),
+                                        [](const Pointer& p) { return !p.isDown; }),
+                         activePointers.end());
 }
 
 }  // namespace wb

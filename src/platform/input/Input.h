@@ -7,12 +7,14 @@
 
 namespace wb {
 
+// clang-format off
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     Up, Down, Left, Right, Escape, Space, Enter,
     Count
 };
+// clang-format on
 
 // One finger or the mouse. Positions are in screen pixels, origin at the bottom left, y up.
 struct Pointer {

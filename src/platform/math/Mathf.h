@@ -9,7 +9,9 @@ inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
 
-constexpr float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
+constexpr float Clamp(float value, float min, float max) {
+    return value < min ? min : (value > max ? max : value);
+}
 constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }

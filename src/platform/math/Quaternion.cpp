@@ -82,7 +82,9 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         .normalized();
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     const float d = std::fabs(Dot(a, b));

@@ -27,7 +27,9 @@ struct Quaternion {
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
-    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static constexpr float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     // Angle in degrees between two orientations, in [0, 180].
     static float Angle(Quaternion a, Quaternion b);
 

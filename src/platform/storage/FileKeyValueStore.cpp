@@ -68,7 +68,8 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 FileKeyValueStore::FileKeyValueStore(fs::path dataFolder)
-    : folder(std::move(dataFolder)), file(folder / kFileName) {
+    : folder(std::move(dataFolder)),
+      file(folder / kFileName) {
     persistent = EnsureDataFolder(folder, "key-value store");
     if (persistent) Load();
 }

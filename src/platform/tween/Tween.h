@@ -45,7 +45,9 @@ public:
 private:
     friend class TweenService;
     Tween(TweenService* service, uint32_t index, uint32_t generation)
-        : service(service), index(index), generation(generation) {}
+        : service(service),
+          index(index),
+          generation(generation) {}
 
     TweenService* service = nullptr;
     uint32_t index = 0;

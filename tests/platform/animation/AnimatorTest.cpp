@@ -5,10 +5,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace {
 

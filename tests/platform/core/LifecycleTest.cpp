@@ -103,7 +103,8 @@ TEST_F(ComponentLifecycle, StartRunsOnceBeforeTheFirstUpdateEvenWhenEnabledLater
     auto& recorder = go.AddComponent<Recorder>(log, "a");
     recorder.SetEnabled(false);
     world.Frames(2);
-    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.OnDisable"})) << "disabled before its first frame: no Start";
+    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.OnDisable"}))
+        << "disabled before its first frame: no Start";
 
     log.clear();
     recorder.SetEnabled(true);
@@ -123,7 +124,8 @@ TEST_F(ComponentLifecycle, ObjectsCreatedDuringUpdateWaitForTheNextFrame) {
         scene.CreateGameObject("late").AddComponent<Recorder>(log, "n");
     };
     world.Frame(0.0f);
-    EXPECT_EQ(log, (Log{"s.Awake", "s.OnEnable", "s.Start", "s.Update", "n.Awake", "n.OnEnable", "s.LateUpdate"}));
+    EXPECT_EQ(log,
+              (Log{"s.Awake", "s.OnEnable", "s.Start", "s.Update", "n.Awake", "n.OnEnable", "s.LateUpdate"}));
 
     log.clear();
     world.Frame(0.0f);

@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         gLog.clear();
         for (const char* name : {"Menu", "GameScene"})
-            engine.scenes().Register(name, [](Scene& s) { s.CreateGameObject("manager").AddComponent<Manager>(); });
+            engine.scenes().Register(name,
+                                     [](Scene& s) { s.CreateGameObject("manager").AddComponent<Manager>(); });
         engine.scenes().LoadScene("Menu");
     }
 };

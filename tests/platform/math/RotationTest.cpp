@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Positive pitch tips the forward axis down; positive roll turns +x toward +y.
         EulerCase{{90, 0, 0}, {0, 0, 1}, {0, -1, 0}}, EulerCase{{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
         // z first, then x, then y: roll 90 sends +x to +y, pitch 90 sends +y to +z, yaw 90 sends +z to +x.
-        EulerCase{{90, 90, 90}, {1, 0, 0}, {1, 0, 0}},
-        EulerCase{{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},
+        EulerCase{{90, 90, 90}, {1, 0, 0}, {1, 0, 0}}, EulerCase{{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},
         EulerCase{{0, 45, 0}, {0, 0, 1}, {0.70710678f, 0, 0.70710678f}}));
 
 TEST(MathRotation, EulerAnglesReadBackInZeroTo360) {
@@ -42,9 +41,9 @@ TEST(MathRotation, EulerAnglesReadBackInZeroTo360) {
         Vector3 in;
         Vector3 out;
     };
-    for (const Case& c : {Case{{0, 90, 0}, {0, 90, 0}}, Case{{0, -90, 0}, {0, 270, 0}},
-                          Case{{30, 45, 60}, {30, 45, 60}}, Case{{-30, 200, 10}, {330, 200, 10}},
-                          Case{{180, 0, 0}, {0, 180, 180}}}) {
+    for (const Case& c :
+         {Case{{0, 90, 0}, {0, 90, 0}}, Case{{0, -90, 0}, {0, 270, 0}}, Case{{30, 45, 60}, {30, 45, 60}},
+          Case{{-30, 200, 10}, {330, 200, 10}}, Case{{180, 0, 0}, {0, 180, 180}}}) {
         const Vector3 e = Quaternion::Euler(c.in).eulerAngles();
         ExpectNear(e, c.out, 1e-3f);
         // Whatever the triple, it must rebuild the same rotation.
@@ -57,7 +56,8 @@ TEST(MathRotation, LookRotationPointsForwardAlongTheDirection) {
         Vector3 forward;
         float expectedYaw;
     };
-    for (const Case& c : {Case{{1, 0, 0}, 90}, Case{{0, 0, -1}, 180}, Case{{-1, 0, 0}, 270}, Case{{1, 0, 1}, 45}}) {
+    for (const Case& c :
+         {Case{{1, 0, 0}, 90}, Case{{0, 0, -1}, 180}, Case{{-1, 0, 0}, 270}, Case{{1, 0, 1}, 45}}) {
         const Quaternion q = Quaternion::LookRotation(c.forward);
         ExpectNear(q * Vector3::forward(), c.forward.normalized());
         ExpectNear(q * Vector3::up(), Vector3::up());
@@ -93,7 +93,8 @@ TEST(MathRotation, AngleAxisAndInverse) {
     ExpectNear(q * Vector3::forward(), Vector3::right());
     ExpectNear(Quaternion::Inverse(q) * Vector3::right(), Vector3::forward());
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), q), 90.0f, 1e-3f);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(720, Vector3::up())), 0.0f, 1e-2f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(720, Vector3::up())), 0.0f,
+                1e-2f);
 }
 
 }  // namespace

@@ -258,7 +258,8 @@ TEST(PhysicsPush, CrowdFallingOnOneSpotSpreadsOutAndRests) {
     std::vector<GameObject*> crowd;
     for (int i = 0; i < 30; ++i) {
         const Vector3 at(random.Range(-0.3f, 0.3f), random.Range(0.5f, 3.0f), random.Range(-0.3f, 0.3f));
-        GameObject& go = ps.Sphere(std::string("c").append(std::to_string(i)), at, 0.5f, false, Body::Dynamic);
+        GameObject& go =
+            ps.Sphere(std::string("c").append(std::to_string(i)), at, 0.5f, false, Body::Dynamic);
         go.GetComponent<Rigidbody>()->useGravity = true;
         go.GetComponent<Rigidbody>()->drag = 2.0f;
         crowd.push_back(&go);

@@ -1,7 +1,7 @@
 #include "platform/tween/Ease.h"
 
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 

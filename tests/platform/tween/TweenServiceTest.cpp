@@ -5,9 +5,9 @@
 #include "platform/core/Scene.h"
 #include "platform/math/Quaternion.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace {
 
