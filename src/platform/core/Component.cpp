@@ -47,6 +47,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(RoutineHandle handle) { owner->scene().routines().Stop(handle); }
 
+detail::RoutineAwaiter Component::WaitForRoutine(RoutineHandle handle) const {
+    return {&owner->scene().routines(), handle.id};
+}
+
 void Component::StopAllRoutines() { owner->scene().routines().StopAll(*this); }
 
 }  // namespace wb

@@ -46,6 +46,9 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
+    // Awaitable for nesting: `co_await WaitForRoutine(StartRoutine(Spin()));` goes on in the same frame as
+    // the awaited routine finishes (or in the next routine phase, if that one is stopped instead).
+    detail::RoutineAwaiter WaitForRoutine(RoutineHandle handle) const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

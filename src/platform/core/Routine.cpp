@@ -40,17 +40,32 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     return handle;
 }
 
+bool detail::RoutineAwaiter::await_ready() const { return !scheduler->IsRunning(RoutineHandle{routine}); }
+
 bool RoutineScheduler::Advance(Entry& entry) {
     entry.handle.promise().wait = RoutineWait{};
     entry.running = true;
     entry.handle.resume();
     entry.running = false;
     if (entry.stopped || entry.handle.done()) {
+        const bool finished = !entry.stopped;
+        const uint64_t id = entry.id;
         Release(entry);
+        if (finished) WakeWaitersOf(id);
         return false;
     }
     File(entry);
     return true;
+}
+
+void RoutineScheduler::WakeWaitersOf(uint64_t finished) {
+    // Index loop: the waiters may start routines of their own.
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Entry& entry = *entries[i];
+        if (entry.stopped || entry.running || !entry.handle) continue;
+        const RoutineWait& wait = entry.handle.promise().wait;
+        if (wait.kind == RoutineWait::Kind::Routine && wait.routine == finished) Advance(entry);
+    }
 }
 
 void RoutineScheduler::File(Entry& entry) {
@@ -65,6 +80,8 @@ bool RoutineScheduler::IsDue(const Entry& entry) const {
     switch (wait.kind) {
         case RoutineWait::Kind::Seconds: return clock.time + kWakeTolerance >= entry.wakeTime;
         case RoutineWait::Kind::Until: return wait.predicate();
+        // Normally woken the moment it finishes; this catches a routine that was stopped instead.
+        case RoutineWait::Kind::Routine: return !IsRunning(RoutineHandle{wait.routine});
         case RoutineWait::Kind::NextFrame:
         case RoutineWait::Kind::None: return true;
     }

@@ -16,10 +16,12 @@ struct Time;
 
 // What a suspended routine waits for. Filled in by the awaitables below, read by the scheduler.
 struct RoutineWait {
-    enum class Kind { None, Seconds, NextFrame, Until };
+    enum class Kind { None, Seconds, NextFrame, Until, Routine };
     Kind kind = Kind::None;
     float seconds = 0.0f;
     std::function<bool()> predicate;
+    // For Kind::Routine: the id of the routine waited for.
+    uint64_t routine = 0;
 };
 
 // A timed sequence written as a coroutine: `co_await Wait(1.5f)`, `co_await NextFrame()`,
@@ -85,6 +87,23 @@ struct UntilAwaiter {
 
 }  // namespace detail
 
+class RoutineScheduler;
+
+namespace detail {
+
+struct RoutineAwaiter {
+    const RoutineScheduler* scheduler;
+    uint64_t routine;
+    bool await_ready() const;
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait.kind = RoutineWait::Kind::Routine;
+        h.promise().wait.routine = routine;
+    }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace detail
+
 // Waits `seconds` of scaled game time: a wait of t begun at game time T resumes in the first frame whose
 // game time is at least T + t. A wait of 0 resumes in the next frame.
 inline detail::WaitAwaiter Wait(float seconds) { return {RoutineWait::Kind::Seconds, seconds}; }
@@ -128,6 +147,8 @@ private:
     };
     // Runs the routine up to its next wait; returns false once it has finished or was stopped meanwhile.
     bool Advance(Entry& entry);
+    // A routine has just finished: those waiting for it go on at once, in the same frame.
+    void WakeWaitersOf(uint64_t finished);
     void File(Entry& entry);
     bool IsDue(const Entry& entry) const;
     void Release(Entry& entry);

@@ -186,6 +186,41 @@ TEST_F(RoutineTiming, RoutinesResumeAfterUpdateInStartOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"update", "first", "second"}));
 }
 
+TEST_F(RoutineTiming, ARoutineCanWaitForAnotherToFinish) {
+    struct Nested : Component {
+        std::vector<std::string> steps;
+        RoutineHandle inner;
+        Routine Inner() {
+            steps.push_back("inner start");
+            co_await Wait(0.5f);
+            steps.push_back("inner end");
+        }
+        Routine Outer() {
+            steps.push_back("outer start");
+            inner = StartRoutine(Inner());
+            co_await WaitForRoutine(inner);
+            steps.push_back("outer end");
+        }
+    };
+    auto& nested = world.scene->CreateGameObject("n").AddComponent<Nested>();
+    nested.StartRoutine(nested.Outer());
+    EXPECT_EQ(nested.steps, (std::vector<std::string>{"outer start", "inner start"}));
+    world.Frames(29);
+    EXPECT_EQ(nested.steps.size(), 2u);
+    world.Frame();
+    EXPECT_EQ(nested.steps,
+              (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}))
+        << "the inner routine resumes first, so the outer sees it finished in the same frame";
+
+    // An inner routine that is stopped does not hold its waiter for ever.
+    nested.steps.clear();
+    nested.StartRoutine(nested.Outer());
+    nested.StopRoutine(nested.inner);
+    world.Frame();
+    EXPECT_EQ(nested.steps, (std::vector<std::string>{"outer start", "inner start", "outer end"}));
+    EXPECT_EQ(world.scene->routines().count(), 0);
+}
+
 TEST_F(RoutineTiming, LocalsOfAStoppedRoutineAreDestroyed) {
     struct Guard {
         int* alive;
