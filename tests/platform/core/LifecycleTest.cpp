@@ -177,6 +177,50 @@ TEST_F(ComponentLifecycle, TemplateBuildsTheWholeTreeBeforeAnyAwake) {
     EXPECT_NE(&second, &copy) << "every instantiate builds a fresh tree";
 }
 
+TEST(SceneBuild, AwakeCanInstantiateAndEveryAwakeRunsBeforeTheFirstFrame) {
+    // The shape of a pool filling itself when the scene loads: its Awake instantiates copies, which awake
+    // at once, and parks them inactive.
+    static Log log;
+    log.clear();
+    struct Copy : Component {
+        void Awake() override { log.push_back("copy.Awake"); }
+        void Start() override { log.push_back("copy.Start"); }
+    };
+    struct Pool : Component {
+        Template copy{"copy", [](Scene& s) -> GameObject& {
+                          GameObject& go = s.CreateGameObject("copy");
+                          go.AddComponent<Copy>();
+                          return go;
+                      }};
+        std::vector<GameObject*> copies;
+        void Awake() override {
+            log.push_back("pool.Awake");
+            for (int i = 0; i < 2; ++i) {
+                GameObject& go = copy.Instantiate(scene(), {}, {}, &transform());
+                go.SetActive(false);
+                copies.push_back(&go);
+            }
+        }
+    };
+    struct User : Component {
+        void Awake() override { log.push_back("user.Awake"); }
+        void Start() override {
+            const auto* pool = scene().FindObjectOfType<Pool>();
+            log.push_back("user.Start sees " + std::to_string(pool->copies.size()));
+        }
+    };
+    Engine engine;
+    engine.scenes().Register("Game", [](Scene& s) {
+        s.CreateGameObject("pool").AddComponent<Pool>();
+        s.CreateGameObject("user").AddComponent<User>();
+    });
+    engine.scenes().LoadScene("Game");
+    EXPECT_EQ(log, (Log{"pool.Awake", "copy.Awake", "copy.Awake", "user.Awake"}));
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(log, (Log{"pool.Awake", "copy.Awake", "copy.Awake", "user.Awake", "user.Start sees 2"}))
+        << "parked copies do not start";
+}
+
 TEST_F(ComponentLifecycle, FindsObjectsAndComponents) {
     GameObject& a = scene.CreateGameObject("hero");
     GameObject& hidden = scene.CreateGameObject("hero");
