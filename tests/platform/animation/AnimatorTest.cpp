@@ -4,6 +4,7 @@
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "support/TestScene.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -66,11 +67,6 @@ private:
 
 class AnimatorTest : public ::testing::Test {
 protected:
-    AnimatorTest() {
-        engine.scenes().Register("Test", [](wb::Scene&) {});
-        engine.scenes().LoadScene("Test");
-    }
-
     wb::Scene& scene() { return *engine.activeScene(); }
     Animator& Make(std::shared_ptr<const AnimatorController> controller) {
         return scene().CreateGameObject("Animated").AddComponent<Animator>(std::move(controller));
@@ -79,7 +75,8 @@ protected:
         for (int i = 0; i < count; ++i) engine.Step(kFrame);
     }
 
-    wb::Engine engine;
+    wb::test::TestScene world;
+    wb::Engine& engine = world.engine;
 };
 
 class AnimatorParameters : public AnimatorTest {};

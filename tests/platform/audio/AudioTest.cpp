@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -44,14 +45,13 @@ protected:
     AudioPlayback() {
         backend.recordPlays = true;
         engine.audio().SetBackend(&backend);
-        engine.scenes().Register("Test", [](wb::Scene&) {});
-        engine.scenes().LoadScene("Test");
         source = &engine.activeScene()->CreateGameObject("speaker").AddComponent<wb::AudioSource>();
     }
     ~AudioPlayback() override { engine.audio().SetBackend(nullptr); }
 
     wb::NullAudioBackend backend;
-    wb::Engine engine;
+    wb::test::TestScene world;
+    wb::Engine& engine = world.engine;
     wb::AudioSource* source = nullptr;
     const wb::AudioClip hit = Clip("hit");
 };

@@ -6,21 +6,21 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "support/TestScene.h"
 
 namespace {
 
 class RenderCamera : public ::testing::Test {
 protected:
     RenderCamera() {
-        engine.scenes().Register("Test", [](wb::Scene&) {});
-        engine.scenes().LoadScene("Test");
         camera = &engine.activeScene()->CreateGameObject("Main Camera").AddComponent<wb::Camera>();
         frame.width = 2;
         frame.height = 1;
         frame.rgba = {1, 2, 3, 255, 4, 5, 6, 255};
     }
 
-    wb::Engine engine;
+    wb::test::TestScene world;
+    wb::Engine& engine = world.engine;
     wb::Camera* camera = nullptr;
     wb::RenderedFrame frame;
 };

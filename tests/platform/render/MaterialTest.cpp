@@ -9,6 +9,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ TEST(RenderMaterial, PropertiesReadBackAndMissingOnesHaveDefaults) {
 class RenderRendererMaterials : public ::testing::Test {
 protected:
     RenderRendererMaterials() {
-        engine.scenes().Register("Test", [](wb::Scene&) {});
-        engine.scenes().LoadScene("Test");
         shared->SetColor("_Color", kBlue);
         shared->SetFloat("_Outline", 0.05f);
         first = &MakeRenderer("first");
@@ -51,7 +50,8 @@ protected:
         return r;
     }
 
-    wb::Engine engine;
+    wb::test::TestScene world;
+    wb::Engine& engine = world.engine;
     std::shared_ptr<wb::Material> shared = std::make_shared<wb::Material>("Enemy");
     wb::Renderer* first = nullptr;
     wb::Renderer* second = nullptr;

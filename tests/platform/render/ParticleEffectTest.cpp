@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Quaternion.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class RenderParticles : public ::testing::Test {
 protected:
-    RenderParticles() {
-        engine.scenes().Register("Test", [](wb::Scene&) {});
-        engine.scenes().LoadScene("Test");
-    }
-
     // An effect that waits for Play(): most tests set their values first.
     wb::ParticleEffect& MakeEffect(const char* name = "effect") {
         wb::GameObject& go = engine.activeScene()->CreateGameObject(name);
@@ -33,7 +29,8 @@ protected:
         for (int i = 0; i < count; ++i) engine.Step(kFrame);
     }
 
-    wb::Engine engine;
+    wb::test::TestScene world;
+    wb::Engine& engine = world.engine;
 };
 
 // One second of emission, then half a second for the last particles to die: 90 frames at 60 per second.

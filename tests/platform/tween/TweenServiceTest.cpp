@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Quaternion.h"
+#include "support/TestScene.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -37,11 +38,6 @@ void ExpectNear(const Vector3 actual, const Vector3 expected, const float tolera
 
 class TweenTest : public ::testing::Test {
 protected:
-    TweenTest() {
-        engine.scenes().Register("Test", [](wb::Scene&) {});
-        engine.scenes().LoadScene("Test");
-    }
-
     wb::Scene& scene() { return *engine.activeScene(); }
     wb::TweenService& tweens() { return scene().tweens(); }
     wb::GameObject& Make(const std::string& name = "Object") { return scene().CreateGameObject(name); }
@@ -55,7 +51,8 @@ protected:
             .SetEase(ease);
     }
 
-    wb::Engine engine;
+    wb::test::TestScene world;
+    wb::Engine& engine = world.engine;
 };
 
 class TweenValues : public TweenTest {};

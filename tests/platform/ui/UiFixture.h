@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "support/TestScene.h"
 
 namespace wb::test {
 
@@ -29,9 +30,6 @@ inline void ExpectRectNear(const Rect& actual, const Rect& expected, float toler
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
-        engine.scenes().Register("Test", [](Scene&) {});
-        engine.scenes().LoadScene("Test");
-        scene = engine.activeScene();
         engine.screen() = Screen{1080, 1920, 1.0f};
         events = &UiFactory::CreateEventSystem(*scene);
         canvas = &UiFactory::CreateCanvas(*scene);
@@ -71,8 +69,9 @@ protected:
         Release(id, p);
     }
 
-    Engine engine;
-    Scene* scene = nullptr;
+    test::TestScene world;
+    Engine& engine = world.engine;
+    Scene* scene = world.scene;
     EventSystem* events = nullptr;
     Canvas* canvas = nullptr;
 };
