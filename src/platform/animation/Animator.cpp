@@ -272,9 +272,10 @@ bool Animator::Holds(const AnimatorTransition& transition, const double before, 
     return now >= exit;
 }
 
-void Animator::OnDisable() {
-    // Disabling the component alone holds the animator; deactivating its object resets it.
-    if (!keepStateOnDisable && !gameObject().activeInHierarchy()) Rebind();
+void Animator::OnObjectDeactivated() {
+    // Disabling the component alone holds the animator; deactivating its object resets it, even while the
+    // component is switched off (a frozen enemy that dies and goes back to its pool).
+    if (!keepStateOnDisable) Rebind();
 }
 
 }  // namespace wb

@@ -67,7 +67,7 @@ public:
     }
 
     void LateUpdate() override;
-    void OnDisable() override;
+    void OnObjectDeactivated() override;
 
 private:
     struct Parameter {

@@ -58,6 +58,10 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The object left the active hierarchy; called on every awake component, enabled or not, after the
+    // OnDisable calls. For state that must be fresh at the next activation even when the component was
+    // switched off at the time (an animator, a particle effect).
+    virtual void OnObjectDeactivated() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

@@ -39,6 +39,9 @@ void GameObject::PropagateActivation(bool nowActive) {
         // A child that is off itself neither was nor becomes active in the hierarchy.
         if (child.isActiveSelf) child.PropagateActivation(nowActive);
     }
+    if (!nowActive && !activeInHierarchy())
+        for (size_t i = 0; i < components.size(); ++i)
+            if (components[i]->isAwake && !components[i]->isDestroyed) components[i]->OnObjectDeactivated();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -48,6 +48,8 @@ void ParticleEffect::OnEnable() {
 // An inactive object draws nothing, so nothing of a switched-off effect survives into its next use.
 void ParticleEffect::OnDisable() { Stop(true); }
 
+void ParticleEffect::OnObjectDeactivated() { Stop(true); }
+
 void ParticleEffect::Update() { Simulate(time().deltaTime); }
 
 void ParticleEffect::Simulate(const float seconds) {

@@ -61,6 +61,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnObjectDeactivated() override;
     void Update() override;
 
 private:

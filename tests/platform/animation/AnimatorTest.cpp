@@ -451,6 +451,24 @@ TEST_F(AnimatorLifecycle, DeactivatingTheObjectResetsStateAndParameters) {
     EXPECT_TRUE(kept.GetCurrentStateInfo().IsName("Die"));
 }
 
+TEST_F(AnimatorLifecycle, ObjectDeactivatedWhileTheAnimatorIsOffStillResetsIt) {
+    // A frozen enemy (animator switched off) dies and goes back to its pool; its next life starts fresh.
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", 1.0f, true);
+    controller->AddState("Die", 1.0f, false);
+    controller->AddTransition("Idle", "Die").WhenTrigger("isDie");
+    Animator& enemy = Make(controller);
+    Frames(2);
+    enemy.SetEnabled(false);
+    enemy.SetTrigger("isDie");
+    enemy.gameObject().SetActive(false);
+    enemy.gameObject().SetActive(true);
+    enemy.SetEnabled(true);
+    Frames(2);
+    EXPECT_TRUE(enemy.GetCurrentStateInfo().IsName("Idle"));
+    EXPECT_FALSE(enemy.GetTrigger("isDie"));
+}
+
 TEST_F(AnimatorLifecycle, EachAnimatorHasItsOwnBehaviours) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle", 1.0f, true);

@@ -27,6 +27,7 @@ public:
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnObjectDeactivated() override { Note("OnObjectDeactivated"); }
 
     std::function<void()> onUpdate;
 
@@ -71,7 +72,8 @@ TEST_F(ComponentLifecycle, InactiveObjectAwakesAtFirstActivation) {
     EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable"}));
     go.SetActive(false);
     go.SetActive(true);
-    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable"})) << "Awake runs once";
+    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnObjectDeactivated", "a.OnEnable"}))
+        << "Awake runs once";
 }
 
 TEST_F(ComponentLifecycle, DeactivatingAParentDisablesTheSubtree) {
@@ -87,7 +89,9 @@ TEST_F(ComponentLifecycle, DeactivatingAParentDisablesTheSubtree) {
     log.clear();
 
     parent.SetActive(false);
-    EXPECT_EQ(log, (Log{"p.OnDisable", "c.OnDisable"})) << "only enabled components of active objects";
+    EXPECT_EQ(log, (Log{"p.OnDisable", "c.OnDisable", "c.OnObjectDeactivated", "d.OnObjectDeactivated",
+                        "p.OnObjectDeactivated"}))
+        << "OnDisable only for enabled components; every awake one hears that its object went away";
     EXPECT_FALSE(child.activeInHierarchy());
     EXPECT_TRUE(child.activeSelf());
 

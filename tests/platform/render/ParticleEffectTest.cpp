@@ -209,6 +209,15 @@ TEST_F(RenderParticles, ActivationPlaysAndDeactivationClears) {
     go.SetActive(true);
     EXPECT_TRUE(effect.isPlaying());
     EXPECT_FLOAT_EQ(effect.playbackTime(), 0.0f);
+
+    // Switched off as a component first, the effect is still cleared when its object goes away.
+    Frames(1);
+    effect.SetEnabled(false);
+    effect.Play();
+    Frames(1);
+    go.SetActive(false);
+    EXPECT_FALSE(effect.isPlaying());
+    EXPECT_EQ(effect.particleCount(), 0);
 }
 
 }  // namespace
