@@ -24,9 +24,19 @@ public:
     const std::string& name() const { return templateName; }
     explicit operator bool() const { return static_cast<bool>(build); }
 
-    // The new tree's components awake (if active) before this returns.
-    GameObject& Instantiate(Scene& scene, Vector3 position = Vector3::zero(),
-                            Quaternion rotation = Quaternion::identity(), Transform* parent = nullptr) const {
+    // A copy with the pose its builder gave it: as a root, or under `parent` with that pose as its local
+    // pose (a pooled copy under its pool, a boss at local (0, 0, 0) under its holder). Its components
+    // awake (if active) before this returns.
+    GameObject& Instantiate(Scene& scene, Transform* parent = nullptr) const {
+        Scene::ConstructionScope scope(scene);
+        GameObject& root = build(scene);
+        if (parent) root.transform().SetParent(parent, false);
+        return root;
+    }
+
+    // A copy placed at a world position and rotation, under `parent` when given.
+    GameObject& Instantiate(Scene& scene, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr) const {
         Scene::ConstructionScope scope(scene);
         GameObject& root = build(scene);
         if (parent) root.transform().SetParent(parent, false);
@@ -35,11 +45,10 @@ public:
         return root;
     }
 
-    // Instantiates and returns the component of type T on the root (nullptr if it has none).
-    template <typename T>
-    T* Instantiate(Scene& scene, Vector3 position = Vector3::zero(),
-                   Quaternion rotation = Quaternion::identity(), Transform* parent = nullptr) const {
-        return Instantiate(scene, position, rotation, parent).template GetComponent<T>();
+    // Either form, returning the component of type T on the root (nullptr if it has none).
+    template <typename T, typename... Placement>
+    T* InstantiateAs(Scene& scene, Placement&&... placement) const {
+        return Instantiate(scene, std::forward<Placement>(placement)...).template GetComponent<T>();
     }
 
 private:

@@ -98,17 +98,18 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    // Matrix of q = qy * qx * qz; sin(pitch) = -m12.
+    // Matrix of q = qy * qx * qz: m12 = -sin(pitch), m10 = cos(pitch) sin(roll), m11 = cos(pitch) cos(roll).
+    // atan2 keeps the pitch exact near ±90 degrees, where asin(-m12) loses a fiftieth of a degree.
     const float m12 = 2.0f * (y * z - w * x);
-    const float sinPitch = Mathf::Clamp(-m12, -1.0f, 1.0f);
-    float pitch = std::asin(sinPitch);
+    const float m10 = 2.0f * (x * y + w * z);
+    const float m11 = 1.0f - 2.0f * (x * x + z * z);
+    const float cosPitch = std::sqrt(m10 * m10 + m11 * m11);
+    const float pitch = std::atan2(-m12, cosPitch);
     float yaw = 0.0f;
     float roll = 0.0f;
-    if (std::fabs(sinPitch) < 0.99999f) {
+    if (cosPitch > 1e-6f) {
         const float m02 = 2.0f * (x * z + w * y);
         const float m22 = 1.0f - 2.0f * (x * x + y * y);
-        const float m10 = 2.0f * (x * y + w * z);
-        const float m11 = 1.0f - 2.0f * (x * x + z * z);
         yaw = std::atan2(m02, m22);
         roll = std::atan2(m10, m11);
     } else {

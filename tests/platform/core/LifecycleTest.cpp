@@ -181,6 +181,26 @@ TEST_F(ComponentLifecycle, TemplateBuildsTheWholeTreeBeforeAnyAwake) {
     EXPECT_NE(&second, &copy) << "every instantiate builds a fresh tree";
 }
 
+TEST(SceneBuild, TemplateUnderAParentKeepsItsAuthoredLocalPose) {
+    test::TestScene world;
+    const Template tilted("effect", [](Scene& s) -> GameObject& {
+        GameObject& root = s.CreateGameObject("effect");
+        root.transform().SetLocalPosition({0, 1, 0});
+        root.transform().SetLocalRotation(Quaternion::Euler(-90, 0, 0));
+        return root;
+    });
+    GameObject& holder = world.scene->CreateGameObject("holder");
+    holder.transform().SetPosition({10, 0, 5});
+
+    GameObject& child = tilted.Instantiate(*world.scene, &holder.transform());
+    EXPECT_EQ(child.transform().localPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(child.transform().position(), Vector3(10, 1, 5));
+    EXPECT_NEAR(child.transform().localEulerAngles().x, 270.0f, 1e-3f);
+
+    GameObject& root = tilted.Instantiate(*world.scene);
+    EXPECT_EQ(root.transform().position(), Vector3(0, 1, 0));
+}
+
 TEST(SceneBuild, AwakeCanInstantiateAndEveryAwakeRunsBeforeTheFirstFrame) {
     // The shape of a pool filling itself when the scene loads: its Awake instantiates copies, which awake
     // at once, and parks them inactive.
@@ -200,9 +220,9 @@ TEST(SceneBuild, AwakeCanInstantiateAndEveryAwakeRunsBeforeTheFirstFrame) {
         void Awake() override {
             log.push_back("pool.Awake");
             for (int i = 0; i < 2; ++i) {
-                GameObject& go = copy.Instantiate(scene(), {}, {}, &transform());
-                go.SetActive(false);
-                copies.push_back(&go);
+                Copy* made = copy.InstantiateAs<Copy>(scene(), &transform());
+                made->gameObject().SetActive(false);
+                copies.push_back(&made->gameObject());
             }
         }
     };
