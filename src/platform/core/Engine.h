@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/random/Random.h"
@@ -50,6 +51,7 @@ public:
     SceneManager& scenes() { return sceneManager; }
     KeyValueStore& store() { return *keyValueStore; }
     Analytics& analytics() { return *analyticsFacade; }
+    Log& log() { return engineLog; }
     Scene* activeScene() const { return sceneManager.activeScene(); }
 
     // The memory store is the default; the game swaps in a file or browser store at start-up.
@@ -74,6 +76,7 @@ private:
     Time clock;
     Random generator;
     Screen surface;
+    Log engineLog;
     std::unique_ptr<Input> inputState;
     std::unique_ptr<AudioSystem> audioSystem;
     std::unique_ptr<KeyValueStore> keyValueStore;
