@@ -551,9 +551,9 @@ void PhysicsWorld::DeliverEvents() {
     auto isCurrent = [this](const Collider* collider, const uint32_t registration) {
         return collider->world == this && collider->registration == registration;
     };
-    // Hands one side of an event to every component of that collider's object. A callback may disable or
-    // deactivate either collider; what is left of the event is then dropped.
-    auto deliver = [&](const ContactEvent& event, Collider& self, Collider& other) {
+    // Hands one side of an event to every component of `receiver`. A callback may disable or deactivate
+    // either collider; what is left of the event is then dropped.
+    auto deliverTo = [&](GameObject& receiver, const ContactEvent& event, Collider& self, Collider& other) {
         Collision collision;
         if (event.kind == EventKind::CollisionEnter) {
             collision.collider = &other;
@@ -562,7 +562,7 @@ void PhysicsWorld::DeliverEvents() {
             collision.point = event.point;
             collision.normal = &self == event.first ? -event.normal : event.normal;
         }
-        const auto& components = self.gameObject().Components();
+        const auto& components = receiver.Components();
         const size_t count = components.size();
         for (size_t i = 0; i < count && i < components.size(); ++i) {
             if (!isCurrent(event.first, event.firstRegistration) ||
@@ -576,6 +576,17 @@ void PhysicsWorld::DeliverEvents() {
                 case EventKind::CollisionEnter: component.OnCollisionEnter(collision); break;
             }
         }
+    };
+    // The collider's own object hears the event, and so does the object of its body when the collider sits
+    // on a child of it: an actor's script sees contacts of its trigger volumes wherever they hang.
+    auto deliver = [&](const ContactEvent& event, Collider& self, Collider& other) {
+        deliverTo(self.gameObject(), event, self, other);
+        if (!isCurrent(event.first, event.firstRegistration) ||
+            !isCurrent(event.second, event.secondRegistration))
+            return;
+        const Rigidbody* body = self.attachedRigidbody();
+        if (body && &body->gameObject() != &self.gameObject())
+            deliverTo(body->gameObject(), event, self, other);
     };
     // Callbacks cannot add events (Step is not re-entrant), so indexing the list is safe.
     for (size_t i = 0; i < s.events.size(); ++i) {

@@ -21,4 +21,7 @@ void Rigidbody::OnDisable() {
     if (registeredIndex >= 0) physics().UnregisterBody(*this);
 }
 
+// A pooled body comes back at rest: a bullet reused with no direction must not drift on its old speed.
+void Rigidbody::OnObjectDeactivated() { velocity = Vector3::zero(); }
+
 }  // namespace wb

@@ -58,6 +58,7 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
+    void OnObjectDeactivated() final;
 
 private:
     friend class PhysicsWorld;

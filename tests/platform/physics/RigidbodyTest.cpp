@@ -74,6 +74,17 @@ TEST_F(PhysicsBody, ForcesAddedBeforeDeactivatingAreDropped) {
     EXPECT_EQ(rb.velocity, Vector3::zero());
 }
 
+TEST_F(PhysicsBody, APooledBodyComesBackAtRest) {
+    rb.velocity = {3, 0, 0};
+    ball.SetActive(false);
+    ball.SetActive(true);
+    EXPECT_EQ(rb.velocity, Vector3::zero());
+    rb.velocity = {3, 0, 0};
+    rb.SetEnabled(false);
+    rb.SetEnabled(true);
+    EXPECT_EQ(rb.velocity, Vector3(3, 0, 0)) << "switching the component alone keeps the speed";
+}
+
 TEST_F(PhysicsBody, GravityAndDragPerStep) {
     rb.useGravity = true;
     ps.Step();

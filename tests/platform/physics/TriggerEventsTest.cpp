@@ -194,6 +194,20 @@ TEST_F(PhysicsTrigger, ChildColliderUsesTheParentsBody) {
     EXPECT_EQ(ps.Step(), Both("enter"));
 }
 
+TEST(PhysicsTriggerOnChild, TheBodysObjectHearsItsChildVolumeToo) {
+    // An enemy whose attack volume hangs on a child: the enemy's own script must see what enters it.
+    test::PhysicsScene ps;
+    GameObject& enemy = ps.scene.CreateGameObject("enemy");
+    enemy.AddComponent<Rigidbody>().isKinematic = true;
+    enemy.AddComponent<test::ContactLog>(ps.log);
+    GameObject& volume = ps.Sphere("volume", {0, 0, 0}, 1.0f, true, Body::None);
+    volume.transform().SetParent(&enemy.transform());
+    ps.Sphere("hero", {0.5f, 0, 0}, 0.5f, false, Body::None);
+
+    EXPECT_EQ(ps.Step(), (Log{"volume enter hero", "enemy enter hero", "hero enter volume"}));
+    EXPECT_EQ(ps.Step(), (Log{"volume stay hero", "enemy stay hero", "hero stay volume"}));
+}
+
 TEST_F(PhysicsTrigger, ColliderFindsABodyGainedByReparentingAnAncestor) {
     // The bullet sits under a plain holder; then the holder itself is moved under a body.
     GameObject& holder = ps.scene.CreateGameObject("holder");
