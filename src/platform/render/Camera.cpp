@@ -1,12 +1,36 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/math/Mathf.h"
 
 namespace wb {
+
+Camera* Camera::main(const Scene& scene) {
+    for (Camera* camera : scene.FindObjectsOfType<Camera>())
+        if (camera->enabled() && camera->gameObject().CompareTag(kMainCameraTag)) return camera;
+    return nullptr;
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3 worldPoint) const {
+    // Into the camera's axes: x right, y up, z forward.
+    const Vector3 local = transform().InverseTransformDirection(worldPoint - transform().position());
+    const float width = static_cast<float>(pixelWidth());
+    const float height = static_cast<float>(pixelHeight());
+    float halfHeight = orthographicSize;
+    if (!orthographic) {
+        const float depth = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
+        halfHeight = depth * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    }
+    const float halfWidth = halfHeight * aspect();
+    return {(local.x / halfWidth * 0.5f + 0.5f) * width, (local.y / halfHeight * 0.5f + 0.5f) * height,
+            local.z};
+}
 
 int Camera::pixelWidth() const { return hasTargetSize() ? targetWidth : engine().screen().width; }
 

@@ -5,9 +5,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/RenderedFrame.h"
 
 namespace wb {
+
+class Scene;
 
 // Where the scene is seen from: the object's position and forward axis, a perspective (or orthographic)
 // projection and the size of the image it renders. After-render hooks receive each finished frame
@@ -24,6 +27,15 @@ public:
     bool orthographic = false;
     // Half the view's height in world units, when orthographic.
     float orthographicSize = 5.0f;
+
+    // The scene's main camera: the first active, enabled camera whose object is tagged "MainCamera";
+    // nullptr when there is none.
+    static Camera* main(const Scene& scene);
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    // A world point in this camera's image: x and y in pixels from the bottom left, z the distance in front
+    // of the camera along its forward axis (negative behind it).
+    Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
 
     // The target's size when one is set, otherwise the engine's screen.
     int pixelWidth() const;

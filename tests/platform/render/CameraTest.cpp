@@ -85,4 +85,36 @@ TEST_F(RenderCamera, HooksMayRemoveThemselvesAndAddOthersWhileAFrameIsDelivered)
     EXPECT_EQ(addedCalls, 1);
 }
 
+TEST_F(RenderCamera, MainCameraIsTheActiveEnabledOneTaggedSo) {
+    wb::Scene& scene = *engine.activeScene();
+    EXPECT_EQ(wb::Camera::main(scene), nullptr) << "untagged cameras do not count";
+    wb::GameObject& off = scene.CreateGameObject("Off Camera");
+    off.tag = wb::Camera::kMainCameraTag;
+    off.AddComponent<wb::Camera>();
+    off.SetActive(false);
+    camera->gameObject().tag = wb::Camera::kMainCameraTag;
+    EXPECT_EQ(wb::Camera::main(scene), camera);
+    camera->SetEnabled(false);
+    EXPECT_EQ(wb::Camera::main(scene), nullptr);
+}
+
+TEST_F(RenderCamera, WorldToScreenPointProjectsThroughTheView) {
+    engine.screen() = wb::Screen{1000, 2000, 1.0f};
+    camera->fieldOfView = 90.0f;  // tan 45 = 1: at depth d the view is 2d high and d wide
+    camera->transform().SetPosition({0, 10, 0});
+    camera->transform().SetRotation(
+        wb::Quaternion::Euler(90, 0, 0));  // looking straight down, +z up the image
+    struct Case {
+        wb::Vector3 world;
+        wb::Vector3 screen;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, {500, 1000, 10}}, Case{{0, 0, 10}, {500, 2000, 10}},
+                          Case{{5, 0, 0}, {1000, 1000, 10}}, Case{{-2.5f, 5, -2.5f}, {0, 500, 5}}}) {
+        const wb::Vector3 p = camera->WorldToScreenPoint(c.world);
+        EXPECT_NEAR(p.x, c.screen.x, 1e-2f);
+        EXPECT_NEAR(p.y, c.screen.y, 1e-2f);
+        EXPECT_NEAR(p.z, c.screen.z, 1e-4f);
+    }
+}
+
 }  // namespace
