@@ -17,6 +17,10 @@ namespace wb {
 //
 // The effect draws its random numbers from a generator of its own, seeded from `randomSeed` and the number
 // of plays so far: its particles replay exactly, and drawing them never shifts the game's random sequence.
+//
+// Its look comes from a Renderer on the same object, if there is one: the renderer's material tints the
+// live particles (its "_Color" multiplies each particle's colour), so an effect can be flashed through
+// renderer.material() like any model; without one, particles are drawn plain and additive.
 class ParticleEffect : public Component {
 public:
     // Seconds of one emission cycle.
