@@ -11,7 +11,21 @@
 
 namespace wb {
 
+namespace {
+
+// A local vector through every scale and rotation up the chain. Exact where rotation × lossyScale is not
+// (a non-uniformly scaled parent above a turned canvas shears the plane), and free of the rounding that
+// differences of far-away world points would bring.
+Vector3 MapDirection(const Transform& transform, Vector3 v) {
+    for (const Transform* t = &transform; t; t = t->parent())
+        v = t->localRotation() * Vector3::Scale(t->localScale(), v);
+    return v;
+}
+
+}  // namespace
+
 float Canvas::scaleFactor() const {
+    if (isWorldSpace()) return 1.0f;
     const Screen& screen = engine().screen();
     // A minimised window has no size; keep the factor finite so nothing downstream divides by zero.
     if (screen.width <= 0 || screen.height <= 0 || referenceResolution.x <= 0.0f ||
@@ -23,14 +37,37 @@ float Canvas::scaleFactor() const {
 }
 
 Vector2 Canvas::size() const {
+    if (isWorldSpace()) return rectTransform().sizeDelta;
     const Screen& screen = engine().screen();
     const float scale = scaleFactor();
     return {static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale};
 }
 
 UiPlacement Canvas::placement() const {
+    UiPlacement placed;
+    if (isWorldSpace()) {
+        const RectTransform& rect = rectTransform();
+        const Vector2 extent = rect.sizeDelta;
+        placed.layoutRect = Rect(-rect.pivot.x * extent.x, -rect.pivot.y * extent.y, extent.x, extent.y);
+        placed.inWorld = true;
+        placed.canvasToWorld = worldMatrix();
+        return placed;
+    }
     const float scale = scaleFactor();
-    return {Rect(0.0f, 0.0f, size().x, size().y), Affine2::Scale(scale)};
+    const Vector2 extent = size();
+    placed.layoutRect = Rect(0.0f, 0.0f, extent.x, extent.y);
+    placed.toScreen = Affine2::Scale(scale);
+    return placed;
+}
+
+Affine3 Canvas::worldMatrix() const {
+    const Transform& t = transform();
+    Affine3 map;
+    map.origin = t.position();
+    map.xAxis = MapDirection(t, Vector3::right());
+    map.yAxis = MapDirection(t, Vector3::up());
+    map.zAxis = MapDirection(t, Vector3::forward());
+    return map;
 }
 
 RectTransform& Canvas::rectTransform() const {

@@ -49,7 +49,9 @@ const Pointer* FindPointer(const std::vector<Pointer>& pointers, int id) {
 Graphic* EventSystem::Raycast(Vector2 screenPoint) const {
     for (size_t i = canvasList.size(); i-- > 0;) {
         const Canvas& canvas = *canvasList[i];
-        if (!canvas.isActiveAndEnabled()) continue;
+        // World-space canvases take no pointers: nothing in the game taps a bar or a label in the scene,
+        // and their plane has no fixed place on the screen to test a press against.
+        if (canvas.isWorldSpace() || !canvas.isActiveAndEnabled()) continue;
         if (Graphic* hit = RaycastNode(canvas.gameObject(), canvas.placement(), screenPoint)) return hit;
     }
     return nullptr;

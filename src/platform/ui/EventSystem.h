@@ -26,7 +26,8 @@ public:
 
     // The topmost graphic under the point (screen pixels) that takes pointers: active, enabled and a
     // raycast target. Canvases of higher sorting order come first; inside one, later siblings and children
-    // are on top, as they are drawn. nullptr when nothing is hit.
+    // are on top, as they are drawn. World-space canvases are never hit, and block nothing. nullptr when
+    // nothing is hit.
     Graphic* Raycast(Vector2 screenPoint) const;
     // The handler a press at the point would reach: the first live one on the hit graphic's object or
     // above it (up to its canvas). nullptr when nothing takes the press; a hit graphic without one blocks.
@@ -34,7 +35,7 @@ public:
     // The handler following pointer `id`, or nullptr.
     PointerHandler* CapturedBy(int pointerId) const;
 
-    // Canvases in drawing order, back to front.
+    // Canvases in sorting order, back to front, world-space ones among them.
     const std::vector<Canvas*>& canvases() const { return canvasList; }
     void RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);

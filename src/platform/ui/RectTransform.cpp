@@ -37,8 +37,9 @@ Affine2 LocalMap(const Transform& transform, Vector2 pivotPoint) {
 
 UiPlacement ScreenAtUnitScale(const GameObject& object) {
     const Screen& screen = object.scene().engine().screen();
-    return {Rect(0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)),
-            Affine2::identity()};
+    UiPlacement placed;
+    placed.layoutRect = Rect(0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height));
+    return placed;
 }
 
 }  // namespace
@@ -55,8 +56,11 @@ UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
     const Vector2 size = span + sizeDelta;
     const Vector2 pivotPoint = AnchorReference(p) + anchoredPosition;
     const Vector2 lowerLeft = pivotPoint - Scale(size, pivot);
-    return {Rect(lowerLeft.x, lowerLeft.y, size.x, size.y),
-            parent.toScreen * LocalMap(transform(), pivotPoint)};
+    // Copied whole so the world plane of a world-space canvas travels down unchanged.
+    UiPlacement placed = parent;
+    placed.layoutRect = Rect(lowerLeft.x, lowerLeft.y, size.x, size.y);
+    placed.toScreen = parent.toScreen * LocalMap(transform(), pivotPoint);
+    return placed;
 }
 
 UiPlacement RectTransform::PlaceChild(const GameObject& child, const UiPlacement& parent) {
@@ -90,6 +94,8 @@ Rect RectTransform::ScreenRect() const { return placement().screenBounds(); }
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     return placement().Contains(screenPoint);
 }
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const { return placement().WorldCorners(); }
 
 Vector2 RectTransform::screenPosition() const {
     const UiPlacement placed = placement();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/Component.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiPlacement.h"
 
@@ -11,11 +14,15 @@ class Canvas;
 
 // The rectangle of a UI element, authored relative to its parent's rectangle in the canvas's reference
 // units. Lives beside the object's Transform, whose local scale (and turn about z) applies about the
-// pivot to the element and everything under it; the Transform's position plays no part.
+// pivot to the element and everything under it; the Transform's position plays no part (a world-space
+// canvas's own object is the exception: its whole Transform places the canvas in the scene).
 //
 // The anchors are fractions of the parent's rectangle; with both equal the element has the fixed size
 // `sizeDelta`, with them apart it stretches and `sizeDelta` is added to the stretched size.
 // `anchoredPosition` is the pivot's offset from the anchor point. Screen pixels: origin bottom-left, y up.
+//
+// Under a world-space canvas the "screen" of the screen queries below is the canvas's own plane (canvas
+// units, origin at the canvas's pivot); WorldCorners carries it into the scene. Pointers never hit there.
 class RectTransform : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -28,8 +35,11 @@ public:
     Rect rect() const;
     // The element's final rectangle in screen pixels, scales included (bounds, when turned).
     Rect ScreenRect() const;
-    // Whether the point (screen pixels) lies on the element as drawn.
+    // Whether the point (screen pixels) lies on the element as drawn; always false in the world.
     bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // The corners as drawn (lower-left, lower-right, upper-right, upper-left): world coordinates under a
+    // world-space canvas, screen pixels at z = 0 under a screen one.
+    std::array<Vector3, 4> WorldCorners() const;
     // The pivot in screen pixels. Setting it moves `anchoredPosition` so the pivot lands on the point.
     Vector2 screenPosition() const;
     void SetScreenPosition(Vector2 screenPoint);
@@ -49,8 +59,9 @@ public:
     UiPlacement placement() const;
     // One link of the chain: where this element sits inside a parent placed at `parent`.
     UiPlacement PlaceIn(const UiPlacement& parent) const;
-    // Placement of any object of a UI tree: a canvas spans the screen, an object without a rect transform
-    // takes its parent's placement, an object under no canvas sits in the screen at scale 1.
+    // Placement of any object of a UI tree: a canvas gives its own (the screen, or its world rectangle),
+    // an object without a rect transform takes its parent's placement, an object under no canvas sits in
+    // the screen at scale 1.
     static UiPlacement PlacementOf(const GameObject& object);
     // The child's placement given its parent's, by the same rules, without walking up again.
     static UiPlacement PlaceChild(const GameObject& child, const UiPlacement& parent);

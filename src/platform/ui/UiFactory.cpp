@@ -37,6 +37,20 @@ Canvas& UiFactory::CreateCanvas(Scene& scene, std::string name) {
     return object.AddComponent<Canvas>();
 }
 
+Canvas& UiFactory::CreateWorldCanvas(Scene& scene, Transform* parent, const Vector2 sizeInUnits,
+                                     const float unitsPerWorldUnit, std::string name) {
+    WB_ASSERT(unitsPerWorldUnit > 0.0f, "a world canvas needs a positive number of units per world unit");
+    Scene::ConstructionScope scope(scene);
+    GameObject& object = scene.CreateGameObject(std::move(name), parent);
+    const float scale = 1.0f / unitsPerWorldUnit;
+    object.transform().SetLocalScale({scale, scale, scale});
+    RectTransform& rect = object.AddComponent<RectTransform>();
+    rect.sizeDelta = sizeInUnits;
+    Canvas& canvas = object.AddComponent<Canvas>();
+    canvas.renderMode = Canvas::RenderMode::WorldSpace;
+    return canvas;
+}
+
 RectTransform& UiFactory::CreateRect(RectTransform& parent, std::string name) {
     return NewElement(parent, std::move(name));
 }

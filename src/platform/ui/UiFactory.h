@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 
 namespace wb {
 
@@ -16,6 +17,7 @@ class Scene;
 class Slider;
 class Template;
 class Text;
+class Transform;
 
 // Builds the usual UI pieces for scene builders and templates. Each piece is built inside one
 // construction scope, so its components awake seeing the whole piece.
@@ -23,6 +25,11 @@ class UiFactory {
 public:
     static EventSystem& CreateEventSystem(Scene& scene);
     static Canvas& CreateCanvas(Scene& scene, std::string name = "Canvas");
+    // A world-space canvas `sizeInUnits` canvas units large, pivot in its centre, at the origin of
+    // `parent` (the scene root when null), with `unitsPerWorldUnit` canvas units to one of the parent's
+    // units: 100 makes a 200-unit bar two units wide. Move it with its Transform's local position.
+    static Canvas& CreateWorldCanvas(Scene& scene, Transform* parent, Vector2 sizeInUnits,
+                                     float unitsPerWorldUnit, std::string name = "WorldCanvas");
     // An empty element (a container, an anchor for others) under `parent`.
     static RectTransform& CreateRect(RectTransform& parent, std::string name);
     static Image& CreateImage(RectTransform& parent, std::string name, Color color = Color::white(),
