@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/Expectations.h"
 #include "support/TestScene.h"
 
 namespace wb {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectNear;
 
 class TransformChain : public ::testing::Test {
 protected:

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/Quaternion.h"
+#include "support/Expectations.h"
 
 namespace wb {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectNear;
+
+// Rotations are checked tighter than the shared default.
+constexpr float kTolerance = 1e-5f;
 
 struct EulerCase {
     Vector3 euler;
@@ -21,7 +21,7 @@ class EulerRotation : public ::testing::TestWithParam<EulerCase> {};
 
 TEST_P(EulerRotation, MapsVectorsByTheGameConventions) {
     const EulerCase& c = GetParam();
-    ExpectNear(Quaternion::Euler(c.euler) * c.input, c.expected);
+    ExpectNear(Quaternion::Euler(c.euler) * c.input, c.expected, kTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,8 +59,8 @@ TEST(MathRotation, LookRotationPointsForwardAlongTheDirection) {
     for (const Case& c :
          {Case{{1, 0, 0}, 90}, Case{{0, 0, -1}, 180}, Case{{-1, 0, 0}, 270}, Case{{1, 0, 1}, 45}}) {
         const Quaternion q = Quaternion::LookRotation(c.forward);
-        ExpectNear(q * Vector3::forward(), c.forward.normalized());
-        ExpectNear(q * Vector3::up(), Vector3::up());
+        ExpectNear(q * Vector3::forward(), c.forward.normalized(), kTolerance);
+        ExpectNear(q * Vector3::up(), Vector3::up(), kTolerance);
         EXPECT_NEAR(q.eulerAngles().y, c.expectedYaw, 1e-3f);
     }
 }
@@ -70,8 +70,8 @@ TEST(MathRotation, LookRotationEdgeCases) {
     // Looking straight up or down keeps +x as the right axis.
     for (const Vector3 f : {Vector3::up(), Vector3::down()}) {
         const Quaternion q = Quaternion::LookRotation(f);
-        ExpectNear(q * Vector3::forward(), f);
-        ExpectNear(q * Vector3::right(), Vector3::right());
+        ExpectNear(q * Vector3::forward(), f, kTolerance);
+        ExpectNear(q * Vector3::right(), Vector3::right(), kTolerance);
     }
     // A tilted direction keeps the up axis as close to world up as it can.
     const Quaternion tilted = Quaternion::LookRotation({0, 1, 1});
@@ -90,8 +90,8 @@ TEST(MathRotation, SlerpClampsItsFractionAndTakesTheShortArc) {
 
 TEST(MathRotation, AngleAxisAndInverse) {
     const Quaternion q = Quaternion::AngleAxis(90, Vector3::up());
-    ExpectNear(q * Vector3::forward(), Vector3::right());
-    ExpectNear(Quaternion::Inverse(q) * Vector3::right(), Vector3::forward());
+    ExpectNear(q * Vector3::forward(), Vector3::right(), kTolerance);
+    ExpectNear(Quaternion::Inverse(q) * Vector3::right(), Vector3::forward(), kTolerance);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), q), 90.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(720, Vector3::up())), 0.0f,
                 1e-2f);

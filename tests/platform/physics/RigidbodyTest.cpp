@@ -5,6 +5,7 @@
 #include "PhysicsScene.h"
 #include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
+#include "support/Expectations.h"
 
 namespace wb {
 namespace {
@@ -13,11 +14,7 @@ using test::Body;
 
 constexpr float kStep = Time::fixedDeltaTime;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectNear;
 
 class PhysicsBody : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Quaternion.h"
+#include "support/Expectations.h"
 #include "support/TestScene.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,7 @@ class NoColour : public wb::Component {};
 static_assert(wb::ColouredGraphic<FakeImage>);
 static_assert(!wb::ColouredGraphic<NoColour>);
 
-void ExpectNear(const Vector3 actual, const Vector3 expected, const float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using wb::test::ExpectNear;
 
 class TweenTest : public ::testing::Test {
 protected:

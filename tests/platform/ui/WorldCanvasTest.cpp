@@ -8,17 +8,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiFixture.h"
+#include "support/Expectations.h"
 
 namespace wb::test {
 namespace {
 
 using Corners = std::array<Vector3, 4>;
-
-void ExpectNear(const Vector3 actual, const Vector3 expected, const float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 void ExpectCornersNear(const Corners& actual, const Corners& expected, const float tolerance = 1e-4f) {
     const char* names[] = {"lower-left", "lower-right", "upper-right", "upper-left"};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/math/Vector3.h"
+
+namespace wb::test {
+
+// Each component within `tolerance`; a failure names the component that is off.
+inline void ExpectNear(const Vector3 actual, const Vector3 expected, const float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+}  // namespace wb::test
