@@ -116,16 +116,26 @@ Tween TweenService::StartAxis(const Kind kind, Transform& transform, const int a
     return tween;
 }
 
-Tween TweenService::Move(Transform& transform, const Vector3 to, const float duration) {
-    const Tween tween = StartTransform(Kind::Position, transform, duration);
+Tween TweenService::StartVector(const Kind kind, Transform& transform, const Vector3 to,
+                                const float duration) {
+    const Tween tween = StartTransform(kind, transform, duration);
     slots[tween.index]->toVector = to;
     return tween;
 }
 
-Tween TweenService::LocalMove(Transform& transform, const Vector3 to, const float duration) {
-    const Tween tween = StartTransform(Kind::LocalPosition, transform, duration);
-    slots[tween.index]->toVector = to;
+Tween TweenService::StartRotation(const Kind kind, Transform& transform, const Vector3 eulerDegrees,
+                                  const float duration) {
+    const Tween tween = StartTransform(kind, transform, duration);
+    slots[tween.index]->toRotation = Quaternion::Euler(eulerDegrees);
     return tween;
+}
+
+Tween TweenService::Move(Transform& transform, const Vector3 to, const float duration) {
+    return StartVector(Kind::Position, transform, to, duration);
+}
+
+Tween TweenService::LocalMove(Transform& transform, const Vector3 to, const float duration) {
+    return StartVector(Kind::LocalPosition, transform, to, duration);
 }
 
 Tween TweenService::MoveX(Transform& transform, const float to, const float duration) {
@@ -153,9 +163,7 @@ Tween TweenService::LocalMoveZ(Transform& transform, const float to, const float
 }
 
 Tween TweenService::Scale(Transform& transform, const Vector3 to, const float duration) {
-    const Tween tween = StartTransform(Kind::LocalScale, transform, duration);
-    slots[tween.index]->toVector = to;
-    return tween;
+    return StartVector(Kind::LocalScale, transform, to, duration);
 }
 
 Tween TweenService::Scale(Transform& transform, const float uniformTo, const float duration) {
@@ -163,15 +171,11 @@ Tween TweenService::Scale(Transform& transform, const float uniformTo, const flo
 }
 
 Tween TweenService::Rotate(Transform& transform, const Vector3 eulerDegrees, const float duration) {
-    const Tween tween = StartTransform(Kind::Rotation, transform, duration);
-    slots[tween.index]->toRotation = Quaternion::Euler(eulerDegrees);
-    return tween;
+    return StartRotation(Kind::Rotation, transform, eulerDegrees, duration);
 }
 
 Tween TweenService::LocalRotate(Transform& transform, const Vector3 eulerDegrees, const float duration) {
-    const Tween tween = StartTransform(Kind::LocalRotation, transform, duration);
-    slots[tween.index]->toRotation = Quaternion::Euler(eulerDegrees);
-    return tween;
+    return StartRotation(Kind::LocalRotation, transform, eulerDegrees, duration);
 }
 
 Tween TweenService::RotateAroundLocalAxis(Transform& transform, const Vector3 axis, const float degrees,

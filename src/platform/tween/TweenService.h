@@ -104,6 +104,8 @@ private:
                              float duration);
     Tween StartTransform(Kind kind, Transform& transform, float duration);
     Tween StartAxis(Kind kind, Transform& transform, int axis, float to, float duration);
+    Tween StartVector(Kind kind, Transform& transform, Vector3 to, float duration);
+    Tween StartRotation(Kind kind, Transform& transform, Vector3 eulerDegrees, float duration);
     Tween Make(Slot*& slot, Kind kind, GameObject& target, float duration);
 
     // Setters behind the Tween handle; a stale handle finds no slot and changes nothing.
