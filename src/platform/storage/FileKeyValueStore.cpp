@@ -136,31 +136,9 @@ void FileKeyValueStore::Save() {
     SyncFolder(folder);
 }
 
-std::string FileKeyValueStore::GetString(const std::string_view key,
-                                         const std::string_view defaultValue) const {
-    return values.GetString(key, defaultValue);
-}
-
-void FileKeyValueStore::SetString(const std::string_view key, const std::string_view value) {
-    if (values.SetString(key, value) || unsaved) Save();
-}
-
-int FileKeyValueStore::GetInt(const std::string_view key, const int defaultValue) const {
-    return values.GetInt(key, defaultValue);
-}
-
-void FileKeyValueStore::SetInt(const std::string_view key, const int value) {
-    if (values.SetInt(key, value) || unsaved) Save();
-}
-
-bool FileKeyValueStore::HasKey(const std::string_view key) const { return values.Find(key) != nullptr; }
-
-void FileKeyValueStore::DeleteKey(const std::string_view key) {
-    if (values.Erase(key) || unsaved) Save();
-}
-
-void FileKeyValueStore::DeleteAll() {
-    if (values.Clear() || unsaved) Save();
+void FileKeyValueStore::Written(const bool changed) {
+    // After a failed write every later change writes again, to catch up.
+    if (changed || unsaved) Save();
 }
 
 }  // namespace wb

@@ -3,8 +3,7 @@
 #include <filesystem>
 
 #include "platform/storage/DataFolder.h"
-#include "platform/storage/KeyValueStore.h"
-#include "platform/storage/KeyValueTable.h"
+#include "platform/storage/MemoryKeyValueStore.h"
 
 namespace wb {
 
@@ -16,18 +15,10 @@ namespace wb {
 // JSON object, or holds a value that is neither a string nor an integer is renamed aside to
 // `store.json.corrupt-N` (the first free N, from 1; it is never deleted), one line on standard error says
 // so, and play goes on with an empty store.
-class FileKeyValueStore : public KeyValueStore {
+class FileKeyValueStore : public MemoryKeyValueStore {
 public:
     // The folder is created when missing.
     explicit FileKeyValueStore(std::filesystem::path folder = DefaultDataFolder());
-
-    std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
-    void SetString(std::string_view key, std::string_view value) override;
-    int GetInt(std::string_view key, int defaultValue = 0) const override;
-    void SetInt(std::string_view key, int value) override;
-    bool HasKey(std::string_view key) const override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
 
     const std::filesystem::path& filePath() const { return file; }
     // False when the folder cannot be made or an unreadable file could not be moved aside: the values then
@@ -36,12 +27,14 @@ public:
 
     static constexpr const char* kFileName = "store.json";
 
+protected:
+    void Written(bool changed) override;
+
 private:
     void Load();
     void KeepAside(const std::string& problem);
     void Save();
 
-    KeyValueTable values;
     std::filesystem::path folder;
     std::filesystem::path file;
     bool persistent = true;

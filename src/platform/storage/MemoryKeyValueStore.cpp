@@ -8,19 +8,21 @@ std::string MemoryKeyValueStore::GetString(const std::string_view key,
 }
 
 void MemoryKeyValueStore::SetString(const std::string_view key, const std::string_view value) {
-    values.SetString(key, value);
+    Written(values.SetString(key, value));
 }
 
 int MemoryKeyValueStore::GetInt(const std::string_view key, const int defaultValue) const {
     return values.GetInt(key, defaultValue);
 }
 
-void MemoryKeyValueStore::SetInt(const std::string_view key, const int value) { values.SetInt(key, value); }
+void MemoryKeyValueStore::SetInt(const std::string_view key, const int value) {
+    Written(values.SetInt(key, value));
+}
 
 bool MemoryKeyValueStore::HasKey(const std::string_view key) const { return values.Find(key) != nullptr; }
 
-void MemoryKeyValueStore::DeleteKey(const std::string_view key) { values.Erase(key); }
+void MemoryKeyValueStore::DeleteKey(const std::string_view key) { Written(values.Erase(key)); }
 
-void MemoryKeyValueStore::DeleteAll() { values.Clear(); }
+void MemoryKeyValueStore::DeleteAll() { Written(values.Clear()); }
 
 }  // namespace wb

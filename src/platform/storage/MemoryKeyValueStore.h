@@ -5,7 +5,8 @@
 
 namespace wb {
 
-// Keeps the values in memory only: the engine's default, and the store of tests.
+// Keeps the values in memory only: the engine's default, and the store of tests. Stores that persist the
+// same table (a file, the browser's storage) build on it and write in Written().
 class MemoryKeyValueStore : public KeyValueStore {
 public:
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
@@ -18,7 +19,10 @@ public:
 
     const KeyValueTable& table() const { return values; }
 
-private:
+protected:
+    // After every Set or Delete; `changed` is false when the call left the table as it was.
+    virtual void Written(bool /*changed*/) {}
+
     KeyValueTable values;
 };
 
