@@ -10,6 +10,10 @@ void AudioSource::PlayOneShot(const AudioClip& oneShot, const float volumeScale)
     engine().audio().Play(oneShot, volume * volumeScale);
 }
 
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, const float volumeScale) {
+    if (oneShot) PlayOneShot(*oneShot, volumeScale);
+}
+
 void AudioSource::Play() {
     if (clip) PlayOneShot(*clip);
 }

@@ -18,6 +18,8 @@ public:
 
     // Plays `oneShot` once at volume × volumeScale; overlapping plays all sound.
     void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1.0f);
+    // The same for a clip that may not be set (a headless run has no sounds): nothing plays then.
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
     // Plays `clip` once, when set.
     void Play();
 };
