@@ -36,12 +36,20 @@ void GameObject::PropagateActivation(bool nowActive) {
     const auto& children = ownTransform.Children();
     for (size_t i = 0; i < children.size(); ++i) {
         GameObject& child = children[i]->gameObject();
-        // A child that is off itself neither was nor becomes active in the hierarchy.
-        if (child.isActiveSelf) child.PropagateActivation(nowActive);
+        // A child that is off itself neither was nor becomes active in the hierarchy, unless a hook of this
+        // walk switched it off just now (an OnDisable hiding a child): its components are still live then.
+        if (child.isActiveSelf || (!nowActive && child.HasLiveComponents()))
+            child.PropagateActivation(nowActive);
     }
     if (!nowActive && !activeInHierarchy())
         for (size_t i = 0; i < components.size(); ++i)
             if (components[i]->isAwake && !components[i]->isDestroyed) components[i]->OnObjectDeactivated();
+}
+
+bool GameObject::HasLiveComponents() const {
+    for (const auto& c : components)
+        if (c->isLive) return true;
+    return false;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

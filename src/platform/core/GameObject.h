@@ -90,6 +90,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
+    bool HasLiveComponents() const;
     void PropagateActivation(bool nowActive);
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {

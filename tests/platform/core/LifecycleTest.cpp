@@ -25,11 +25,15 @@ public:
         if (onUpdate) onUpdate();
     }
     void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
+    void OnDisable() override {
+        Note("OnDisable");
+        if (onDisable) onDisable();
+    }
     void OnDestroy() override { Note("OnDestroy"); }
     void OnObjectDeactivated() override { Note("OnObjectDeactivated"); }
 
     std::function<void()> onUpdate;
+    std::function<void()> onDisable;
 
 private:
     void Note(const char* hook) { log->push_back(label + "." + hook); }
@@ -100,6 +104,27 @@ TEST_F(ComponentLifecycle, DeactivatingAParentDisablesTheSubtree) {
     EXPECT_EQ(log, (Log{"p.OnEnable", "c.OnEnable"}));
     EXPECT_FALSE(offChild.activeInHierarchy());
     EXPECT_FALSE(offRecorder.isActiveAndEnabled());
+}
+
+// A pooled enemy hides its dash lane from its own OnDisable while the whole enemy goes inactive: the lane's
+// components must still hear it, or they would stay live on an inactive object.
+TEST_F(ComponentLifecycle, AChildHiddenFromItsParentsOnDisableIsDisabledToo) {
+    GameObject& parent = scene.CreateGameObject("parent");
+    GameObject& lane = scene.CreateGameObject("lane", &parent.transform());
+    auto& laneRecorder = lane.AddComponent<Recorder>(log, "lane");
+    auto& hider = parent.AddComponent<Recorder>(log, "p");
+    log.clear();
+
+    hider.onDisable = [&lane] { lane.SetActive(false); };
+    parent.SetActive(false);
+    EXPECT_EQ(log,
+              (Log{"p.OnDisable", "lane.OnDisable", "lane.OnObjectDeactivated", "p.OnObjectDeactivated"}));
+    EXPECT_FALSE(laneRecorder.isActiveAndEnabled());
+
+    log.clear();
+    hider.onDisable = nullptr;
+    parent.SetActive(true);
+    EXPECT_EQ(log, (Log{"p.OnEnable"})) << "the lane stays hidden until shown";
 }
 
 TEST_F(ComponentLifecycle, StartRunsOnceBeforeTheFirstUpdateEvenWhenEnabledLater) {
