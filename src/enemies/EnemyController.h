@@ -9,7 +9,7 @@
 namespace wb {
 
 class Animator;
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Bullet;
 class Collider;
@@ -20,6 +20,8 @@ class RotDefenceTrigger;
 class Rigidbody;
 
 // One ordinary enemy: chases the hero, attacks in range, takes damage and does the bookkeeping of a kill.
+// Its object also carries an EnemyStats, exactly one IAttack and one IDeath; the hero, the managers and
+// the pool exist before its first frame.
 class EnemyController : public Component {
 public:
     enum class State : int32_t { FIGHT = 0, WAIT = 1 };
@@ -66,6 +68,10 @@ public:
 
 private:
     Routine SpawnDelay();
+    // The animator bool "isRun", when there is an animator.
+    void SetRunning(bool running) const;
+    void DropMoneyBuff() const;
+    void DropHealBuff() const;
 };
 
 }  // namespace wb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pickups/HomingPath.h"
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
@@ -14,7 +15,11 @@ class BuffObject : public Component {
 public:
     enum class Type { HEAL = 0, MONEY = 1 };
 
-    static constexpr float DistanceToTarget = 0.1f;
+    static constexpr float DistanceToTarget = HomingPath::kWaypointReach;
+    // Closer than this to the hero the pickup pays out.
+    static constexpr float kPayOutDistance = 0.2f;
+    // A healing buff left lying this long goes away unless its flight has begun.
+    static constexpr float kLyingTimeout = 20.0f;
 
     Type buffType = Type::MONEY;
     float buffCount = 0.0f;
@@ -27,7 +32,9 @@ public:
     float moveSpeed = 0.0f;
     Collider* col = nullptr;
 
+    // Starts the flight unless it already runs (the pickup volume calls it on the hero's touch).
     void MovePlayer();
+    // Starts a money buff's flight at once; any other buff keeps lying.
     void MoveUI();
     void CloseObj();
     Routine CloseWithDelay();
@@ -35,6 +42,10 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+
+private:
+    void StartFlight();
+    void PayOut() const;
 };
 
 }  // namespace wb

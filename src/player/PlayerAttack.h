@@ -5,6 +5,8 @@
 
 namespace wb {
 
+class PlayerController;
+
 // Fires volleys of pooled bullets on its own rhythm at the nearest visible enemy.
 class PlayerAttack : public Component {
 public:
@@ -16,6 +18,10 @@ public:
 
 private:
     Routine AttackWithDelay();
+    bool CanFire() const;
+    void FireVolley();
+    // Sets `dir` (and `target`, when an enemy is visible) for the next bullet.
+    void Aim(const PlayerController& player);
 };
 
 }  // namespace wb

@@ -10,7 +10,7 @@
 namespace wb {
 
 class Animator;
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Collider;
 class FloatingJoystick;

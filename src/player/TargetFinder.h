@@ -29,9 +29,18 @@ public:
     void Start() override;
 
 private:
-    Routine FindTargetsWithDelay();
+    struct Ranked {
+        float distance = 0.0f;
+        GameObject* target = nullptr;
+    };
 
+    Routine FindTargetsWithDelay();
+    // Whether a direction (unit or zero) lies strictly inside the view cone around `forward`.
+    bool InCone(Vector3 direction, Vector3 forward) const;
+
+    // Reused by every search, so the periodic refresh allocates nothing once they have grown.
     std::vector<Collider*> overlapBuffer;
+    std::vector<Ranked> ranked;
 };
 
 }  // namespace wb

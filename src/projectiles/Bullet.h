@@ -13,6 +13,8 @@ class Bullet : public Component {
 public:
     // The flat distance from the hero within which player bullets hit enemies (farther ones are off screen).
     static constexpr float kHitRangeFromHero = 24.0f;
+    // How long a stopped bullet stays where it hit before it goes back to its pool.
+    static constexpr float kActionDelaySeconds = 1.0f;
 
     Rigidbody* rb = nullptr;
     Vector3 direction;
@@ -29,10 +31,19 @@ public:
     // `enemyController` is null for enemy bullets.
     virtual void Action(float _bulletDamage, EnemyController* enemyController);
 
+    // Where impact effects go: one unit behind the bullet along its flight axis and one unit up.
+    Vector3 BehindAndAbove() const;
+
     void Awake() override;
     void Update() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
+
+protected:
+    // A stopping hit: the glow goes out, later contacts are ignored and the bullet stands still.
+    void StopAtImpact();
+    // Gives the stopped (or target-less chaining) bullet back to its pool a second later.
+    Routine ActionDelay();
 };
 
 }  // namespace wb

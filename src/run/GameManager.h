@@ -8,10 +8,11 @@
 
 namespace wb {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Button;
 class EnemyController;
+class KeyValueStore;
 class Text;
 
 // Owns one run of the game scene: its level number, the live enemies, the end of the run and the
@@ -19,6 +20,8 @@ class Text;
 class GameManager : public Component {
 public:
     static inline GameManager* gm = nullptr;
+    // A device whose first scene is the game starts with this much in its wallet (the menu starts it at 0).
+    static constexpr int kFirstRunWallet = 950;
 
     bool isGameFinish = false;
     bool isBossFight = false;
@@ -42,6 +45,8 @@ public:
     void Win();
     void Lose();
     PlayerData GetData();
+    // GetData for a store outside a running scene (a runner choosing the level before the scene starts).
+    static PlayerData ReadData(KeyValueStore& store);
 
     void RestartLevel();
     void HomeButton();

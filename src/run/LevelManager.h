@@ -18,6 +18,9 @@ class LevelManager : public Component {
 public:
     static inline LevelManager* levelManager = nullptr;
 
+    // Enemies come into play, and come back after a stage change, on this circle around the hero.
+    static constexpr float kSpawnRadius = 20.0f;
+
     std::vector<LevelData> allLevels;
     LevelData* levelData = nullptr;
     int maxEnemyCount = 0;
@@ -42,6 +45,9 @@ public:
 private:
     Routine SpawnDelay();
     Routine NextStage();
+    // The kill counter and its bar against the current stage's quota.
+    void ShowQuota(int kills, int quota);
+    float SpawnRadius() const;
 };
 
 }  // namespace wb

@@ -26,7 +26,8 @@ struct PlayerData {
     int playerLevel = 1;
 
     PlayerData() = default;
-    PlayerData(PlayerHealth _playerHealt, MoneyMultiple _moneyMultiple, Damage _damage, int _money, int _level)
+    PlayerData(PlayerHealth _playerHealt, MoneyMultiple _moneyMultiple, Damage _damage, int _money,
+               int _level)
         : playerHealt(_playerHealt),
           moneyMultiple(_moneyMultiple),
           damage(_damage),

@@ -73,7 +73,22 @@ public:
     void Awake() override;
 
 private:
+    // Activates the object at once and deactivates it `_delay` seconds of game time later.
     Routine OpenCloseObject(GameObject& object, float _delay);
+
+    // `count` deactivated copies of `prefab` appended to `pool`.
+    template <typename T>
+    void Fill(std::vector<T*>& pool, const Template& prefab, int count);
+    // The take shared by the growing pools: the free entry with the lowest position, parked, or else a
+    // grown copy.
+    template <typename T>
+    T* TakeFromGrowingPool(std::vector<T*>& pool, const Template& prefab);
+    // A new active copy appended to `pool`; null when the pool may not grow or has no template.
+    template <typename T>
+    T* Grow(std::vector<T*>& pool, const Template& prefab);
+    // A copy of `prefab` under the pool's object, as it comes from the template.
+    template <typename T>
+    T* MakeCopy(const Template& prefab);
 };
 
 }  // namespace wb

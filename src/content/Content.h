@@ -1,0 +1,227 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyStats.h"
+#include "pickups/BuffObject.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "run/LevelData.h"
+
+namespace wb {
+
+// The authored game data as read from content/*.json, checked and cross-checked: everything the template
+// and scene builders set on the components. Plain records; the builders copy what they need.
+
+// The look and rhythm of one particle effect (bursts, trails, patches).
+struct EffectLook {
+    Color color = Color::white();
+    float duration = 1.0f;
+    bool loop = false;
+    float startLifetime = 1.0f;
+    float startSpeed = 1.0f;
+    float startSize = 1.0f;
+    int burstCount = 0;
+    float emissionRate = 0.0f;
+    int maxParticles = 50;
+    float shapeAngle = 180.0f;
+};
+
+struct CameraContent {
+    // Camera position minus hero position; the camera looks at the hero from there.
+    Vector3 offset{0.0f, 18.0f, -11.0f};
+    float fieldOfView = 60.0f;
+};
+
+struct HeroContent {
+    float moveSpeed = 0.0f;
+    // Used only where the stored record is not loaded (an ad scene).
+    float hp = 0.0f;
+    float attackDelay = 0.0f;
+    float bulletDamage = 0.0f;
+    int playerLevel = 1;
+    float colliderRadius = 0.5f;
+    // Height of the collider's centre above the hero's feet: it must reach the enemies' fire shots.
+    float colliderHeight = 0.5f;
+    float mass = 1.0f;
+    float lookRadius = 10.0f;
+    float viewAngle = 360.0f;
+    Color bodyColor = Color::white();
+    Color wingColor = Color::white();
+    Color wingOutlineColor = Color::black();
+    float wingOutline = 0.0f;
+    Color hpBarColor = Color::white();
+    // One (not yet synthesised) clip per name; a hit picks one of them at random.
+    std::vector<std::string> hitSounds;
+    int flyParticleCount = 0;
+    EffectLook flyParticle;
+    EffectLook healParticle;
+    EffectLook portalParticle;
+    EffectLook tpParticle;
+    EffectLook smokeParticle;
+    CameraContent camera;
+};
+
+enum class AttackKind {
+    BallAttack,
+    MinionAttack,
+    MinionDevilAttack,
+    DashAttack,
+    FlyMinionAttack,
+    MoliAttack
+};
+enum class DeathKind { MinionDeath, EvilDeath, FlyMinionDeath, Minion2Death, MinionDevilDeath };
+
+struct EnemyAttackContent {
+    AttackKind kind = AttackKind::BallAttack;
+    // FlyMinionAttack: speed given to its fire shot, and the glow while the shot charges.
+    float bulletSpeed = 0.0f;
+    EffectLook fireGlow;
+    // MoliAttack: where the bomb forms, in the enemy's local axes.
+    Vector3 flameBallPos;
+    // DashAttack: the lane shown on the ground before the dash.
+    Color dashAreaColor = Color::white();
+    // DashAttack: radius of the trigger volume that hurts the hero during the dash.
+    float hitRadius = 0.0f;
+};
+
+// The model's colours; which of them a kind needs depends on its death behaviour.
+struct EnemyModelContent {
+    Color body = Color::white();
+    Color horn = Color::white();
+    Color head = Color::white();
+    Color emission = Color::black();
+    // Minion2Death: the horns are particles; their colour is `horn`.
+    EffectLook hornParticle;
+    float hsv = 0.0f;
+    float scale = 1.0f;
+};
+
+struct EnemyKind {
+    std::string name;
+    EnemyAttackContent attack;
+    DeathKind death = DeathKind::MinionDeath;
+    int poolIndex = 0;
+    EnemyController::State state = EnemyController::State::FIGHT;
+    float attackRange = 0.0f;
+    float attackDelay = 0.0f;
+    float experience = 0.0f;
+    float colliderRadius = 0.5f;
+    float mass = 1.0f;
+    float drag = 0.0f;
+    EnemyModelContent model;
+    std::vector<EnemyData> levels;
+};
+
+enum class GeneralPoolKind { Effect, BurningPatch, Decoration, Rock, GroundPiece };
+
+// One general pool (ObjectPool::objects); `index` is its position.
+struct GeneralPoolEntry {
+    int index = 0;
+    std::string name;
+    GeneralPoolKind kind = GeneralPoolKind::Effect;
+    int count = 0;
+    // Effects and burning patches.
+    EffectLook effect;
+    // Burning patches.
+    float damage = 0.0f;
+    float attackDelay = 0.0f;
+    float radius = 0.0f;
+    // Decorations, rocks and ground pieces.
+    Color color = Color::white();
+    Vector3 size = Vector3::one();
+};
+
+enum class BulletKind { PlayerStandard, EnemyLava, BossMega, Chaining };
+
+struct BulletPoolEntry {
+    int index = 0;
+    std::string name;
+    BulletKind kind = BulletKind::PlayerStandard;
+    int count = 0;
+    float speed = 0.0f;
+    float lifetime = 5.0f;
+    float radius = 0.25f;
+    // Player bullets: general pool of the impact effect.
+    int effectIndex = 0;
+    // Chaining bullet: hits per flight and the cone of its own finder.
+    int maxCounter = 0;
+    float viewAngle = 360.0f;
+    Color color = Color::white();
+    EffectLook glow;
+};
+
+struct EnemyPoolEntry {
+    int index = 0;
+    std::string name;
+    // Name of the enemy kind its copies are made from.
+    std::string kind;
+    int count = 0;
+};
+
+struct ParticlePoolEntry {
+    int index = 0;
+    std::string name;
+    int count = 0;
+    EffectLook effect;
+};
+
+struct BuffPoolEntry {
+    int index = 0;
+    std::string name;
+    BuffObject::Type type = BuffObject::Type::MONEY;
+    int count = 0;
+    float buffCount = 0.0f;
+    float moveSpeed = 0.0f;
+    float triggerRadius = 0.0f;
+    Color color = Color::white();
+};
+
+struct MolotovContent {
+    std::string name;
+    int count = 0;
+    Color color = Color::white();
+    EffectLook flame;
+};
+
+struct CoinContent {
+    std::string name;
+    int value = 0;
+    float moveSpeed = 0.0f;
+    float radius = 0.0f;
+    Color color = Color::white();
+};
+
+struct PoolsContent {
+    std::vector<GeneralPoolEntry> general;
+    std::vector<BulletPoolEntry> bullets;
+    std::vector<EnemyPoolEntry> enemies;
+    std::vector<ParticlePoolEntry> particles;
+    std::vector<BuffPoolEntry> buffs;
+    MolotovContent molotov;
+    CoinContent coin;
+};
+
+// A look of the endless ground: its colour, and the general pools of its decorations and rocks.
+struct GroundTheme {
+    std::string name;
+    Color groundColor = Color::white();
+    std::vector<int> objIndexes;
+    std::vector<int> groundIndexes;
+};
+
+struct Content {
+    HeroContent hero;
+    std::vector<EnemyKind> enemyKinds;
+    // In ascending order of `level`; each spawn-plan entry carries its kind's pool index.
+    std::vector<LevelData> levels;
+    PoolsContent pools;
+    std::vector<GroundTheme> groundThemes;
+
+    // The kind of that name, or null.
+    const EnemyKind* FindEnemyKind(const std::string& name) const;
+};
+
+}  // namespace wb

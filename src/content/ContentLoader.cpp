@@ -1,0 +1,609 @@
+#include "content/ContentLoader.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "content/ContentError.h"
+#include "content/ContentObject.h"
+#include "content/ContentValue.h"
+#include "content/EmbeddedContent.h"
+
+namespace wb {
+
+namespace {
+
+// The general pools whose index the game's code names; every other position up to the last of them holds
+// a ground decoration or rock.
+struct FixedGeneralPool {
+    int index = 0;
+    GeneralPoolKind kind = GeneralPoolKind::Effect;
+    const char* use = "";
+};
+constexpr FixedGeneralPool kFixedGeneralPools[] = {
+    {0, GeneralPoolKind::Effect, "the death burst of enemies"},
+    {8, GeneralPoolKind::Effect, "the fire bomb's burst"},
+    {9, GeneralPoolKind::BurningPatch, "the fire bomb's burning patches"},
+    {11, GeneralPoolKind::Effect, "the ring where an enemy rises"},
+    {12, GeneralPoolKind::Effect, "the defender's hit"},
+    {13, GeneralPoolKind::Effect, "the lava bullet's impact"},
+    {14, GeneralPoolKind::GroundPiece, "the ground pieces of every tile"},
+    {17, GeneralPoolKind::Effect, "the mega bullet's impact"},
+    {40, GeneralPoolKind::Effect, "the evil enemy's death burst"},
+};
+constexpr int kLastFixedGeneralPool = 40;
+
+constexpr BulletKind kFixedBullets[] = {BulletKind::PlayerStandard, BulletKind::EnemyLava,
+                                        BulletKind::BossMega, BulletKind::Chaining};
+// The developer tools spawn from enemy pools 0 to 8.
+constexpr size_t kMinEnemyPools = 9;
+constexpr size_t kMinStages = 2;
+constexpr size_t kMaxStages = 5;
+
+const char* GeneralKindName(const GeneralPoolKind kind) {
+    switch (kind) {
+        case GeneralPoolKind::Effect: return "effect";
+        case GeneralPoolKind::BurningPatch: return "burningPatch";
+        case GeneralPoolKind::Decoration: return "decoration";
+        case GeneralPoolKind::Rock: return "rock";
+        case GeneralPoolKind::GroundPiece: return "groundPiece";
+    }
+    return "";
+}
+
+const char* BulletKindName(const BulletKind kind) {
+    switch (kind) {
+        case BulletKind::PlayerStandard: return "PlayerStandartBulletTrigger";
+        case BulletKind::EnemyLava: return "EnemyLavaBullet";
+        case BulletKind::BossMega: return "BossMegaBullet";
+        case BulletKind::Chaining: return "BounceBullet";
+    }
+    return "";
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Parses one file; a syntax error names its line and column.
+nlohmann::json Parse(const ContentFile& file) {
+    try {
+        return nlohmann::json::parse(file.text);
+    } catch (const nlohmann::json::parse_error& error) {
+        size_t line = 1;
+        size_t column = 1;
+        const size_t end = std::min(error.byte > 0 ? error.byte - 1 : 0, file.text.size());
+        for (size_t i = 0; i < end; ++i) {
+            if (file.text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        throw ContentError(
+            file.name, "",
+            "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column));
+    }
+}
+
+// The "index" member of a list entry, which must say the entry's position.
+int ReadIndex(ContentObject& entry, const size_t position) {
+    ContentValue value = entry["index"];
+    const int index = value.NonNegativeInt();
+    if (static_cast<size_t>(index) != position)
+        value.Expected(std::to_string(position) + " (the entry's position in the list)");
+    return index;
+}
+
+EffectLook ReadEffect(const ContentValue& value) {
+    ContentObject object = value.Object();
+    EffectLook look;
+    look.color = object["color"].ColorValue();
+    look.duration = object["duration"].PositiveNumber();
+    look.loop = object["loop"].Bool();
+    look.startLifetime = object["startLifetime"].PositiveNumber();
+    look.startSpeed = object["startSpeed"].NonNegativeNumber();
+    look.startSize = object["startSize"].PositiveNumber();
+    look.burstCount = object["burstCount"].NonNegativeInt();
+    look.emissionRate = object["emissionRate"].NonNegativeNumber();
+    look.maxParticles = object["maxParticles"].PositiveInt();
+    look.shapeAngle = object["shapeAngle"].NumberFrom(0.0f, 180.0f);
+    object.Finish();
+    return look;
+}
+
+// --- hero.json ---------------------------------------------------------------------------------------
+
+HeroContent ReadHero(const ContentValue& root) {
+    ContentObject file = root.Object();
+    ContentObject hero = file["hero"].Object();
+    HeroContent h;
+    h.moveSpeed = hero["moveSpeed"].PositiveNumber();
+    h.hp = hero["hp"].PositiveNumber();
+    h.attackDelay = hero["attackDelay"].PositiveNumber();
+    h.bulletDamage = hero["bulletDamage"].PositiveNumber();
+    h.playerLevel = hero["playerLevel"].PositiveInt();
+    h.colliderRadius = hero["colliderRadius"].PositiveNumber();
+    h.colliderHeight = hero["colliderHeight"].NonNegativeNumber();
+    h.mass = hero["mass"].PositiveNumber();
+    h.lookRadius = hero["lookRadius"].PositiveNumber();
+    h.viewAngle = hero["viewAngle"].NumberFrom(0.0f, 360.0f);
+    h.bodyColor = hero["bodyColor"].ColorValue();
+    h.wingColor = hero["wingColor"].ColorValue();
+    h.wingOutlineColor = hero["wingOutlineColor"].ColorValue();
+    h.wingOutline = hero["wingOutline"].NonNegativeNumber();
+    h.hpBarColor = hero["hpBarColor"].ColorValue();
+    for (const ContentValue& sound : hero["hitSounds"].Array(1)) h.hitSounds.push_back(sound.Name());
+    h.flyParticleCount = hero["flyParticleCount"].NonNegativeInt();
+    h.flyParticle = ReadEffect(hero["flyParticle"]);
+    h.healParticle = ReadEffect(hero["healParticle"]);
+    h.portalParticle = ReadEffect(hero["portalParticle"]);
+    h.tpParticle = ReadEffect(hero["tpParticle"]);
+    h.smokeParticle = ReadEffect(hero["smokeParticle"]);
+    hero.Finish();
+
+    ContentObject camera = file["camera"].Object();
+    h.camera.offset = camera["offset"].VectorValue();
+    h.camera.fieldOfView = camera["fieldOfView"].NumberFrom(1.0f, 179.0f);
+    camera.Finish();
+    file.Finish();
+    return h;
+}
+
+// --- pools.json --------------------------------------------------------------------------------------
+
+std::optional<GeneralPoolKind> FixedKindAt(const int index) {
+    for (const FixedGeneralPool& fixed : kFixedGeneralPools)
+        if (fixed.index == index) return fixed.kind;
+    return std::nullopt;
+}
+
+GeneralPoolEntry ReadGeneralEntry(const ContentValue& value, const size_t position) {
+    ContentObject entry = value.Object();
+    GeneralPoolEntry e;
+    e.index = ReadIndex(entry, position);
+    e.name = entry["name"].Name();
+    ContentValue kindValue = entry["kind"];
+    e.kind = kindValue.OneOf<GeneralPoolKind>({{"effect", GeneralPoolKind::Effect},
+                                               {"burningPatch", GeneralPoolKind::BurningPatch},
+                                               {"decoration", GeneralPoolKind::Decoration},
+                                               {"rock", GeneralPoolKind::Rock},
+                                               {"groundPiece", GeneralPoolKind::GroundPiece}});
+    for (const FixedGeneralPool& fixed : kFixedGeneralPools)
+        if (fixed.index == e.index && fixed.kind != e.kind)
+            kindValue.Expected(Quoted(GeneralKindName(fixed.kind)) + ": general pool " +
+                               std::to_string(e.index) + " holds " + fixed.use);
+    if (!FixedKindAt(e.index)) {
+        const bool ground = e.kind == GeneralPoolKind::Decoration || e.kind == GeneralPoolKind::Rock;
+        if (e.index < kLastFixedGeneralPool && !ground)
+            kindValue.Expected(
+                "\"decoration\" or \"rock\": the general pools between the fixed ones hold the "
+                "ground's decorations and rocks");
+        if (e.index > kLastFixedGeneralPool && !ground && e.kind != GeneralPoolKind::Effect)
+            kindValue.Expected("\"effect\", \"decoration\" or \"rock\"");
+    }
+    e.count = entry["count"].NonNegativeInt();
+    switch (e.kind) {
+        case GeneralPoolKind::Effect: e.effect = ReadEffect(entry["effect"]); break;
+        case GeneralPoolKind::BurningPatch:
+            e.effect = ReadEffect(entry["effect"]);
+            e.damage = entry["damage"].PositiveNumber();
+            e.attackDelay = entry["attackDelay"].PositiveNumber();
+            e.radius = entry["radius"].PositiveNumber();
+            break;
+        case GeneralPoolKind::Decoration:
+        case GeneralPoolKind::Rock:
+        case GeneralPoolKind::GroundPiece:
+            e.color = entry["color"].ColorValue();
+            e.size = entry["size"].VectorValue();
+            break;
+    }
+    entry.Finish();
+    return e;
+}
+
+BulletPoolEntry ReadBulletEntry(const ContentValue& value, const size_t position,
+                                const std::vector<GeneralPoolEntry>& general) {
+    ContentObject entry = value.Object();
+    BulletPoolEntry b;
+    b.index = ReadIndex(entry, position);
+    b.name = entry["name"].Name();
+    ContentValue kindValue = entry["kind"];
+    b.kind = kindValue.OneOf<BulletKind>({{"PlayerStandartBulletTrigger", BulletKind::PlayerStandard},
+                                          {"EnemyLavaBullet", BulletKind::EnemyLava},
+                                          {"BossMegaBullet", BulletKind::BossMega},
+                                          {"BounceBullet", BulletKind::Chaining}});
+    if (position < std::size(kFixedBullets) && b.kind != kFixedBullets[position])
+        kindValue.Expected(Quoted(BulletKindName(kFixedBullets[position])) + ": the shooters take bullet " +
+                           std::to_string(position) + " as that kind");
+    b.count = entry["count"].NonNegativeInt();
+    b.speed = entry["speed"].PositiveNumber();
+    b.lifetime = entry["lifetime"].PositiveNumber();
+    b.radius = entry["radius"].PositiveNumber();
+    b.color = entry["color"].ColorValue();
+    b.glow = ReadEffect(entry["glow"]);
+    const bool playerBullet = b.kind == BulletKind::PlayerStandard || b.kind == BulletKind::Chaining;
+    if (playerBullet) {
+        ContentValue effectValue = entry["effectIndex"];
+        b.effectIndex = effectValue.NonNegativeInt();
+        if (static_cast<size_t>(b.effectIndex) >= general.size() ||
+            general[static_cast<size_t>(b.effectIndex)].kind != GeneralPoolKind::Effect)
+            effectValue.Expected("the index of an \"effect\" entry of /general");
+    }
+    if (b.kind == BulletKind::Chaining) {
+        b.maxCounter = entry["maxCounter"].PositiveInt();
+        b.viewAngle = entry["viewAngle"].NumberFrom(0.0f, 360.0f);
+    }
+    entry.Finish();
+    return b;
+}
+
+EnemyPoolEntry ReadEnemyPoolEntry(const ContentValue& value, const size_t position) {
+    ContentObject entry = value.Object();
+    EnemyPoolEntry e;
+    e.index = ReadIndex(entry, position);
+    e.name = entry["name"].Name();
+    e.kind = entry["kind"].Name();
+    e.count = entry["count"].NonNegativeInt();
+    entry.Finish();
+    return e;
+}
+
+ParticlePoolEntry ReadParticleEntry(const ContentValue& value, const size_t position) {
+    ContentObject entry = value.Object();
+    ParticlePoolEntry p;
+    p.index = ReadIndex(entry, position);
+    p.name = entry["name"].Name();
+    p.count = entry["count"].NonNegativeInt();
+    p.effect = ReadEffect(entry["effect"]);
+    entry.Finish();
+    return p;
+}
+
+BuffPoolEntry ReadBuffEntry(const ContentValue& value, const size_t position) {
+    ContentObject entry = value.Object();
+    BuffPoolEntry b;
+    b.index = ReadIndex(entry, position);
+    b.name = entry["name"].Name();
+    ContentValue typeValue = entry["type"];
+    b.type = typeValue.OneOf<BuffObject::Type>(
+        {{"MONEY", BuffObject::Type::MONEY}, {"HEAL", BuffObject::Type::HEAL}});
+    // A killed enemy drops buff 0 as its money and buff 1 as the occasional heal.
+    if (position == 0 && b.type != BuffObject::Type::MONEY)
+        typeValue.Expected("\"MONEY\": every kill drops buff 0 as money");
+    if (position == 1 && b.type != BuffObject::Type::HEAL)
+        typeValue.Expected("\"HEAL\": kills now and then drop buff 1 as a heal");
+    b.count = entry["count"].NonNegativeInt();
+    b.buffCount = entry["buffCount"].PositiveNumber();
+    b.moveSpeed = entry["moveSpeed"].PositiveNumber();
+    b.triggerRadius = entry["triggerRadius"].PositiveNumber();
+    b.color = entry["color"].ColorValue();
+    entry.Finish();
+    return b;
+}
+
+PoolsContent ReadPools(const ContentValue& root) {
+    ContentObject file = root.Object();
+    PoolsContent pools;
+
+    ContentValue generalValue = file["general"];
+    const auto general = generalValue.Array(kLastFixedGeneralPool + 1);
+    for (size_t i = 0; i < general.size(); ++i) pools.general.push_back(ReadGeneralEntry(general[i], i));
+
+    const auto bullets = file["bullets"].Array(std::size(kFixedBullets));
+    for (size_t i = 0; i < bullets.size(); ++i)
+        pools.bullets.push_back(ReadBulletEntry(bullets[i], i, pools.general));
+
+    const auto enemies = file["enemies"].Array(kMinEnemyPools);
+    for (size_t i = 0; i < enemies.size(); ++i) pools.enemies.push_back(ReadEnemyPoolEntry(enemies[i], i));
+
+    // The freezing skill takes particle pool 0.
+    const auto particles = file["particles"].Array(1);
+    for (size_t i = 0; i < particles.size(); ++i)
+        pools.particles.push_back(ReadParticleEntry(particles[i], i));
+
+    const auto buffs = file["buffs"].Array(2);
+    for (size_t i = 0; i < buffs.size(); ++i) pools.buffs.push_back(ReadBuffEntry(buffs[i], i));
+
+    ContentObject molotov = file["molotov"].Object();
+    pools.molotov.name = molotov["name"].Name();
+    pools.molotov.count = molotov["count"].NonNegativeInt();
+    pools.molotov.color = molotov["color"].ColorValue();
+    pools.molotov.flame = ReadEffect(molotov["flame"]);
+    molotov.Finish();
+
+    ContentObject coin = file["coin"].Object();
+    pools.coin.name = coin["name"].Name();
+    pools.coin.value = coin["value"].PositiveInt();
+    pools.coin.moveSpeed = coin["moveSpeed"].PositiveNumber();
+    pools.coin.radius = coin["radius"].PositiveNumber();
+    pools.coin.color = coin["color"].ColorValue();
+    coin.Finish();
+
+    file.Finish();
+    return pools;
+}
+
+// --- enemies.json ------------------------------------------------------------------------------------
+
+EnemyAttackContent ReadAttack(const ContentValue& value) {
+    ContentObject object = value.Object();
+    EnemyAttackContent attack;
+    attack.kind = object["type"].OneOf<AttackKind>({{"BallAttack", AttackKind::BallAttack},
+                                                    {"MinionAttack", AttackKind::MinionAttack},
+                                                    {"MinionDevilAttack", AttackKind::MinionDevilAttack},
+                                                    {"DashAttack", AttackKind::DashAttack},
+                                                    {"FlyMinionAttack", AttackKind::FlyMinionAttack},
+                                                    {"MoliAttack", AttackKind::MoliAttack}});
+    switch (attack.kind) {
+        case AttackKind::FlyMinionAttack:
+            attack.bulletSpeed = object["bulletSpeed"].PositiveNumber();
+            attack.fireGlow = ReadEffect(object["fireGlow"]);
+            break;
+        case AttackKind::MoliAttack: attack.flameBallPos = object["flameBallPos"].VectorValue(); break;
+        case AttackKind::DashAttack:
+            attack.dashAreaColor = object["dashAreaColor"].ColorValue();
+            attack.hitRadius = object["hitRadius"].PositiveNumber();
+            break;
+        case AttackKind::BallAttack:
+        case AttackKind::MinionAttack:
+        case AttackKind::MinionDevilAttack: break;
+    }
+    object.Finish();
+    return attack;
+}
+
+// The model carries the colours its death behaviour flashes and tints.
+EnemyModelContent ReadModel(const ContentValue& value, const DeathKind death) {
+    ContentObject object = value.Object();
+    EnemyModelContent model;
+    model.scale = object["scale"].PositiveNumber();
+    model.body = object["body"].ColorValue();
+    switch (death) {
+        case DeathKind::MinionDeath:
+        case DeathKind::EvilDeath:
+        case DeathKind::FlyMinionDeath:
+            model.horn = object["horn"].ColorValue();
+            model.hsv = object["hsv"].Number();
+            break;
+        case DeathKind::Minion2Death:
+            model.emission = object["emission"].ColorValue();
+            model.hornParticle = ReadEffect(object["hornParticle"]);
+            model.horn = model.hornParticle.color;
+            break;
+        case DeathKind::MinionDevilDeath:
+            model.horn = object["horn"].ColorValue();
+            model.head = object["head"].ColorValue();
+            break;
+    }
+    object.Finish();
+    return model;
+}
+
+std::vector<EnemyData> ReadLevelTable(const ContentValue& value) {
+    std::vector<EnemyData> rows;
+    for (const ContentValue& rowValue : value.Array(1)) {
+        ContentObject row = rowValue.Object();
+        EnemyData data;
+        ContentValue levelValue = row["level"];
+        data.level = levelValue.PositiveInt();
+        // Scaling picks the last row not above the stored level, so the table must start at level 1 and
+        // climb.
+        if (rows.empty() && data.level != 1) levelValue.Expected("1: the first row is for level 1");
+        if (!rows.empty() && data.level <= rows.back().level)
+            levelValue.Expected("a level above " + std::to_string(rows.back().level) +
+                                " (rows in ascending order)");
+        data.hp = row["hp"].PositiveNumber();
+        data.damage = row["damage"].NonNegativeNumber();
+        data.moveSpeed = row["moveSpeed"].NonNegativeNumber();
+        row.Finish();
+        rows.push_back(data);
+    }
+    return rows;
+}
+
+std::vector<EnemyKind> ReadEnemies(const ContentValue& root, const PoolsContent& pools) {
+    ContentObject file = root.Object();
+    std::vector<EnemyKind> kinds;
+    for (const ContentValue& kindValue : file["kinds"].Array(1)) {
+        ContentObject object = kindValue.Object();
+        EnemyKind kind;
+        ContentValue nameValue = object["name"];
+        kind.name = nameValue.Name();
+        for (const EnemyKind& other : kinds)
+            if (other.name == kind.name) nameValue.Expected("a name no other kind has");
+        kind.attack = ReadAttack(object["attack"]);
+        kind.death = object["death"].OneOf<DeathKind>({{"MinionDeath", DeathKind::MinionDeath},
+                                                       {"EvilDeath", DeathKind::EvilDeath},
+                                                       {"FlyMinionDeath", DeathKind::FlyMinionDeath},
+                                                       {"Minion2Death", DeathKind::Minion2Death},
+                                                       {"MinionDevilDeath", DeathKind::MinionDevilDeath}});
+        ContentValue poolValue = object["poolIndex"];
+        kind.poolIndex = poolValue.NonNegativeInt();
+        if (static_cast<size_t>(kind.poolIndex) >= pools.enemies.size() ||
+            pools.enemies[static_cast<size_t>(kind.poolIndex)].kind != kind.name)
+            poolValue.Expected("the index of the enemy pool of \"" + kind.name + "\" in content/pools.json");
+        kind.state = object["state"].OneOf<EnemyController::State>(
+            {{"FIGHT", EnemyController::State::FIGHT}, {"WAIT", EnemyController::State::WAIT}});
+        kind.attackRange = object["attackRange"].PositiveNumber();
+        kind.attackDelay = object["attackDelay"].PositiveNumber();
+        kind.experience = object["experience"].NonNegativeNumber();
+        kind.colliderRadius = object["colliderRadius"].PositiveNumber();
+        kind.mass = object["mass"].PositiveNumber();
+        kind.drag = object["drag"].NonNegativeNumber();
+        kind.model = ReadModel(object["model"], kind.death);
+        kind.levels = ReadLevelTable(object["levels"]);
+        object.Finish();
+        kinds.push_back(kind);
+    }
+    file.Finish();
+    return kinds;
+}
+
+// Every enemy pool is made of a kind that names it as its own pool.
+void CheckEnemyPools(const std::string& poolsFile, const nlohmann::json& poolsJson, const Content& content) {
+    const ContentValue root(poolsFile, &poolsJson, "");
+    for (size_t i = 0; i < content.pools.enemies.size(); ++i) {
+        const EnemyPoolEntry& pool = content.pools.enemies[i];
+        const EnemyKind* kind = content.FindEnemyKind(pool.kind);
+        if (!kind || static_cast<size_t>(kind->poolIndex) != i) {
+            const ContentValue kindValue(poolsFile, &poolsJson["enemies"][i]["kind"],
+                                         root.ChildPath("enemies") + "/" + std::to_string(i) + "/kind");
+            kindValue.Expected("the name of an enemy kind in content/enemies.json whose poolIndex is " +
+                               std::to_string(i));
+        }
+    }
+}
+
+// --- levels.json -------------------------------------------------------------------------------------
+
+SkillType::Type ReadSkillType(const ContentValue& value) {
+    return value.OneOf<SkillType::Type>({{"MOVESPEED", SkillType::Type::MOVESPEED},
+                                         {"FIRERATE", SkillType::Type::FIRERATE},
+                                         {"DAMAGE", SkillType::Type::DAMAGE},
+                                         {"MOREBULLET", SkillType::Type::MOREBULLET},
+                                         {"ROTDEFENDER", SkillType::Type::ROTDEFENDER},
+                                         {"PET", SkillType::Type::PET},
+                                         {"ELECTRICBULLET", SkillType::Type::ELECTRICBULLET}});
+}
+
+LevelData ReadLevel(const ContentValue& value, const std::vector<EnemyKind>& kinds) {
+    ContentObject object = value.Object();
+    LevelData level;
+    level.level = object["level"].PositiveInt();
+    level.maxPlayerLevel = object["maxPlayerLevel"].PositiveInt();
+    level.levelTime = object["levelTime"].NonNegativeNumber();
+    ContentValue bossValue = object["hasBoss"];
+    level.hasBoss = bossValue.Bool();
+    // A boss level would never end until the final boss sequence exists.
+    if (level.hasBoss) bossValue.Expected("false: boss levels need the final boss sequence");
+
+    ContentValue plan = object["enemies"];
+    bool putsAnyIntoPlay = false;
+    for (const ContentValue& entryValue : plan.Array(1)) {
+        ContentObject entry = entryValue.Object();
+        LevelData::EnemyData data;
+        ContentValue enemyValue = entry["enemy"];
+        data.enemy = enemyValue.Name();
+        const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                       [&](const EnemyKind& k) { return k.name == data.enemy; });
+        if (kind == kinds.end()) enemyValue.Expected("the name of an enemy kind in content/enemies.json");
+        data.poolIndex = kind->poolIndex;
+        data.count = entry["count"].NonNegativeInt();
+        putsAnyIntoPlay = putsAnyIntoPlay || data.count > 0;
+        entry.Finish();
+        level.enemies.push_back(data);
+    }
+    // A plan of zero counts would spin through its passes without ever spawning.
+    if (!putsAnyIntoPlay) plan.Expected("a spawn plan with at least one count of 1 or more");
+
+    for (const ContentValue& stageValue : object["stages"].ArrayOfSize(kMinStages, kMaxStages)) {
+        ContentObject stage = stageValue.Object();
+        StageData data;
+        ContentValue quotaValue = stage["stageEnemyCount"];
+        data.stageEnemyCount = quotaValue.PositiveInt();
+        // Quotas are running totals of the run's kills.
+        if (!level.stageDatas.empty() && data.stageEnemyCount <= level.stageDatas.back().stageEnemyCount)
+            quotaValue.Expected("a quota above the previous stage's " +
+                                std::to_string(level.stageDatas.back().stageEnemyCount) +
+                                " (quotas are running totals)");
+        data.stageName = stage["stageName"].Name();
+        data.maxEnemyCount = stage["maxEnemyCount"].PositiveInt();
+        stage.Finish();
+        level.stageDatas.push_back(data);
+    }
+
+    for (const ContentValue& capValue : object["skillCaps"].Array()) {
+        ContentObject cap = capValue.Object();
+        SkillLevelData data;
+        ContentValue skillValue = cap["skill"];
+        data.skilltype = ReadSkillType(skillValue);
+        for (const SkillLevelData& other : level.skillLevelDatas)
+            if (other.skilltype == data.skilltype)
+                skillValue.Expected("a skill not capped earlier in this level");
+        data._skillMaxLevel = cap["maxLevel"].Int();
+        data._skillAmount = cap["amount"].Number();
+        cap.Finish();
+        level.skillLevelDatas.push_back(data);
+    }
+    object.Finish();
+    return level;
+}
+
+std::vector<LevelData> ReadLevels(const ContentValue& root, const std::vector<EnemyKind>& kinds) {
+    ContentObject file = root.Object();
+    std::vector<LevelData> levels;
+    for (const ContentValue& levelValue : file["levels"].Array(1)) {
+        LevelData level = ReadLevel(levelValue, kinds);
+        // The level choice walks the list expecting ascending numbers.
+        if (!levels.empty() && level.level <= levels.back().level)
+            ContentValue(levelValue.file(), &levelValue.raw()["level"], levelValue.ChildPath("level"))
+                .Expected("a level number above " + std::to_string(levels.back().level) +
+                          " (levels in ascending order)");
+        levels.push_back(level);
+    }
+    file.Finish();
+    return levels;
+}
+
+// --- ground.json -------------------------------------------------------------------------------------
+
+std::vector<int> ReadGroundIndexes(const ContentValue& value, const PoolsContent& pools,
+                                   const GeneralPoolKind wanted) {
+    std::vector<int> indexes;
+    for (const ContentValue& element : value.Array(1)) {
+        const int index = element.NonNegativeInt();
+        if (static_cast<size_t>(index) >= pools.general.size() ||
+            pools.general[static_cast<size_t>(index)].kind != wanted)
+            element.Expected(std::string("the index of a \"") + GeneralKindName(wanted) +
+                             "\" entry of /general in content/pools.json");
+        indexes.push_back(index);
+    }
+    return indexes;
+}
+
+std::vector<GroundTheme> ReadGround(const ContentValue& root, const PoolsContent& pools) {
+    ContentObject file = root.Object();
+    std::vector<GroundTheme> themes;
+    for (const ContentValue& themeValue : file["themes"].Array(1)) {
+        ContentObject object = themeValue.Object();
+        GroundTheme theme;
+        theme.name = object["name"].Name();
+        theme.groundColor = object["groundColor"].ColorValue();
+        theme.objIndexes = ReadGroundIndexes(object["objIndexes"], pools, GeneralPoolKind::Decoration);
+        theme.groundIndexes = ReadGroundIndexes(object["groundIndexes"], pools, GeneralPoolKind::Rock);
+        object.Finish();
+        themes.push_back(theme);
+    }
+    file.Finish();
+    return themes;
+}
+
+}  // namespace
+
+Content ContentLoader::Load(const std::vector<ContentFile>& files) {
+    // Parsed up front so that cross-checks can point into any file.
+    std::map<std::string, nlohmann::json> parsed;
+    for (const char* name : {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile}) {
+        const auto file =
+            std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.name == name; });
+        if (file == files.end()) throw ContentError(name, "", "missing file");
+        parsed[name] = Parse(*file);
+    }
+    const std::string hero = kHeroFile, enemies = kEnemiesFile, levels = kLevelsFile, pools = kPoolsFile,
+                      ground = kGroundFile;
+    auto root = [&](const std::string& name) { return ContentValue(name, &parsed[name], ""); };
+
+    Content content;
+    // Pools first: the other files refer to their indices.
+    content.pools = ReadPools(root(pools));
+    content.enemyKinds = ReadEnemies(root(enemies), content.pools);
+    CheckEnemyPools(pools, parsed[pools], content);
+    content.levels = ReadLevels(root(levels), content.enemyKinds);
+    content.groundThemes = ReadGround(root(ground), content.pools);
+    content.hero = ReadHero(root(hero));
+    return content;
+}
+
+Content ContentLoader::LoadEmbedded() { return Load(EmbeddedContentFiles()); }
+
+}  // namespace wb

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+
+namespace wb {
+
+// One content file as text, under the name its messages use ("content/levels.json").
+struct ContentFile {
+    std::string name;
+    std::string text;
+};
+
+// Reads content/*.json into Content, checking every field's presence, type and range and the references
+// between the files. The first fault throws a ContentError; nothing is guessed or defaulted.
+class ContentLoader {
+public:
+    static constexpr const char* kHeroFile = "content/hero.json";
+    static constexpr const char* kEnemiesFile = "content/enemies.json";
+    static constexpr const char* kLevelsFile = "content/levels.json";
+    static constexpr const char* kPoolsFile = "content/pools.json";
+    static constexpr const char* kGroundFile = "content/ground.json";
+
+    // Files other than the five above are ignored (later issues add their own).
+    static Content Load(const std::vector<ContentFile>& files);
+    // The files compiled into the program when it was built.
+    static Content LoadEmbedded();
+};
+
+}  // namespace wb

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/Content.h"
+#include "content/GameSceneBuilder.h"
+#include "run/PlayerData.h"
+
+namespace wb {
+
+class Engine;
+class KeyValueStore;
+
+inline constexpr const char* kGameSceneName = "GameScene";
+
+// Registers the game's scenes with the engine, built from `content` (copied: the builders keep it for
+// every later load). The headless runner, the desktop and the web apps all start here.
+void RegisterGameScenes(Engine& engine, const Content& content, const GameSceneOptions& options = {});
+
+// Stores `level` as the record's playerLevel, creating the record the game scene would create first if
+// none is stored. For runs and tests that start at a chosen level.
+void StorePlayerLevel(KeyValueStore& store, int level);
+
+}  // namespace wb

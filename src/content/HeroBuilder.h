@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace wb {
+
+class GameObject;
+class PlayerController;
+class Scene;
+
+// Builds the hero "Player" from its template values, and its teleport effects beside it in the scene (they
+// must stay where the portal opened while the hero flies off). The scene builder then hands the
+// controller and the statistics their screen UI: the joystick, the teleport cover, the coin counter.
+class HeroBuilder {
+public:
+    static PlayerController& Build(Scene& scene, const HeroContent& hero);
+};
+
+}  // namespace wb

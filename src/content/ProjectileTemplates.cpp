@@ -1,0 +1,96 @@
+#include "content/ProjectileTemplates.h"
+
+#include <memory>
+
+#include "content/TemplateParts.h"
+#include "enemies/EnemyController.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
+#include "player/LookRadius.h"
+#include "player/TargetFinder.h"
+#include "projectiles/BossMegaBullet.h"
+#include "projectiles/BounceBullet.h"
+#include "projectiles/EnemyLavaBullet.h"
+#include "projectiles/MolotovBullet.h"
+#include "projectiles/PlayerStandartBulletTrigger.h"
+
+namespace wb {
+
+namespace {
+
+constexpr const char* kPlayerBulletTag = "PlayerBullet";
+
+Bullet& AddBullet(GameObject& root, const BulletKind kind) {
+    switch (kind) {
+        case BulletKind::PlayerStandard: return root.AddComponent<PlayerStandartBulletTrigger>();
+        case BulletKind::EnemyLava: return root.AddComponent<EnemyLavaBullet>();
+        case BulletKind::BossMega: return root.AddComponent<BossMegaBullet>();
+        case BulletKind::Chaining: return root.AddComponent<BounceBullet>();
+    }
+    return root.AddComponent<PlayerStandartBulletTrigger>();
+}
+
+}  // namespace
+
+Template ProjectileTemplates::MakeBullet(const BulletPoolEntry& entry) {
+    const std::shared_ptr<Material> look = TemplateParts::MakeMaterial(entry.name, entry.color);
+    const std::shared_ptr<Material> glow = TemplateParts::MakeMaterial(entry.name + "Glow", entry.glow.color);
+    return Template(entry.name, [entry, look, glow](Scene& scene) -> GameObject& {
+        GameObject& root = scene.CreateGameObject(entry.name);
+        const bool playerBullet =
+            entry.kind == BulletKind::PlayerStandard || entry.kind == BulletKind::Chaining;
+        // The bosses recognise the hero's shots by this tag.
+        if (playerBullet) root.tag = kPlayerBulletTag;
+
+        Bullet& bullet = AddBullet(root, entry.kind);
+        Rigidbody& rb = root.AddComponent<Rigidbody>();
+        rb.useGravity = false;
+        rb.constraints = RigidbodyConstraints::FreezeRotation;
+        SphereCollider& collider = root.AddComponent<SphereCollider>();
+        collider.isTrigger = true;
+        collider.radius = entry.radius;
+
+        TemplateParts::AddRenderer(TemplateParts::Child(scene, root, "Look"), look);
+        GameObject& glowObject = TemplateParts::Child(scene, root, "Glow");
+        TemplateParts::AddEffect(glowObject, entry.glow, glow);
+
+        bullet.rb = &rb;
+        bullet.bulletSpeed = entry.speed;
+        bullet.deactivateTime = entry.lifetime;
+        bullet.isEnemyBullet = !playerBullet;
+        bullet.ballParticle = &glowObject;
+        bullet.effectIndex = entry.effectIndex;
+
+        if (entry.kind == BulletKind::Chaining) {
+            auto& chaining = static_cast<BounceBullet&>(bullet);
+            LookRadius& radius = root.AddComponent<LookRadius>();
+            radius.lookRadius = BounceBullet::kChainViewRadius;
+            TargetFinder& finder = root.AddComponent<TargetFinder>();
+            finder.lookRadius = &radius;
+            finder.viewAngle = entry.viewAngle;
+            finder.targetMask = 1 << EnemyController::kLiveEnemyLayer;
+            // Searches only when the bullet has hit and looks for its next enemy.
+            finder.dontCheckEveryTime = true;
+            chaining.targetFinder = &finder;
+            chaining.maxCounter = entry.maxCounter;
+        }
+        return root;
+    });
+}
+
+Template ProjectileTemplates::MakeMolotov(const MolotovContent& molotov) {
+    const std::shared_ptr<Material> look = TemplateParts::MakeMaterial(molotov.name, molotov.color);
+    const std::shared_ptr<Material> flame =
+        TemplateParts::MakeMaterial(molotov.name + "Flame", molotov.flame.color);
+    return Template(molotov.name, [molotov, look, flame](Scene& scene) -> GameObject& {
+        GameObject& root = scene.CreateGameObject(molotov.name);
+        root.AddComponent<MolotovBullet>();
+        TemplateParts::AddRenderer(TemplateParts::Child(scene, root, "Look"), look);
+        TemplateParts::AddEffect(TemplateParts::Child(scene, root, "Flame"), molotov.flame, flame);
+        return root;
+    });
+}
+
+}  // namespace wb

@@ -1,0 +1,238 @@
+#include "enemies/EnemyController.h"
+
+#include "enemies/EnemyStats.h"
+#include "enemies/IAttack.h"
+#include "enemies/IDeath.h"
+#include "pickups/BuffObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/random/Random.h"
+#include "platform/tween/TweenService.h"
+#include "player/PlayerController.h"
+#include "player/PlayerStats.h"
+#include "projectiles/Bullet.h"
+#include "run/GameManager.h"
+#include "run/LevelManager.h"
+#include "skills/RotDefenceTrigger.h"
+#include "skills/SkillManager.h"
+#include "world/ObjectPool.h"
+#include "world/Turning.h"
+
+#include <algorithm>
+
+namespace wb {
+
+namespace {
+
+constexpr float kTurnSpeed = 5.0f;
+// An enemy rises out of the ground from this height.
+constexpr float kSunkHeight = -2.0f;
+constexpr float kRiseSeconds = 0.5f;
+constexpr float kSpawnSeconds = 1.0f;
+constexpr int kSpawnEffectIndex = 11;
+constexpr float kSpawnEffectSeconds = 3.0f;
+// Just above the ground, so the effect is not hidden in it.
+constexpr float kSpawnEffectHeight = 0.11f;
+// Stragglers come back on this circle around the hero.
+constexpr float kTeleportRadius = 20.0f;
+
+constexpr float kKnockBackForce = 2000.0f;
+constexpr int kDefenderHitEffectIndex = 12;
+constexpr float kDefenderHitEffectSeconds = 1.0f;
+
+constexpr int kMoneyBuffIndex = 0;
+constexpr int kHealBuffIndex = 1;
+// A heal drops when the draw from 0..99 is at most this: 5 kills in 100.
+constexpr int kHealDropMaxRoll = 4;
+constexpr float kHealDropHeight = 1.0f;
+// The money buff is thrown up and a little sideways: f × (a, 2, b), a and b from {-2, -1, 0, 1}.
+constexpr int kThrowSideMin = -2;
+constexpr int kThrowSideEnd = 2;
+constexpr float kThrowForceMin = 300.0f;
+constexpr float kThrowForceMax = 600.0f;
+
+}  // namespace
+
+void EnemyController::Awake() {
+    attackScript = gameObject().GetComponent<IAttack>();
+    attackScript->enemyController = this;
+    deathScript = gameObject().GetComponent<IDeath>();
+    startScale = transform().lossyScale();
+}
+
+void EnemyController::Start() {
+    PlayerController* const hero = PlayerController::playerController;
+    target = &hero->transform();
+    moveSpeed = enemyStats->moveSpeed;
+    // The hero walks through enemies; only triggers and attacks touch it.
+    physics().IgnoreCollision(*myCol, *hero->myCol);
+}
+
+void EnemyController::OnEnable() {
+    isDead = false;
+    canAttack = true;
+    attackTimer = 0.0f;
+    if (anim) anim->SetEnabled(true);
+}
+
+void EnemyController::OnDisable() {
+    transform().SetLocalScale(startScale);
+    gameObject().layer = kLiveEnemyLayer;
+}
+
+void EnemyController::Update() {
+    const PlayerController* const hero = PlayerController::playerController;
+    if (hero->isDead || !hero->gameObject().activeInHierarchy() || isDead || GameManager::gm->isGameFinish) {
+        SetRunning(false);
+        return;
+    }
+    if (state == State::WAIT) {
+        SetRunning(false);
+        moveSpeed = 0.0f;
+        return;
+    }
+    moveSpeed = enemyStats->moveSpeed;
+
+    const Vector3 position = transform().position();
+    distance = Vector3::FlatDistance(position, target->position());
+    if (distance > maxDistance) {
+        Teleport();
+        return;
+    }
+
+    const float deltaTime = time().deltaTime;
+    if (distance > enemyStats->attackRange) {
+        LookTarget(*target, kTurnSpeed);
+        SetRunning(true);
+        transform().SetPosition(Vector3::MoveTowards(position, target->position(), moveSpeed * deltaTime));
+        return;
+    }
+
+    SetRunning(false);
+    LookTarget(*target, kTurnSpeed);
+    if (canAttack) {
+        attackScript->Attack(enemyStats->damage);
+        canAttack = false;
+    } else if (!notReadyNextAttack) {
+        // In-range time only: the timer holds while an attack routine runs and while chasing.
+        attackTimer += deltaTime;
+        if (attackTimer >= enemyStats->attackDelay) {
+            canAttack = true;
+            attackTimer = 0.0f;
+        }
+    }
+}
+
+void EnemyController::LookTarget(const Transform& _lookTarget, const float speed) {
+    TurnToward(transform(), _lookTarget.position(), time().deltaTime, speed);
+}
+
+void EnemyController::Teleport() {
+    if (trailParticle) trailParticle->SetActive(false);
+    Vector3 place = LevelManager::levelManager->FindPos(kTeleportRadius);
+    place.y = kSunkHeight;
+    transform().SetPosition(place);
+    Spawn();
+}
+
+void EnemyController::Spawn() {
+    Vector3 position = transform().position();
+    position.y = kSunkHeight;
+    transform().SetPosition(position);
+    StartRoutine(SpawnDelay());
+}
+
+Routine EnemyController::SpawnDelay() {
+    if (trailParticle) trailParticle->SetActive(true);
+    tweens().Kill(gameObject());
+    tweens().MoveY(transform(), 0.0f, kRiseSeconds);
+    if (GameObject* const effect =
+            ObjectPool::SharedInstance->GetPooledEffect(kSpawnEffectIndex, kSpawnEffectSeconds)) {
+        const Vector3 position = transform().position();
+        effect->transform().SetPosition({position.x, kSpawnEffectHeight, position.z});
+        effect->SetActive(true);
+    }
+    co_await Wait(kSpawnSeconds);
+
+    state = State::FIGHT;
+}
+
+void EnemyController::GetDamage(const float _damage, Bullet* const bullet,
+                                RotDefenceTrigger* const rotDefence) {
+    if (isDead || isImmortal) return;
+
+    if (enemyStats->hp - _damage <= 0.0f) {
+        // The live list must be right before the level manager counts the kill.
+        std::vector<EnemyController*>& live = GameManager::gm->enemies;
+        if (const auto found = std::find(live.begin(), live.end(), this); found != live.end())
+            live.erase(found);
+        PlayerController* const hero = PlayerController::playerController;
+        hero->playerStats->experience += enemyStats->experience;
+        hero->deadEnemyCount += 1;
+        // A scene without levels has no skill set-up.
+        if (SkillManager::skillManager) SkillManager::skillManager->CheckExp();
+        LevelManager::levelManager->CheckEnemyCount();
+        GetBuff();
+        Die();
+        return;
+    }
+
+    deathScript->BlinkAnim();
+    if (bullet) {
+        rb->AddForce(bullet->direction * kKnockBackForce);
+    } else if (rotDefence) {
+        rb->AddForce(rotDefence->transform().forward() * kKnockBackForce);
+        if (GameObject* const effect = ObjectPool::SharedInstance->GetPooledEffect(
+                kDefenderHitEffectIndex, kDefenderHitEffectSeconds)) {
+            effect->transform().SetPosition(rotDefence->transform().position());
+            effect->SetActive(true);
+        }
+    }
+    enemyStats->hp -= _damage;
+}
+
+void EnemyController::Die() {
+    if (source) source->PlayOneShot(dieSound);
+    enemyStats->hp = 0.0f;
+    isDead = true;
+    gameObject().layer = kDyingEnemyLayer;
+    deathScript->Death();
+}
+
+void EnemyController::GetBuff() {
+    const int roll = random().Range(0, 100);
+    DropMoneyBuff();
+    if (roll <= kHealDropMaxRoll && !GameManager::gm->isAdScene) DropHealBuff();
+}
+
+void EnemyController::DropMoneyBuff() const {
+    BuffObject* const money = ObjectPool::SharedInstance->GetPooledBuffObject(kMoneyBuffIndex);
+    if (!money) return;
+    money->transform().SetPosition(transform().position());
+    money->gameObject().SetActive(true);
+    if (money->rb) {
+        Random& generator = random();
+        const auto sideA = static_cast<float>(generator.Range(kThrowSideMin, kThrowSideEnd));
+        const auto sideB = static_cast<float>(generator.Range(kThrowSideMin, kThrowSideEnd));
+        const float force = generator.Range(kThrowForceMin, kThrowForceMax);
+        money->rb->AddForce({force * sideA, 2.0f * force, force * sideB});
+    }
+    money->MoveUI();
+}
+
+void EnemyController::DropHealBuff() const {
+    BuffObject* const heal = ObjectPool::SharedInstance->GetPooledBuffObject(kHealBuffIndex);
+    if (!heal) return;
+    heal->transform().SetPosition(transform().position() + Vector3::up() * kHealDropHeight);
+    heal->gameObject().SetActive(true);
+    heal->StartRoutine(heal->CloseWithDelay());
+}
+
+void EnemyController::SetRunning(const bool running) const {
+    if (anim) anim->SetBool("isRun", running);
+}
+
+}  // namespace wb

@@ -1,0 +1,227 @@
+#include "player/PlayerController.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/math/Vector2.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/random/Random.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/Renderer.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/FloatingJoystick.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "player/PlayerStats.h"
+#include "player/TargetFinder.h"
+#include "run/GameManager.h"
+#include "world/Turning.h"
+
+namespace wb {
+
+namespace {
+
+// How fast the body swings round to a visible enemy (fraction of the way per second).
+constexpr float kTargetTurnSpeed = 5.0f;
+constexpr Color kHitFlashColor{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr int kHitFlashCount = 2;
+constexpr float kHitFlashSeconds = 0.1f;
+
+// The teleport show. One ground tile is 100 units along +x, so the hero lands on the next tile in the
+// same relative spot.
+constexpr Vector3 kTeleportJump{100.0f, 0.0f, 0.0f};
+constexpr float kTeleportRise = 6.0f;
+constexpr float kTeleportDiveDepth = 4.0f;
+constexpr float kTeleportLandingHop = 4.0f;
+constexpr float kTeleportSpinDegrees = 720.0f;
+constexpr float kHeadDownPitch = 180.0f;
+constexpr float kFlyingWingScale = 1.5f;
+constexpr float kFlyingWingSpeed = 5.0f;
+constexpr float kRestingWingSpeed = 1.0f;
+
+// Puts an effect under a point of the ground plane, keeping its own height.
+void PlaceUnder(ParticleEffect& effect, const Vector3 point) {
+    Transform& where = effect.transform();
+    const Vector3 position = where.position();
+    where.SetPosition({point.x, position.y, point.z});
+}
+
+void ShowAndPlay(ParticleEffect& effect) {
+    effect.gameObject().SetActive(true);
+    effect.Play();
+}
+
+void SetFlyParticlesActive(const std::vector<ParticleEffect*>& effects, const bool active) {
+    for (ParticleEffect* effect : effects) effect->gameObject().SetActive(active);
+}
+
+}  // namespace
+
+void PlayerController::Awake() { scene().Publish(playerController, this); }
+
+void PlayerController::Start() {
+    startHp = playerStats->hp;
+    bodyMat = bodyRenderer->material();
+    startColor = bodyMat->GetColor("_Color");
+    wingStartScale = wingAnim->transform().localScale();
+    wingMat = wingRenderer->material();
+    startWingOutlineColor = wingMat->GetColor("_OutlineColor");
+    startYPos = transform().position().y;
+}
+
+void PlayerController::Update() {
+    if (isDead || GameManager::gm->isGameFinish || isTeleport) return;
+
+    const Vector2 stick = movement->Direction();
+    targetPos = {stick.x, 0.0f, stick.y};
+    // Assigned outright: the hero has no inertia, its speed follows the thumb.
+    rb->velocity = targetPos * moveSpeed;
+
+    locVel = transform().InverseTransformDirection(rb->velocity);
+    anim->SetFloat("x", locVel.x);
+    anim->SetFloat("z", locVel.z);
+
+    Transform& body = playerBody->transform();
+    const std::vector<GameObject*>& targets = targetFinder->visibleTargets;
+    if (targets.empty()) {
+        // At rest the point is the body's own position and LookAt leaves the facing as it was.
+        body.LookAt(body.position() + targetPos);
+    } else {
+        LookTarget(*targets.front(), kTargetTurnSpeed, *playerBody);
+    }
+
+    anim->SetBool("isRunning", !targetPos.IsApproximatelyZero());
+}
+
+void PlayerController::LookTarget(const GameObject& _lookTarget, const float speed, GameObject& _who) {
+    TurnToward(_who.transform(), _lookTarget.transform().position(), time().deltaTime, speed);
+}
+
+void PlayerController::GetDamage(const float _damage) {
+    if (isJump || isTeleport || isDead) return;
+
+    // Damage equal to the health left kills.
+    if (playerStats->hp - _damage <= 0.0f) {
+        hpSlider->SetValue(0.0f);
+        playerStats->hp = 0.0f;
+        isDead = true;
+        anim->SetBool("isRunning", false);
+        anim->SetTrigger("isDie");
+        wingAnim->SetTrigger("isDive");
+        myCol->SetEnabled(false);
+        rb->isKinematic = true;
+        GameManager::gm->Lose();
+        return;
+    }
+
+    anim->SetTrigger("isHit");
+    playerStats->SetHeal(-_damage);
+    // No invulnerability: a blink still running does not stop another from starting.
+    StartRoutine(BlinkAnim());
+}
+
+Routine PlayerController::BlinkAnim() {
+    if (!hitSounds.empty()) {
+        const int pick = random().Range(0, static_cast<int>(hitSounds.size()));
+        source->PlayOneShot(hitSounds[static_cast<size_t>(pick)]);
+    }
+    for (int flash = 0; flash < kHitFlashCount; ++flash) {
+        bodyMat->SetColor("_Color", kHitFlashColor);
+        co_await Wait(kHitFlashSeconds);
+        bodyMat->SetColor("_Color", startColor);
+        co_await Wait(kHitFlashSeconds);
+    }
+}
+
+void PlayerController::Teleport() {
+    if (isDead) return;
+    StartRoutine(TpAnim());
+}
+
+Routine PlayerController::TpAnim() {
+    Transform& root = transform();
+    Transform& body = playerBody->transform();
+    GameObject& wing = wingAnim->gameObject();
+    TweenService& tween = tweens();
+
+    // t = 0: take off with glowing wings, the portal opening underneath.
+    isTeleport = true;
+    hpCanvas->SetActive(false);
+    PlaceUnder(*portalParticle, root.position());
+    ShowAndPlay(*portalParticle);
+    rb->velocity = Vector3::zero();
+    anim->SetFloat("x", 0.0f);
+    anim->SetFloat("z", 0.0f);
+    teleportBG->transform().SetLocalScale(Vector3::zero());
+    teleportBG->gameObject().SetActive(true);
+    tween.Kill(teleportBG->gameObject());
+    SetFlyParticlesActive(flyParticles, true);
+    tween.Kill(wing);
+    tween.Scale(wing.transform(), wingStartScale * kFlyingWingScale, 0.2f);
+    wingAnim->SetFloat("wingSpeed", kFlyingWingSpeed);
+    anim->SetTrigger("isJump");
+    tween.Kill(gameObject());
+    tween.MoveY(root, startYPos + kTeleportRise, 1.0f).SetEase(Ease::OutQuint);
+    const Vector3 facing = body.localEulerAngles();
+    tween.LocalRotate(body, {facing.x, 0.0f, facing.z}, 0.5f);
+    co_await Wait(0.5f);
+
+    // t = 0.5: fold the wings and spin twice.
+    wingAnim->SetFloat("wingSpeed", kRestingWingSpeed);
+    wingAnim->SetTrigger("isDive");
+    tween.RotateAroundLocalAxis(body, Vector3::up(), kTeleportSpinDegrees, 0.8f);
+    co_await Wait(0.8f);
+
+    // t = 1.3: turn head down.
+    const Vector3 spun = body.localEulerAngles();
+    tween.LocalRotate(body, {kHeadDownPitch, spun.y, spun.z}, 0.5f);
+    co_await Wait(0.2f);
+
+    // t = 1.5: dive into the portal.
+    tween.MoveY(root, startYPos - kTeleportDiveDepth, 0.4f).SetEase(Ease::InCirc);
+    co_await Wait(0.1f);
+
+    // t = 1.6: the portal flashes.
+    PlaceUnder(*tpParticle, portalParticle->transform().position());
+    ShowAndPlay(*tpParticle);
+    co_await Wait(0.9f);
+
+    // t = 2.5: the screen turns white.
+    body.SetEulerAngles(Vector3::zero());
+    tween.Scale(teleportBG->transform(), 1.0f, 1.0f);
+    tween.Fade(*teleportBG, 1.0f, 1.0f).From(0.0f);
+    co_await Wait(1.0f);
+
+    // t = 3.5: behind the white cover, over to the next tile.
+    root.Translate(kTeleportJump);
+    portalParticle->transform().Translate(kTeleportJump);
+    co_await Wait(0.5f);
+
+    // t = 4.0: the cover clears as the hero rises out of the portal.
+    tween.Scale(teleportBG->transform(), 0.0f, 1.0f);
+    tween.Fade(*teleportBG, 0.0f, 1.0f).From(1.0f);
+    tween.MoveY(root, startYPos + kTeleportLandingHop, 0.5f).SetEase(Ease::InCirc);
+    co_await Wait(0.5f);
+
+    // t = 4.5: drop onto the ground.
+    tween.MoveY(root, startYPos, 0.2f).SetEase(Ease::InCirc);
+    portalParticle->gameObject().SetActive(false);
+    tpParticle->gameObject().SetActive(false);
+    co_await Wait(0.2f);
+
+    // t = 4.7: landed.
+    tween.Scale(wing.transform(), wingStartScale, 0.5f);
+    anim->SetTrigger("isJumpDown");
+    wingAnim->SetTrigger("isIdle");
+    SetFlyParticlesActive(flyParticles, false);
+    hpCanvas->SetActive(true);
+    PlaceUnder(*smokeParticle, portalParticle->transform().position());
+    ShowAndPlay(*smokeParticle);
+    isTeleport = false;
+    teleportBG->gameObject().SetActive(false);
+}
+
+}  // namespace wb

@@ -1,0 +1,15 @@
+#include "projectiles/BossMegaBullet.h"
+
+#include "player/PlayerController.h"
+#include "projectiles/PooledEffect.h"
+
+namespace wb {
+
+void BossMegaBullet::Action(const float _bulletDamage, EnemyController* const /*enemyController*/) {
+    StopAtImpact();
+    PlayerController::playerController->GetDamage(_bulletDamage);
+    ShowPooledEffect(kImpactEffectIndex, kImpactEffectSeconds, transform().position());
+    StartRoutine(ActionDelay());
+}
+
+}  // namespace wb

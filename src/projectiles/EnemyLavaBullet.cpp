@@ -1,0 +1,15 @@
+#include "projectiles/EnemyLavaBullet.h"
+
+#include "player/PlayerController.h"
+#include "projectiles/PooledEffect.h"
+
+namespace wb {
+
+void EnemyLavaBullet::Action(const float _bulletDamage, EnemyController* const /*enemyController*/) {
+    StopAtImpact();
+    PlayerController::playerController->GetDamage(_bulletDamage);
+    ShowPooledEffect(kImpactEffectIndex, kImpactEffectSeconds, BehindAndAbove());
+    StartRoutine(ActionDelay());
+}
+
+}  // namespace wb

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace wb {
+
+// A burning patch left by a fire bomb: burns the hero standing in it once every `attackDelay` seconds.
+class Molotov : public Component {
+public:
+    float damage = 0.0f;
+    float attackDelay = 0.0f;
+    float attackTimer = 0.0f;
+    bool canAttack = false;
+
+    void OnEnable() override;
+    void Update() override;
+    void OnTriggerStay(Collider& other) override;
+};
+
+}  // namespace wb

@@ -1,0 +1,38 @@
+#include "projectiles/MolotovBullet.h"
+
+#include "platform/core/Time.h"
+#include "projectiles/PooledEffect.h"
+
+namespace wb {
+
+void MolotovBullet::OnEnable() {
+    // A fresh bomb waits in its thrower's hand until released.
+    isExplode = false;
+    isReady = false;
+}
+
+void MolotovBullet::Update() {
+    if (isExplode || !isReady) return;
+    const Vector3 position = transform().position();
+    if (Vector3::Distance(position, targetPos) <= kArrivalDistance) {
+        Explode();
+        return;
+    }
+    transform().SetPosition(Vector3::MoveTowards(position, targetPos, moveSpeed * time().deltaTime));
+}
+
+void MolotovBullet::Explode() {
+    isExplode = true;
+    const Vector3 position = transform().position();
+    ShowPooledEffect(kBurstEffectIndex, kBurstEffectSeconds, position + Vector3(0.0f, kBurstHeight, 0.0f));
+
+    const Vector3 centre{position.x, kFlameHeight, position.z};
+    const Vector3 step = transform().right() * kFlameSpacing;
+    if (flameCount >= 1) ShowPooledEffect(kFlameEffectIndex, kFlameEffectSeconds, centre);
+    if (flameCount >= 2) ShowPooledEffect(kFlameEffectIndex, kFlameEffectSeconds, centre + step);
+    if (flameCount >= 3) ShowPooledEffect(kFlameEffectIndex, kFlameEffectSeconds, centre - step);
+
+    gameObject().SetActive(false);
+}
+
+}  // namespace wb

@@ -1,0 +1,160 @@
+#include "run/GameManager.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerAttack.h"
+#include "player/PlayerController.h"
+#include "player/PlayerStats.h"
+#include "run/CustomEventManager.h"
+#include "run/LevelManager.h"
+#include "run/PlayerRecord.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace wb {
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+constexpr int kWinBonusPerLevel = 100;
+constexpr float kBannerScale = 1.2f;
+constexpr float kBannerGrowTime = 0.5f;
+// The end panels, and the end-of-level report with them, come this long after the run ends.
+constexpr float kWinPanelDelay = 1.5f;
+constexpr float kLosePanelDelay = 3.0f;
+constexpr const char* kMenuScene = "Menu";
+
+// A wallet at the top of the range stays there rather than wrapping to a debt.
+int AddToWallet(const int wallet, const int money) {
+    const int64_t sum = static_cast<int64_t>(wallet) + money;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int>(sum);
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    scene().Publish(gm, this);
+    time().targetFrameRate = kTargetFrameRate;
+    // A scene loaded while the settings panel had paused the game starts unpaused.
+    time().timeScale = 1.0f;
+}
+
+void GameManager::Start() {
+    level = GetData().playerLevel;
+    isMuted = engine().store().GetInt(kMutedKey, 0) == 1;
+    SetSound();
+    CustomEventManager::instance->StartLevel(level);
+}
+
+PlayerData GameManager::GetData() { return ReadData(engine().store()); }
+
+PlayerData GameManager::ReadData(KeyValueStore& store) {
+    return ReadPlayerRecord(store, DefaultPlayerRecord(kFirstRunWallet));
+}
+
+void GameManager::Win() {
+    if (isGameFinish) return;
+    LevelManager::levelManager->dontSpawn = true;
+    isGameFinish = true;
+
+    PlayerController& hero = *PlayerController::playerController;
+    hero.rb->velocity = Vector3::zero();
+    hero.anim->SetBool("isRunning", false);
+    hero.playerAttack->dontAttack = true;
+
+    if (!isAdScene) {
+        killedBossText->SetActive(true);
+        killedBossText->transform().SetLocalScale(Vector3::zero());
+        tweens().Scale(killedBossText->transform(), kBannerScale, kBannerGrowTime);
+    }
+    StartRoutine(WinDelay());
+}
+
+Routine GameManager::WinDelay() {
+    PlayerController& hero = *PlayerController::playerController;
+    // The bonus goes through the money multiplier like every other gain, without the coin sound.
+    hero.playerStats->SetMoney(level * kWinBonusPerLevel, false);
+    level += 1;
+    UpdateData();
+    inGamePanel->SetActive(false);
+    killCountText->text = std::to_string(hero.deadEnemyCount);
+    moneyCountText->text = std::to_string(hero.playerStats->money);
+
+    co_await Wait(kWinPanelDelay);
+
+    CustomEventManager::instance->EndLevel(true);
+    if (!isAdScene) killedBossText->SetActive(false);
+    sound->PlayOneShot(winSound);
+    winPanel->SetActive(true);
+}
+
+void GameManager::Lose() {
+    if (isGameFinish) return;
+    isGameFinish = true;
+    StartRoutine(LoseDelay());
+}
+
+Routine GameManager::LoseDelay() {
+    inGamePanel->SetActive(false);
+    // An ad scene keeps the store as it was; `level` is unchanged, so a loss replays the same level.
+    if (!isAdScene) UpdateData();
+
+    co_await Wait(kLosePanelDelay);
+
+    CustomEventManager::instance->EndLevel(false);
+    sound->PlayOneShot(loseSound);
+    losePanel->SetActive(true);
+}
+
+void GameManager::UpdateData() {
+    PlayerData data = GetData();
+    data.playerMoney = AddToWallet(data.playerMoney, PlayerController::playerController->playerStats->money);
+    data.playerLevel = level;
+    WritePlayerRecord(engine().store(), data);
+}
+
+void GameManager::RestartLevel() { engine().scenes().LoadScene(engine().activeScene()->buildIndex()); }
+
+void GameManager::HomeButton() {
+    SceneManager& scenes = engine().scenes();
+    // Until the menu scene is registered, home falls back to replaying the level rather than failing.
+    if (scenes.BuildIndexOf(kMenuScene) >= 0) {
+        scenes.LoadScene(kMenuScene);
+    } else {
+        RestartLevel();
+    }
+}
+
+void GameManager::OpenSettingsPanel() {
+    settingsPanel->SetActive(true);
+    time().timeScale = 0.0f;
+}
+
+void GameManager::CloseSettingsPanel() {
+    settingsPanel->SetActive(false);
+    time().timeScale = 1.0f;
+}
+
+void GameManager::SoundButton() {
+    isMuted = !isMuted;
+    SetSound();
+}
+
+void GameManager::SetSound() {
+    engine().audio().SetPaused(isMuted);
+    engine().store().SetInt(kMutedKey, isMuted ? 1 : 0);
+    soundOn->SetActive(!isMuted);
+    soundOff->SetActive(isMuted);
+}
+
+}  // namespace wb

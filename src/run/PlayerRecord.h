@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "run/PlayerData.h"
+
+namespace wb {
+
+class KeyValueStore;
+
+// The stored form of the player record: one compact JSON object under "PlayerData", members named and
+// ordered like the fields. The game scene and the menu read and write it through these functions, each
+// with its own default record.
+
+inline constexpr std::string_view kPlayerDataKey = "PlayerData";
+inline constexpr std::string_view kMutedKey = "Muted";
+// Where a stored record that cannot be read is kept, so that a damaged save is never simply thrown away.
+inline constexpr std::string_view kUnreadablePlayerDataKey = "PlayerData.unreadable";
+// The stored text (and the default of a missing key) that means "no record yet".
+inline constexpr std::string_view kNoPlayerRecord = "null";
+
+// The record a device starts with; only the wallet differs between the game scene and the menu.
+PlayerData DefaultPlayerRecord(int playerMoney);
+
+std::string PlayerRecordToJson(const PlayerData& data);
+// Members that are missing take the value of `defaults`, extra members are ignored, integers beyond the
+// 32-bit range are clamped to it. Empty when the text is not JSON, not an object, or a member has the
+// wrong type.
+std::optional<PlayerData> PlayerRecordFromJson(std::string_view text, const PlayerData& defaults);
+
+// The stored record, or `defaultRecord` when there is none, which is then stored at once. An unreadable
+// text is first copied under kUnreadablePlayerDataKey and then treated like a missing record.
+PlayerData ReadPlayerRecord(KeyValueStore& store, const PlayerData& defaultRecord);
+void WritePlayerRecord(KeyValueStore& store, const PlayerData& data);
+
+}  // namespace wb

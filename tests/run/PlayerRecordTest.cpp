@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <string>
+
+#include "platform/storage/MemoryKeyValueStore.h"
+#include "run/PlayerRecord.h"
+
+namespace wb {
+namespace {
+
+constexpr const char* kDefaultGameRecord =
+    R"({"playerHealt":{"hp":30,"skillLevel":1},"moneyMultiple":{"moneyMultipleCount":1.0,"skillLevel":1},)"
+    R"("damage":{"bulletDamage":50,"skillLevel":1},"playerMoney":950,"playerLevel":1})";
+
+// A default record unlike the built-in one, so a test can tell where a value came from.
+PlayerData UnusualDefaults() { return PlayerData({41, 2}, {1.5f, 3}, {62, 4}, 7, 9); }
+
+void ExpectSame(const PlayerData& actual, const PlayerData& expected) {
+    EXPECT_EQ(actual.playerHealt.hp, expected.playerHealt.hp);
+    EXPECT_EQ(actual.playerHealt.skillLevel, expected.playerHealt.skillLevel);
+    EXPECT_EQ(actual.moneyMultiple.moneyMultipleCount, expected.moneyMultiple.moneyMultipleCount);
+    EXPECT_EQ(actual.moneyMultiple.skillLevel, expected.moneyMultiple.skillLevel);
+    EXPECT_EQ(actual.damage.bulletDamage, expected.damage.bulletDamage);
+    EXPECT_EQ(actual.damage.skillLevel, expected.damage.skillLevel);
+    EXPECT_EQ(actual.playerMoney, expected.playerMoney);
+    EXPECT_EQ(actual.playerLevel, expected.playerLevel);
+}
+
+TEST(RunPlayerRecord, DefaultRecordIsWrittenCompactInDeclarationOrder) {
+    EXPECT_EQ(PlayerRecordToJson(DefaultPlayerRecord(950)), kDefaultGameRecord);
+}
+
+TEST(RunPlayerRecord, WrittenRecordsReadBackToTheSameValues) {
+    const float multipliers[] = {1.0f, 1.2f, 1.44f, 0.1f, 1.3333334f, 1e-7f, 123456.79f, FLT_MAX, FLT_MIN};
+    for (const float multiplier : multipliers) {
+        const PlayerData data({INT_MAX, INT_MIN}, {multiplier, 5}, {-1, 0}, INT_MIN, INT_MAX);
+        const std::string text = PlayerRecordToJson(data);
+        SCOPED_TRACE(text);
+        const auto read = PlayerRecordFromJson(text, DefaultPlayerRecord(0));
+        ASSERT_TRUE(read.has_value());
+        ExpectSame(*read, data);
+    }
+    // The multiplier is stored in its short form, not as the double nearest to the float.
+    EXPECT_NE(PlayerRecordToJson(PlayerData({30, 1}, {1.2f, 2}, {50, 1}, 0, 1)).find(":1.2,"),
+              std::string::npos);
+}
+
+TEST(RunPlayerRecord, NoRecordCreatesAndStoresTheCallersDefault) {
+    for (const bool keyMissing : {true, false}) {
+        MemoryKeyValueStore store;
+        if (!keyMissing) store.SetString("PlayerData", "null");
+        ExpectSame(ReadPlayerRecord(store, DefaultPlayerRecord(950)), DefaultPlayerRecord(950));
+        EXPECT_EQ(store.GetString("PlayerData"), kDefaultGameRecord);
+        EXPECT_FALSE(store.HasKey("PlayerData.unreadable"));
+    }
+    // The menu's default starts with an empty wallet.
+    MemoryKeyValueStore menuStore;
+    EXPECT_EQ(ReadPlayerRecord(menuStore, DefaultPlayerRecord(0)).playerMoney, 0);
+    EXPECT_EQ(PlayerRecordFromJson(menuStore.GetString("PlayerData"), UnusualDefaults())->playerMoney, 0);
+}
+
+TEST(RunPlayerRecord, StoredRecordIsReadNotReplaced) {
+    MemoryKeyValueStore store;
+    const PlayerData saved({45, 2}, {1.2f, 3}, {60, 2}, 1234, 8);
+    WritePlayerRecord(store, saved);
+    const std::string text = store.GetString("PlayerData");
+    ExpectSame(ReadPlayerRecord(store, DefaultPlayerRecord(950)), saved);
+    EXPECT_EQ(store.GetString("PlayerData"), text);
+}
+
+TEST(RunPlayerRecord, UnreadableTextIsKeptAsideAndTheDefaultGoesOn) {
+    const char* unreadable[] = {
+        "",
+        "not json",
+        R"({"playerHealt":{"hp":30,"skillLevel")",  // truncated
+        "[1,2,3]",
+        R"("text")",
+        "42",
+        " null",  // only the exact text "null" means no record
+        R"({"playerMoney":"lots"})",
+        R"({"playerLevel":true})",
+        R"({"playerHealt":5})",
+        R"({"moneyMultiple":{"moneyMultipleCount":"1.2"}})",
+        R"({"damage":{"bulletDamage":null}})",
+        R"({"damage":[50,1]})",
+    };
+    for (const char* text : unreadable) {
+        SCOPED_TRACE(text);
+        MemoryKeyValueStore store;
+        store.SetString("PlayerData", text);
+        ExpectSame(ReadPlayerRecord(store, UnusualDefaults()), UnusualDefaults());
+        EXPECT_EQ(store.GetString("PlayerData.unreadable", "(none)"), text);
+        EXPECT_EQ(store.GetString("PlayerData"), PlayerRecordToJson(UnusualDefaults()));
+    }
+}
+
+TEST(RunPlayerRecord, MissingMembersTakeTheDefaultsAndExtraOnesAreIgnored) {
+    struct Case {
+        const char* text;
+        PlayerData expected;
+    };
+    const PlayerData d = UnusualDefaults();
+    const Case cases[] = {
+        {"{}", d},
+        {R"({"playerMoney":12})", PlayerData(d.playerHealt, d.moneyMultiple, d.damage, 12, d.playerLevel)},
+        {R"({"damage":{"skillLevel":3}})", PlayerData(d.playerHealt, d.moneyMultiple, {62, 3}, 7, 9)},
+        {R"({"moneyMultiple":{}, "playerLevel":4})",
+         PlayerData(d.playerHealt, d.moneyMultiple, d.damage, 7, 4)},
+        {R"({"bonus":[1,{"x":2}],"playerHealt":{"hp":40,"extra":"x","skillLevel":2},"playerMoney":5})",
+         PlayerData({40, 2}, d.moneyMultiple, d.damage, 5, 9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MemoryKeyValueStore store;
+        store.SetString("PlayerData", c.text);
+        ExpectSame(ReadPlayerRecord(store, d), c.expected);
+        EXPECT_FALSE(store.HasKey("PlayerData.unreadable"));
+    }
+}
+
+TEST(RunPlayerRecord, OtherNumberFormsAreReadAndClampedToTheIntRange) {
+    struct Case {
+        const char* text;
+        int playerMoney;
+        int playerLevel;
+    };
+    const Case cases[] = {
+        {R"({"playerMoney":99999999999,"playerLevel":-99999999999})", INT_MAX, INT_MIN},
+        {R"({"playerMoney":18446744073709551615,"playerLevel":2147483648})", INT_MAX, INT_MAX},
+        {R"({"playerMoney":2147483647,"playerLevel":-2147483648})", INT_MAX, INT_MIN},
+        {R"({"playerMoney":950.0,"playerLevel":1e3})", 950, 1000},
+        {R"({"playerMoney":12.9,"playerLevel":-12.9})", 12, -12},
+        {R"({"playerMoney":1e30,"playerLevel":-1e30})", INT_MAX, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto read = PlayerRecordFromJson(c.text, DefaultPlayerRecord(0));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->playerMoney, c.playerMoney);
+        EXPECT_EQ(read->playerLevel, c.playerLevel);
+    }
+    const auto integral =
+        PlayerRecordFromJson(R"({"moneyMultiple":{"moneyMultipleCount":2}})", UnusualDefaults());
+    ASSERT_TRUE(integral.has_value());
+    EXPECT_EQ(integral->moneyMultiple.moneyMultipleCount, 2.0f);
+}
+
+}  // namespace
+}  // namespace wb
