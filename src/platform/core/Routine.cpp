@@ -1,6 +1,8 @@
 #include "platform/core/Routine.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
 
 #include "platform/core/Time.h"
 
@@ -12,7 +14,57 @@ namespace {
 // as met, so a 1.5 s wait at 60 frames per second ends on frame 90, not 91.
 constexpr double kWakeTolerance = 1e-6;
 
+// Frames are kept in classes of 64 bytes up to 4 KiB; a larger frame (a routine with big locals) goes
+// straight to the heap.
+constexpr std::size_t kFrameGranule = 64;
+constexpr std::size_t kFrameClasses = 64;
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+struct FramePool {
+    std::array<FreeFrame*, kFrameClasses> spare{};
+    int spareCount = 0;
+};
+
+FramePool& Frames() {
+    static FramePool pool;
+    return pool;
+}
+
+std::size_t ClassOf(const std::size_t size) { return (size + kFrameGranule - 1) / kFrameGranule - 1; }
+
 }  // namespace
+
+namespace detail {
+
+void* RoutineFrames::Allocate(const std::size_t size) {
+    const std::size_t sizeClass = ClassOf(size);
+    if (sizeClass >= kFrameClasses) return ::operator new(size);
+    FramePool& pool = Frames();
+    if (FreeFrame* frame = pool.spare[sizeClass]) {
+        pool.spare[sizeClass] = frame->next;
+        --pool.spareCount;
+        return frame;
+    }
+    return ::operator new((sizeClass + 1) * kFrameGranule);
+}
+
+void RoutineFrames::Free(void* const frame, const std::size_t size) noexcept {
+    const std::size_t sizeClass = ClassOf(size);
+    if (sizeClass >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    FramePool& pool = Frames();
+    pool.spare[sizeClass] = new (frame) FreeFrame{pool.spare[sizeClass]};
+    ++pool.spareCount;
+}
+
+int RoutineFrames::spareCount() { return Frames().spareCount; }
+
+}  // namespace detail
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : entries)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -13,6 +14,22 @@ namespace wb {
 
 class Component;
 struct Time;
+
+namespace detail {
+
+// Coroutine frames of routines, recycled: a run starts routines all the time (a spawn, a blink, a death,
+// an effect's timer), and a frame given back is handed out again for the next routine of its size class,
+// so steady play does not touch the heap. Frames are never returned to the system; what is kept is the
+// most that was ever alive at once. Main thread only, like every routine.
+class RoutineFrames {
+public:
+    static void* Allocate(std::size_t size);
+    static void Free(void* frame, std::size_t size) noexcept;
+    // Frames held for reuse, for tests.
+    static int spareCount();
+};
+
+}  // namespace detail
 
 // What a suspended routine waits for. Filled in by the awaitables below, read by the scheduler.
 struct RoutineWait {
@@ -29,6 +46,11 @@ struct RoutineWait {
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        static void* operator new(std::size_t size) { return detail::RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::RoutineFrames::Free(frame, size);
+        }
+
         RoutineWait wait;
         Routine get_return_object() {
             return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));

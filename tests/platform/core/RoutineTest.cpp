@@ -241,5 +241,21 @@ TEST_F(RoutineTiming, LocalsOfAStoppedRoutineAreDestroyed) {
     EXPECT_EQ(alive, 0);
 }
 
+// A routine that ends, or is stopped, gives its frame back, and the next routine of that size takes it
+// instead of asking the heap: a run starts routines all the time.
+TEST_F(RoutineTiming, FinishedAndStoppedRoutinesFramesAreReused) {
+    seq.StartRoutine(seq.FrameSteps(1));
+    const RoutineHandle stopped = seq.StartRoutine(seq.FrameSteps(5));
+    const int spareWhileRunning = detail::RoutineFrames::spareCount();
+    world.Frame();
+    seq.StopRoutine(stopped);
+    world.Frame();
+    EXPECT_EQ(detail::RoutineFrames::spareCount(), spareWhileRunning + 2);
+
+    seq.StartRoutine(seq.FrameSteps(1));
+    seq.StartRoutine(seq.FrameSteps(1));
+    EXPECT_EQ(detail::RoutineFrames::spareCount(), spareWhileRunning);
+}
+
 }  // namespace
 }  // namespace wb
