@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/AnimatorControllers.h"
 #include "content/TemplateParts.h"
 #include "enemies/BallAttack.h"
 #include "enemies/DashAttack.h"
@@ -160,7 +161,7 @@ Template EnemyTemplates::Make(const EnemyKind& kind) {
 
         // First child: the model.
         GameObject& model = TemplateParts::Child(scene, root, "Model");
-        Animator& anim = model.AddComponent<Animator>();
+        Animator& anim = model.AddComponent<Animator>(AnimatorControllers::Enemy());
         Renderer& body = TemplateParts::AddRenderer(model, looks.body);
 
         AddAttack(scene, root, model, anim, kind);

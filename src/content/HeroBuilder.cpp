@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/AnimatorControllers.h"
 #include "content/TemplateParts.h"
 #include "enemies/EnemyController.h"
 #include "platform/animation/Animator.h"
@@ -80,12 +81,12 @@ PlayerController& HeroBuilder::Build(Scene& scene, const HeroContent& hero) {
 
     // The body turns toward the target; the wing sits on it and turns with it.
     GameObject& body = TemplateParts::Child(scene, root, "Body", kBodyPosition);
-    Animator& bodyAnim = body.AddComponent<Animator>();
+    Animator& bodyAnim = body.AddComponent<Animator>(AnimatorControllers::HeroBody());
     Renderer& bodyRenderer =
         TemplateParts::AddRenderer(body, TemplateParts::MakeMaterial("PlayerBody", hero.bodyColor));
 
     GameObject& wing = TemplateParts::Child(scene, body, "Wing", kWingPosition);
-    Animator& wingAnim = wing.AddComponent<Animator>();
+    Animator& wingAnim = wing.AddComponent<Animator>(AnimatorControllers::HeroWing());
     std::shared_ptr<Material> wingMaterial = TemplateParts::MakeMaterial("PlayerWing", hero.wingColor);
     wingMaterial->SetColor("_OutlineColor", hero.wingOutlineColor);
     wingMaterial->SetFloat("_Outline", hero.wingOutline);

@@ -1,0 +1,85 @@
+// The real game scene built from the real content: how long a load takes, and what one frame of a run in
+// full swing costs (a full crowd chasing an orbiting hero, volleys, kills, respawns from the pools,
+// pickups flying), with the heap allocations per frame there.
+//
+// The hero cannot die and the quotas are out of reach, so the run stays in full swing for as long as the
+// benchmark measures it.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <limits>
+
+#include "AllocationCounter.h"
+#include "content/ContentLoader.h"
+#include "content/GameScenes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "player/PlayerController.h"
+#include "player/PlayerStats.h"
+#include "run/GameManager.h"
+#include "run/LevelManager.h"
+
+namespace wb {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kOrbitPeriod = 10.0f;
+
+const Content& SharedContent() {
+    static const Content content = ContentLoader::LoadEmbedded();
+    return content;
+}
+
+void Steer(Engine& engine) {
+    const float angle = static_cast<float>(engine.time().time) * 6.2831853f / kOrbitPeriod;
+    engine.input().SetAxis({std::cos(angle), std::sin(angle)});
+}
+
+void BM_GameSceneLoad(benchmark::State& state) {
+    Engine engine;
+    RegisterGameScenes(engine, SharedContent());
+    for (auto _ : state) {
+        engine.scenes().LoadScene(kGameSceneName);
+        engine.Step(kFrame);
+    }
+    state.counters["objects"] = engine.activeScene()->objectCount();
+}
+BENCHMARK(BM_GameSceneLoad)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneFrame(benchmark::State& state) {
+    Engine engine;
+    engine.random().SetSeed(7);
+    RegisterGameScenes(engine, SharedContent());
+    StorePlayerLevel(engine.store(), static_cast<int>(state.range(0)));
+    engine.scenes().LoadScene(kGameSceneName);
+    engine.Step(kFrame);
+
+    PlayerController& hero = *PlayerController::playerController;
+    hero.startHp = hero.playerStats->hp = std::numeric_limits<float>::max();
+    for (StageData& stage : LevelManager::levelManager->stageDatas)
+        stage.stageEnemyCount = std::numeric_limits<int>::max();
+    // Warm up: the crowd fills, every pool entry in use has been used once.
+    for (int i = 0; i < 60 * 30; ++i) {
+        Steer(engine);
+        engine.Step(kFrame);
+    }
+
+    const int killsBefore = hero.deadEnemyCount;
+    const long long allocationsBefore = bench::AllocationCounter::Now();
+    long long frames = 0;
+    for (auto _ : state) {
+        Steer(engine);
+        engine.Step(kFrame);
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCounter::Now() - allocationsBefore) / static_cast<double>(frames);
+    state.counters["kills/s"] = static_cast<double>(hero.deadEnemyCount - killsBefore) /
+                                (static_cast<double>(frames) * static_cast<double>(kFrame));
+    state.counters["liveEnemies"] = static_cast<double>(GameManager::gm->enemies.size());
+}
+BENCHMARK(BM_GameSceneFrame)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wb
