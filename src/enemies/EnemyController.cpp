@@ -36,8 +36,6 @@ constexpr int kSpawnEffectIndex = 11;
 constexpr float kSpawnEffectSeconds = 3.0f;
 // Just above the ground, so the effect is not hidden in it.
 constexpr float kSpawnEffectHeight = 0.11f;
-// Stragglers come back on this circle around the hero.
-constexpr float kTeleportRadius = 20.0f;
 
 constexpr float kKnockBackForce = 2000.0f;
 constexpr int kDefenderHitEffectIndex = 12;
@@ -132,7 +130,7 @@ void EnemyController::LookTarget(const Transform& _lookTarget, const float speed
 
 void EnemyController::Teleport() {
     if (trailParticle) trailParticle->SetActive(false);
-    Vector3 place = LevelManager::levelManager->FindPos(kTeleportRadius);
+    Vector3 place = LevelManager::levelManager->FindPos(LevelManager::kSpawnRadius);
     place.y = kSunkHeight;
     transform().SetPosition(place);
     Spawn();

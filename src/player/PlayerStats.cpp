@@ -39,7 +39,7 @@ void PlayerStats::Awake() {
 }
 
 void PlayerStats::SetData() {
-    coinText->text = "0";
+    CoinText(0.0f);
     // An ad scene shows the hero as authored, whatever the device has bought.
     if (GameManager::gm->isAdScene) return;
     const PlayerData data = GameManager::gm->GetData();
@@ -78,6 +78,8 @@ void PlayerStats::CoinText(const float val) { coinText->text = std::to_string(Tr
 
 void PlayerStats::AddHealBarAnim(const float val) {
     const PlayerController& player = *PlayerController::playerController;
+    // A slide from a hit just before the lethal one must not lift a dead hero's bar off empty.
+    if (player.isDead) return;
     player.hpSlider->SetValue(val / player.startHp);
 }
 
