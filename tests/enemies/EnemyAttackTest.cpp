@@ -50,10 +50,10 @@ protected:
         rig.root->transform().SetRotation(Facing(position));
         return rig;
     }
-    float heroHp() const { return world.heroStats->hp; }
+    float heroHp() const { return world.stats->hp; }
     // Frames until `done` holds; false if it did not within `seconds`.
     bool RunUntil(const std::function<bool()>& done, const float seconds) {
-        return world.engine().RunUntil(done, seconds, test::kFrame);
+        return world.engine.RunUntil(done, seconds, test::kFrame);
     }
 };
 
@@ -189,15 +189,15 @@ TEST_F(EnemiesAttackDash, ContactOnlyCountsForTheHeroWhileArmedAndOnlyOnce) {
     MakeDasher();
     rig.controller->state = State::WAIT;  // no dash of its own: contacts are fed by hand
     world.Frame();
-    dash->OnTriggerEnter(*world.heroCol);
+    dash->OnTriggerEnter(*world.collider);
     EXPECT_FLOAT_EQ(heroHp(), 100.0f);
 
     dash->readyForAttack = true;
     SphereCollider& other = world.scene().CreateGameObject("Rock").AddComponent<SphereCollider>();
     dash->OnTriggerEnter(other);
     EXPECT_TRUE(dash->readyForAttack);
-    dash->OnTriggerEnter(*world.heroCol);
-    dash->OnTriggerEnter(*world.heroCol);
+    dash->OnTriggerEnter(*world.collider);
+    dash->OnTriggerEnter(*world.collider);
     EXPECT_FLOAT_EQ(heroHp(), 92.0f);
     EXPECT_FALSE(dash->readyForAttack);
 }
@@ -370,7 +370,7 @@ protected:
     }
     // The variant the next throw will draw.
     int NextDraw() {
-        Random peek = world.engine().random();
+        Random peek = world.engine.random();
         return peek.Range(0, 3);
     }
 };
@@ -453,9 +453,9 @@ TEST_F(EnemiesAttackBomber, AThrowBegunWhileABombStillFormsLeavesNoBombInTheHand
 class EnemiesAttackExhausted : public EnemiesAttack {
 protected:
     void SetUp() override {
-        world.bulletCopies = 0;
-        world.bombCopies = 0;
-        world.poolsMayGrow = false;
+        world.options.pool.bulletCopies = 0;
+        world.options.pool.bombCopies = 0;
+        world.options.pool.mayGrow = false;
         world.Build();
     }
 };

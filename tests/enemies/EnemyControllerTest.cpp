@@ -267,7 +267,7 @@ TEST_F(EnemiesController, DamageEqualToTheHitPointsLeftKillsWithTheWholeBookkeep
     const test::EnemyRig rig = Enemy({3.0f, 0.0f, 3.0f});
     rig.controller->state = State::WAIT;
     world.Frame();
-    const int soundsBefore = world.engine().audio().playedCount();
+    const int soundsBefore = world.engine.audio().playedCount();
     Bullet* bullet = world.pool->GetPooledBullet(0);
     bullet->direction = {1.0f, 0.0f, 0.0f};
     rig.controller->GetDamage(100.0f, bullet, nullptr);
@@ -276,10 +276,10 @@ TEST_F(EnemiesController, DamageEqualToTheHitPointsLeftKillsWithTheWholeBookkeep
     EXPECT_FLOAT_EQ(rig.stats->hp, 0.0f);
     EXPECT_EQ(rig.root->layer, EnemyController::kDyingEnemyLayer);
     EXPECT_FALSE(IsLive(rig.controller));
-    EXPECT_FLOAT_EQ(world.heroStats->experience, 4.0f);
+    EXPECT_FLOAT_EQ(world.stats->experience, 4.0f);
     EXPECT_EQ(world.player->deadEnemyCount, 1);
-    EXPECT_EQ(world.enemyCounterText->text, "1/1000");
-    EXPECT_EQ(world.engine().audio().playedCount(), soundsBefore + 1);
+    EXPECT_EQ(world.levels->enemyCounterText->text, "1/1000");
+    EXPECT_EQ(world.engine.audio().playedCount(), soundsBefore + 1);
     EXPECT_EQ(test::EnemyScene::DeathOf(rig).deaths, 1);
     // A killing hit neither blinks nor pushes.
     EXPECT_EQ(test::EnemyScene::DeathOf(rig).blinks, 0);
@@ -290,7 +290,7 @@ TEST_F(EnemiesController, DamageEqualToTheHitPointsLeftKillsWithTheWholeBookkeep
     test::ExpectNear(rig.rb->velocity, Vector3::zero());
     // The kill's experience reached the skill manager's bar: 4 of the 13 that level 1 needs.
     world.RunFor(0.6f);
-    EXPECT_NEAR(world.expBar->fillAmount, 4.0f / 13.0f, 1e-5f);
+    EXPECT_NEAR(world.skills->expBar->fillAmount, 4.0f / 13.0f, 1e-5f);
 }
 
 TEST_F(EnemiesController, AKillLeavesTheLiveListBeforeTheStageCountAndCountsBeforeTheDrop) {
@@ -301,7 +301,7 @@ TEST_F(EnemiesController, AKillLeavesTheLiveListBeforeTheStageCountAndCountsBefo
 
     bool liveAtWin = true;
     int moneyAtWin = -1;
-    world.winBanner->GetComponent<test::EnableProbe>()->onEnable = [&] {
+    world.gm->killedBossText->GetComponent<test::EnableProbe>()->onEnable = [&] {
         liveAtWin = IsLive(rig.controller);
         moneyAtWin = static_cast<int>(world.ActiveBuffs(0).size());
     };
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(EnemiesController, EnemiesControllerIgnore,
 class EnemiesControllerDrops : public EnemiesController, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        world.adScene = GetParam();
+        world.options.managers.isAdScene = GetParam();
         world.Build();
     }
 };
@@ -365,7 +365,7 @@ TEST_P(EnemiesControllerDrops, EveryKillDropsMoneyAndARollOfFourOrLessAHealOutsi
     world.Frame();
     int heals = 0;
     for (int kill = 0; kill < 200; ++kill) {
-        Random peek = world.engine().random();
+        Random peek = world.engine.random();
         const int roll = peek.Range(0, 100);
         const size_t moneyBefore = world.ActiveBuffs(0).size();
         const size_t healsBefore = world.ActiveBuffs(1).size();
@@ -421,9 +421,9 @@ TEST_F(EnemiesController, DisableRestoresScaleAndLayerAndEnableStartsAFreshLife)
 class EnemiesControllerExhausted : public EnemiesController {
 protected:
     void SetUp() override {
-        world.effectCopies = 0;
-        world.buffCopies = 0;
-        world.poolsMayGrow = false;
+        world.options.pool.effectCopies = 0;
+        world.options.pool.buffCopies = 0;
+        world.options.pool.mayGrow = false;
         world.Build();
     }
 };

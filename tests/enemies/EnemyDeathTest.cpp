@@ -255,8 +255,7 @@ TEST_F(EnemiesDeath, MinionRisesSwellsTurnsRedThenShrinksAndBurstsAtItsModel) {
     MakeEnemy(Kind::Minion);
     world.Frame();
     rig.controller->Die();
-    ASSERT_TRUE(
-        world.engine().RunUntil([this] { return !world.ShownEffects(0).empty(); }, 0.3f, test::kFrame));
+    ASSERT_TRUE(world.engine.RunUntil([this] { return !world.ShownEffects(0).empty(); }, 0.3f, test::kFrame));
     const Vector3 burst = world.ShownEffects(0).front()->transform().position();
     // Swollen to 1.5 × its start size of 2 and risen by 1 (nearly done when the burst comes): the model,
     // half a unit up in the enemy's own axes, stands near 1 + 0.5 × 3.
@@ -275,7 +274,7 @@ TEST_F(EnemiesDeath, EvilDoesNotRiseFadesBodyAndHornsToWhiteAndBurstsAboveItself
     EXPECT_NEAR(rig.root->transform().position().y, 0.0f, 1e-5f);
     EXPECT_NEAR(rig.root->transform().localScale().x, 2.4f, 0.01f);  // 1.2 × its start size of 2
     ASSERT_TRUE(
-        world.engine().RunUntil([this] { return !world.ShownEffects(40).empty(); }, 0.1f, test::kFrame));
+        world.engine.RunUntil([this] { return !world.ShownEffects(40).empty(); }, 0.1f, test::kFrame));
     test::ExpectNear(world.ShownEffects(40).front()->transform().position(), {4.0f, 1.0f, 4.0f});
     EXPECT_TRUE(world.ShownEffects(0).empty());
     EXPECT_EQ(Now().body, Color::white());
@@ -344,8 +343,8 @@ TEST_F(EnemiesDeath, ChangeColorClampsAndStepsFromWhereThePreviousStepLeft) {
 class EnemiesDeathExhausted : public EnemiesDeath {
 protected:
     void SetUp() override {
-        world.effectCopies = 0;
-        world.poolsMayGrow = false;
+        world.options.pool.effectCopies = 0;
+        world.options.pool.mayGrow = false;
         world.Build();
     }
 };

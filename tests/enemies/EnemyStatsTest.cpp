@@ -44,7 +44,7 @@ protected:
     test::EnemyScene world;
 
     test::EnemyRig EnemyAtLevel(const int storedLevel, const std::vector<EnemyData>& table) {
-        world.storedLevel = storedLevel;
+        world.record.playerLevel = storedLevel;
         world.Build();
         test::EnemyNumbers numbers;
         numbers.hp = 60.0f;

@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(PickupsBuff, MoneyBuffFliesTenWaypointsThenHomesOnTheMovingHeroAndPaysTruncatedAmountSilently) {
-    s.moneyMultiple = 1.75f;
+    s.record.moneyMultiple.moneyMultipleCount = 1.75f;
     s.Build();
     BuffObject& buff = s.MakeBuff(Type::MONEY, 2.9f, 8.0f, {0.0f, 0.0f, 0.0f});
     buff.transform().SetLocalScale({0.5f, 0.5f, 0.5f});

@@ -159,11 +159,11 @@ TEST_F(PickupsCoin, PaysItsValueTimesTheMultiplierTruncated) {
     for (const Case c : {Case{1.5f, 3, 4}, Case{1.0f, 7, 7}, Case{2.5f, 1, 2}}) {
         SCOPED_TRACE(c.multiple);
         test::PickupsScene scene;
-        scene.moneyMultiple = c.multiple;
+        scene.record.moneyMultiple.moneyMultipleCount = c.multiple;
         scene.coinValue = c.value;
         scene.Build();
         // Flying (a trigger) and on the hero: the first physics step picks it up.
-        CoinTrigger& coin = scene.PlaceCoin(scene.heroStart);
+        CoinTrigger& coin = scene.PlaceCoin(scene.options.hero.position);
         coin.col->isTrigger = true;
         scene.RunFor(0.1f);
         EXPECT_FALSE(coin.gameObject().activeSelf());

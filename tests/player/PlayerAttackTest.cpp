@@ -15,14 +15,14 @@ namespace {
 // returns the game time it came at, or -1 if none came within `maxSeconds`.
 double RunToNextVolley(HeroScene& s, const float maxSeconds = 3.0f) {
     const int before = s.soundsPlayed();
-    if (!s.engine().RunUntil([&] { return s.soundsPlayed() > before; }, maxSeconds, kFrame)) return -1.0;
+    if (!s.engine.RunUntil([&] { return s.soundsPlayed() > before; }, maxSeconds, kFrame)) return -1.0;
     return s.now();
 }
 
 // The first frame has run (Start: the firing loop begins); returns its time.
 double Started(HeroScene& s) {
     s.Build();
-    s.t.Frame();
+    s.Frame();
     return s.now();
 }
 
@@ -95,9 +95,9 @@ TEST(PlayerAttack, AimIsTheDirectionToTheNearestEnemyFlattenedButNotRenormalised
         SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y << ", " << c.offset.z);
         HeroScene s;
         s.Build();
-        GameObject& enemy = s.AddEnemy(s.heroStart + c.offset);
-        s.AddEnemy(s.heroStart + Vector3{9, 0, 9}, "farther");
-        s.t.Frame();
+        GameObject& enemy = s.AddEnemy(s.options.hero.position + c.offset);
+        s.AddEnemy(s.options.hero.position + Vector3{9, 0, 9}, "farther");
+        s.Frame();
         s.stats->bulletCount = 2;
         ASSERT_GT(RunToNextVolley(s), 0.0);
         EXPECT_EQ(s.attack->target, &enemy);
@@ -166,7 +166,7 @@ TEST(PlayerAttack, TheTeleportHoldsFireUntilTheFirstTickAfterTheLanding) {
 
 TEST(PlayerAttack, AnExhaustedPoolLeavesBulletsOutOfTheVolleyAndTheLoopGoesOn) {
     HeroScene s;
-    s.bulletPoolSize = 2;
+    s.options.pool.bulletCopies = 2;
     Started(s);
     s.pool->isNotEnough = false;
     s.stats->bulletCount = 3;

@@ -26,12 +26,12 @@ TEST(PlayerController, PublishesItselfAndRecordsTheStartingLook) {
     HeroScene s;
     s.Build();
     EXPECT_EQ(PlayerController::playerController, s.player);
-    s.t.Frame();
+    s.Frame();
     EXPECT_FLOAT_EQ(s.player->startHp, 100.0f);
-    ExpectColor(s.player->startColor, s.bodyColor);
-    ExpectColor(s.player->startWingOutlineColor, s.wingOutline);
-    ExpectNear(s.player->wingStartScale, s.wingScale);
-    EXPECT_FLOAT_EQ(s.player->startYPos, s.heroStart.y);
+    ExpectColor(s.player->startColor, s.options.hero.bodyColor);
+    ExpectColor(s.player->startWingOutlineColor, s.options.hero.wingOutline);
+    ExpectNear(s.player->wingStartScale, s.options.hero.wingScale);
+    EXPECT_FLOAT_EQ(s.player->startYPos, s.options.hero.position.y);
     ASSERT_NE(s.player->wingMat, nullptr);
     EXPECT_FLOAT_EQ(s.player->wingMat->GetFloat("_Outline"), 0.05f);
 }
@@ -54,7 +54,7 @@ TEST(PlayerController, VelocityIsTheStickTimesTheSpeedAndTheBodyFacesTheWay) {
         HeroScene s;
         s.Build();
         s.Steer(c.stick);
-        s.t.Frame();
+        s.Frame();
         ExpectNear(s.rb->velocity, c.velocity);
         EXPECT_NEAR(s.bodyAnim->GetFloat("x"), c.velocity.x, 1e-4f);
         EXPECT_NEAR(s.bodyAnim->GetFloat("z"), c.velocity.z, 1e-4f);
@@ -74,7 +74,7 @@ TEST(PlayerController, AnimatorFloatsAreTheVelocityInTheRootsOwnAxes) {
     // Turned a quarter to the right, the root's forward is world +x.
     s.hero->transform().SetRotation(Quaternion::AngleAxis(90.0f, Vector3::up()));
     s.Steer({1.0f, 0.0f});
-    s.t.Frame();
+    s.Frame();
     ExpectNear(s.rb->velocity, {6, 0, 0});
     ExpectNear(s.player->locVel, {0, 0, 6});
     EXPECT_NEAR(s.bodyAnim->GetFloat("x"), 0.0f, 1e-4f);
@@ -85,11 +85,11 @@ TEST(PlayerController, AtRestTheHeroStopsAndTheBodyKeepsItsLastFacing) {
     HeroScene s;
     s.Build();
     s.Steer({-0.7f, -0.7f});
-    s.t.Frames(3);
+    s.Frames(3);
     const float facing = BodyYaw(s);
     EXPECT_NEAR(facing, -135.0f, 0.01f);
     s.Steer({0.0f, 0.0f});
-    s.t.Frames(30);
+    s.Frames(30);
     ExpectNear(s.rb->velocity, Vector3::zero());
     EXPECT_FALSE(s.bodyAnim->GetBool("isRunning"));
     EXPECT_NEAR(BodyYaw(s), facing, 0.01f);
@@ -98,11 +98,11 @@ TEST(PlayerController, AtRestTheHeroStopsAndTheBodyKeepsItsLastFacing) {
 TEST(PlayerController, AVisibleEnemyDrawsTheBodyRoundWhileTheHeroRunsElsewhere) {
     HeroScene s;
     // Slow, so the bearing to the enemy hardly changes while the hero runs north.
-    s.moveSpeed = 0.5f;
+    s.options.hero.moveSpeed = 0.5f;
     s.Build();
-    s.AddEnemy(s.heroStart + Vector3{6, 0, 0});
+    s.AddEnemy(s.options.hero.position + Vector3{6, 0, 0});
     s.Steer({0.0f, 1.0f});
-    s.t.Frame();
+    s.Frame();
     ASSERT_EQ(s.finder->visibleTargets.size(), 1u);
     // Smoothly: one frame turns it by about 5 × 1/60 of the way.
     EXPECT_GT(BodyYaw(s), 4.0f);
@@ -120,7 +120,7 @@ TEST(PlayerController, AnEnemyStraightAboveLeavesTheFacingAlone) {
     HeroScene s;
     s.Build();
     s.body->transform().SetRotation(Quaternion::AngleAxis(40.0f, Vector3::up()));
-    s.AddEnemy(s.heroStart + Vector3{0, 3, 0});
+    s.AddEnemy(s.options.hero.position + Vector3{0, 3, 0});
     s.RunFor(0.5f);
     ASSERT_EQ(s.finder->visibleTargets.size(), 1u);
     EXPECT_NEAR(BodyYaw(s), 40.0f, 1e-3f);
@@ -133,12 +133,12 @@ TEST(PlayerController, NothingMovesOrTurnsWhileDeadFinishedOrTeleporting) {
         HeroScene s;
         s.Build();
         s.Steer({0.0f, 1.0f});
-        s.t.Frame();
+        s.Frame();
         if (block == Block::Dead) s.player->isDead = true;
         if (block == Block::GameFinished) s.gm->isGameFinish = true;
         if (block == Block::Teleporting) s.player->isTeleport = true;
         s.Steer({1.0f, 0.0f});
-        s.t.Frames(10);
+        s.Frames(10);
         // Left as they were: the velocity, the animator floats and the facing.
         ExpectNear(s.rb->velocity, {0, 0, 6});
         EXPECT_NEAR(s.bodyAnim->GetFloat("x"), 0.0f, 1e-4f);
@@ -150,7 +150,7 @@ TEST(PlayerController, NothingMovesOrTurnsWhileDeadFinishedOrTeleporting) {
 TEST(PlayerController, AHitLowersHealthSlidesTheBarAndBlinksRedTwice) {
     HeroScene s;
     s.Build();
-    s.t.Frame();
+    s.Frame();
     const int sounds = s.soundsPlayed();
     s.player->GetDamage(30.0f);
     EXPECT_FLOAT_EQ(s.stats->hp, 70.0f);
@@ -169,7 +169,7 @@ TEST(PlayerController, AHitLowersHealthSlidesTheBarAndBlinksRedTwice) {
         SCOPED_TRACE(sample.at);
         s.RunFor(sample.at - elapsed);
         elapsed = sample.at;
-        ExpectColor(BodyColor(s), sample.red ? Color::red() : s.bodyColor);
+        ExpectColor(BodyColor(s), sample.red ? Color::red() : s.options.hero.bodyColor);
     }
     EXPECT_FLOAT_EQ(s.hpSlider->value(), 0.7f);
 }
@@ -184,7 +184,7 @@ TEST(PlayerController, DamageThatReachesZeroKillsAndLosesTheRun) {
         HeroScene s;
         s.Build();
         s.Steer({1.0f, 0.0f});
-        s.t.Frame();
+        s.Frame();
         const int sounds = s.soundsPlayed();
         s.player->GetDamage(c.damage);
         EXPECT_EQ(s.player->isDead, c.lethal);
@@ -203,14 +203,28 @@ TEST(PlayerController, DamageThatReachesZeroKillsAndLosesTheRun) {
         EXPECT_TRUE(s.rb->isKinematic);
         // Death plays no hit sound and no blink.
         EXPECT_EQ(s.soundsPlayed(), sounds);
-        ExpectColor(BodyColor(s), s.bodyColor);
+        ExpectColor(BodyColor(s), s.options.hero.bodyColor);
     }
+}
+
+// The bar of a hit just before the lethal one is still sliding when the hero dies: it must not lift the
+// dead hero's bar off empty.
+TEST(PlayerController, ABarSlideStillRunningAtDeathLeavesTheBarEmpty) {
+    HeroScene s;
+    s.Build();
+    s.Frame();
+    s.player->GetDamage(30.0f);
+    s.RunFor(0.1f);
+    s.player->GetDamage(100.0f);
+    ASSERT_TRUE(s.player->isDead);
+    s.RunFor(1.0f);
+    EXPECT_FLOAT_EQ(s.hpSlider->value(), 0.0f);
 }
 
 TEST(PlayerController, ADeadHeroIgnoresDamageTeleportAndTheStick) {
     HeroScene s;
     s.Build();
-    s.t.Frame();
+    s.Frame();
     s.player->GetDamage(100.0f);
     s.bodyAnim->ResetTrigger("isDie");
     const Vector3 where = s.hero->transform().position();
@@ -235,7 +249,7 @@ TEST(PlayerController, DamageIsIgnoredDuringTheJumpAndTheTeleport) {
         SCOPED_TRACE(jumping ? "jump" : "teleport");
         HeroScene s;
         s.Build();
-        s.t.Frame();
+        s.Frame();
         (jumping ? s.player->isJump : s.player->isTeleport) = true;
         const int sounds = s.soundsPlayed();
         s.player->GetDamage(30.0f);
@@ -244,7 +258,7 @@ TEST(PlayerController, DamageIsIgnoredDuringTheJumpAndTheTeleport) {
         EXPECT_FALSE(s.player->isDead);
         EXPECT_FALSE(s.bodyAnim->GetTrigger("isHit"));
         EXPECT_EQ(s.soundsPlayed(), sounds);
-        ExpectColor(BodyColor(s), s.bodyColor);
+        ExpectColor(BodyColor(s), s.options.hero.bodyColor);
         s.RunFor(0.6f);
         EXPECT_FLOAT_EQ(s.hpSlider->value(), 1.0f);
     }
@@ -253,7 +267,7 @@ TEST(PlayerController, DamageIsIgnoredDuringTheJumpAndTheTeleport) {
 TEST(PlayerController, TwoHitsATenthApartBothBlinkAndEndOnTheStartColour) {
     HeroScene s;
     s.Build();
-    s.t.Frame();
+    s.Frame();
     const int sounds = s.soundsPlayed();
     s.player->GetDamage(10.0f);
     s.RunFor(0.1f);
@@ -262,7 +276,7 @@ TEST(PlayerController, TwoHitsATenthApartBothBlinkAndEndOnTheStartColour) {
     EXPECT_FLOAT_EQ(s.stats->hp, 80.0f);
     ExpectColor(BodyColor(s), Color::red());
     s.RunFor(0.6f);
-    ExpectColor(BodyColor(s), s.bodyColor);
+    ExpectColor(BodyColor(s), s.options.hero.bodyColor);
     EXPECT_FLOAT_EQ(s.hpSlider->value(), 0.8f);
 }
 

@@ -22,14 +22,14 @@ TEST(PlayerStats, LoadsThePermanentUpgradesUnlessTheSceneIsAnAd) {
         SCOPED_TRACE(c.adScene ? "ad scene" : "normal scene");
         HeroScene s;
         s.record = PlayerData{PlayerHealth{45, 2}, MoneyMultiple{1.4f, 3}, Damage{60, 2}, 10, 4};
-        s.adScene = c.adScene;
+        s.options.managers.isAdScene = c.adScene;
         s.Build();
         EXPECT_FLOAT_EQ(s.stats->hp, c.hp);
         EXPECT_FLOAT_EQ(s.stats->moneyMultiple, c.multiple);
         EXPECT_FLOAT_EQ(s.stats->bulletDamage, c.damage);
         EXPECT_EQ(s.coinText->text, "0");
         EXPECT_FLOAT_EQ(s.hpSlider->value(), 1.0f);
-        s.t.Frame();
+        s.Frame();
         EXPECT_FLOAT_EQ(s.player->startHp, c.hp);
     }
 }
@@ -46,7 +46,7 @@ TEST(PlayerStats, MoneyGainIsTheMultipliedCoinsTruncated) {
         HeroScene s;
         s.record.moneyMultiple.moneyMultipleCount = c.multiple;
         s.Build();
-        s.t.Frame();
+        s.Frame();
         s.stats->money = 10;
         s.stats->SetMoney(c.coins, false);
         EXPECT_EQ(s.stats->money, 10 + c.gain);
@@ -58,7 +58,7 @@ TEST(PlayerStats, MoneyGainIsTheMultipliedCoinsTruncated) {
 TEST(PlayerStats, CoinLabelCountsUpLinearlyOverHalfASecond) {
     HeroScene s;
     s.Build();
-    s.t.Frame();
+    s.Frame();
     s.stats->SetMoney(100, false);
     s.RunFor(0.25f);
     // Linear: a quarter of a second in, about half way (within a frame of counting).
@@ -72,7 +72,7 @@ TEST(PlayerStats, CoinLabelCountsUpLinearlyOverHalfASecond) {
 TEST(PlayerStats, TwoGainsWithinHalfASecondEndOnTheFinalTotal) {
     HeroScene s;
     s.Build();
-    s.t.Frame();
+    s.Frame();
     s.stats->SetMoney(30, true);
     s.RunFor(0.2f);
     s.stats->SetMoney(12, true);
@@ -84,7 +84,7 @@ TEST(PlayerStats, TwoGainsWithinHalfASecondEndOnTheFinalTotal) {
 TEST(PlayerStats, ThePickUpSoundPlaysOnlyWhenAskedFor) {
     HeroScene s;
     s.Build();
-    s.t.Frame();
+    s.Frame();
     const int before = s.soundsPlayed();
     s.stats->SetMoney(5, false);
     EXPECT_EQ(s.soundsPlayed(), before);
@@ -104,7 +104,7 @@ TEST(PlayerStats, MoneySaturatesAtTheTopOfTheIntRangeInsteadOfWrapping) {
         HeroScene s;
         s.record.moneyMultiple.moneyMultipleCount = c.multiple;
         s.Build();
-        s.t.Frame();
+        s.Frame();
         s.stats->money = c.startMoney;
         s.stats->SetMoney(c.coins, false);
         EXPECT_EQ(s.stats->money, kMax);
@@ -116,7 +116,7 @@ TEST(PlayerStats, MoneySaturatesAtTheTopOfTheIntRangeInsteadOfWrapping) {
 TEST(PlayerStats, HealingClampsAtTheMaximumAndShowsTheEffect) {
     HeroScene s;
     s.Build();
-    s.t.Frame();
+    s.Frame();
     s.stats->hp = 90.0f;
     s.hpSlider->SetValue(0.9f);
     s.stats->SetHeal(25.0f);
@@ -129,7 +129,7 @@ TEST(PlayerStats, HealingClampsAtTheMaximumAndShowsTheEffect) {
 TEST(PlayerStats, LosingHealthSlidesTheBarDownWithoutTheEffect) {
     HeroScene s;
     s.Build();
-    s.t.Frame();
+    s.Frame();
     s.stats->SetHeal(-40.0f);
     EXPECT_FLOAT_EQ(s.stats->hp, 60.0f);
     EXPECT_FALSE(s.healParticle->isPlaying());
@@ -142,7 +142,7 @@ TEST(PlayerStats, LosingHealthSlidesTheBarDownWithoutTheEffect) {
 TEST(PlayerStats, ZeroHealingRestartsTheBarFromWhereItStands) {
     HeroScene s;
     s.Build();
-    s.t.Frame();
+    s.Frame();
     // The bar lags behind the health: a zero heal slides it to the health without the effect.
     s.stats->hp = 50.0f;
     s.stats->SetHeal(0.0f);
@@ -155,12 +155,12 @@ TEST(PlayerStats, ZeroHealingRestartsTheBarFromWhereItStands) {
 TEST(PlayerStats, ASecondChangeDuringASlideStartsWhereTheBarIs) {
     HeroScene s;
     s.Build();
-    s.t.Frame();
+    s.Frame();
     s.stats->SetHeal(-50.0f);
     s.RunFor(0.25f);
     const float midway = s.hpSlider->value();
     s.stats->SetHeal(-10.0f);
-    s.t.Frame();
+    s.Frame();
     // The new slide starts near the old one's current value, not at the old health.
     EXPECT_NEAR(s.hpSlider->value(), midway, 0.05f);
     s.RunFor(0.6f);

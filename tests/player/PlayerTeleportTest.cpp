@@ -19,9 +19,9 @@ struct TeleportScene : HeroScene {
     TeleportScene() {
         Build();
         Steer({1.0f, 0.0f});
-        t.Frames(20);
+        Frames(20);
         Steer({0.0f, 0.0f});
-        t.Frame();
+        Frame();
         before = hero->transform().position();
     }
 
@@ -31,7 +31,7 @@ struct TeleportScene : HeroScene {
     }
     // Runs frames until `seconds` have passed since Begin.
     void RunTo(const double seconds) {
-        while (now() - startedAt < seconds) t.Frame();
+        while (now() - startedAt < seconds) Frame();
     }
     float height() const { return hero->transform().position().y; }
     float bodyYaw() const { return YawOf(body->transform().forward()); }
@@ -60,7 +60,7 @@ TEST(PlayerTeleport, LandsOneTileFurtherAlongXAtTheStartHeightWithBodyYawZero) {
     EXPECT_TRUE(s.wingAnim->GetTrigger("isIdle"));
 
     s.RunTo(5.3);
-    ExpectNear(s.wing->transform().localScale(), s.wingScale);
+    ExpectNear(s.wing->transform().localScale(), s.options.hero.wingScale);
     ExpectNear(s.hero->transform().position(), s.before + Vector3{100, 0, 0});
 }
 
@@ -85,7 +85,7 @@ TEST(PlayerTeleport, TheShowFollowsItsTimetable) {
     EXPECT_TRUE(s.bodyAnim->GetTrigger("isJump"));
 
     s.RunTo(0.45);
-    ExpectNear(s.wing->transform().localScale(), s.wingScale * 1.5f);
+    ExpectNear(s.wing->transform().localScale(), s.options.hero.wingScale * 1.5f);
     EXPECT_GT(s.height(), y0 + 4.0f);
     EXPECT_NEAR(s.bodyYaw(), 0.0f, 2.0f);
 
@@ -130,7 +130,7 @@ TEST(PlayerTeleport, TheShowFollowsItsTimetable) {
     // Out of the portal in a hop up to 4 above the ground, the cover clearing.
     float peak = s.height();
     while (s.now() - s.startedAt < 4.6) {
-        s.t.Frame();
+        s.Frame();
         peak = std::max(peak, s.height());
         if (s.now() - s.startedAt < 4.45) {
             EXPECT_TRUE(s.portal->gameObject().activeSelf());
@@ -154,7 +154,7 @@ TEST(PlayerTeleport, TheStickSteersAgainOnceTheHeroHasLanded) {
     s.Begin();
     s.RunTo(4.72);
     s.Steer({0.0f, 1.0f});
-    s.t.Frame();
+    s.Frame();
     ExpectNear(s.rb->velocity, {0, 0, 6});
     EXPECT_TRUE(s.bodyAnim->GetBool("isRunning"));
 }

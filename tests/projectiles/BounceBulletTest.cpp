@@ -153,11 +153,11 @@ TEST_F(ProjectilesBounceBullet, ShuffleListGivesEveryOrderEquallyOften) {
     }
 
     // The same seed gives the same order: the shuffle draws from the shared generator only.
-    t->engine.random().SetSeed(11);
+    engine().random().SetSeed(11);
     bullet.targetFinder->visibleTargets = entries;
     bullet.ShuffleList();
     const std::vector<GameObject*> first = bullet.targetFinder->visibleTargets;
-    t->engine.random().SetSeed(11);
+    engine().random().SetSeed(11);
     bullet.targetFinder->visibleTargets = entries;
     bullet.ShuffleList();
     EXPECT_EQ(bullet.targetFinder->visibleTargets, first);

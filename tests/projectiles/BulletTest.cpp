@@ -25,7 +25,7 @@ TEST_F(ProjectilesBullet, StandardShotDamagesOneEnemyStopsWhereItHitAndGoesBackA
 
     ASSERT_TRUE(RunUntilImpact(bullet));
     EXPECT_FLOAT_EQ(Damage(enemy), 12.0f);
-    EXPECT_EQ(enemy.gameObject().GetComponent<CountingDeath>()->blinks, 1);
+    EXPECT_EQ(enemy.gameObject().GetComponent<SpyDeath>()->blinks, 1);
     EXPECT_FALSE(bullet.ballParticle->activeSelf());
     EXPECT_TRUE(Look(bullet).activeSelf());
     EXPECT_FLOAT_EQ(bullet.bulletSpeed, 0.0f);

@@ -21,8 +21,8 @@ class RunLevelManager : public RunFixture {
 protected:
     RunLevelManager() {
         engine.random().SetSeed(7);
-        options.enemyPools.push_back({test::MakeTestEnemy(0), 4});
-        options.enemyPools.push_back({test::MakeTestEnemy(1), 4});
+        poolOptions.enemies.push_back({test::MakeTestEnemy(0), 4});
+        poolOptions.enemies.push_back({test::MakeTestEnemy(1), 4});
     }
 
     double Now() { return engine.time().time; }
@@ -163,8 +163,8 @@ TEST_F(RunLevelManager, AdSceneSpawnsBetween17And23) {
 }
 
 TEST_F(RunLevelManager, SpentPoolThatMayNotGrowIsSkipped) {
-    options.poolMayGrow = false;
-    options.enemyPools = {{test::MakeTestEnemy(0), 3}};
+    poolOptions.mayGrow = false;
+    poolOptions.enemies = {{test::MakeTestEnemy(0), 3}};
     options.levels = {MakeLevel(1, {{20, "a", 8}})};
     StartRun();
     EXPECT_EQ(gm().enemies.size(), 3u);
