@@ -52,7 +52,7 @@ inline Template Extended(const Template& base, std::function<void(GameObject&)> 
 }
 
 // The authored numbers of a bullet template.
-struct BulletSpec {
+struct BulletSetup {
     std::string name = "Bullet";
     float speed = 20.0f;
     bool isEnemyBullet = false;
@@ -60,16 +60,16 @@ struct BulletSpec {
 
 // A bullet of kind `Kind` on a body without gravity, tagged if the player's; `extra` adds a suite's parts.
 template <typename Kind = Bullet>
-Template BulletTemplate(const BulletSpec& spec, std::function<void(GameObject&, Kind&)> extra = {}) {
-    return Template(spec.name, [spec, extra = std::move(extra)](Scene& scene) -> GameObject& {
-        GameObject& root = scene.CreateGameObject(spec.name);
-        if (!spec.isEnemyBullet) root.tag = "PlayerBullet";
+Template BulletTemplate(const BulletSetup& setup, std::function<void(GameObject&, Kind&)> extra = {}) {
+    return Template(setup.name, [setup, extra = std::move(extra)](Scene& scene) -> GameObject& {
+        GameObject& root = scene.CreateGameObject(setup.name);
+        if (!setup.isEnemyBullet) root.tag = "PlayerBullet";
         Rigidbody& body = root.AddComponent<Rigidbody>();
         body.useGravity = false;
         Kind& bullet = root.AddComponent<Kind>();
         bullet.rb = &body;
-        bullet.bulletSpeed = spec.speed;
-        bullet.isEnemyBullet = spec.isEnemyBullet;
+        bullet.bulletSpeed = setup.speed;
+        bullet.isEnemyBullet = setup.isEnemyBullet;
         if (extra) extra(root, bullet);
         return root;
     });
@@ -85,7 +85,7 @@ inline Template BombTemplate() {
 }
 
 // The authored numbers and parts of a buff template.
-struct BuffSpec {
+struct BuffSetup {
     BuffObject::Type type = BuffObject::Type::MONEY;
     float count = 1.0f;
     float speed = 10.0f;
@@ -96,17 +96,17 @@ struct BuffSpec {
 };
 
 // A buff as the content builds one; a healing buff carries the HealthBuff mark.
-inline Template BuffTemplate(const BuffSpec& spec) {
-    return Template("Buff", [spec](Scene& scene) -> GameObject& {
-        const bool heal = spec.type == BuffObject::Type::HEAL;
+inline Template BuffTemplate(const BuffSetup& setup) {
+    return Template("Buff", [setup](Scene& scene) -> GameObject& {
+        const bool heal = setup.type == BuffObject::Type::HEAL;
         GameObject& root = scene.CreateGameObject(heal ? "HealBuff" : "MoneyBuff");
         BuffObject& buff = root.AddComponent<BuffObject>();
-        buff.buffType = spec.type;
-        buff.buffCount = spec.count;
-        buff.moveSpeed = spec.speed;
-        if (spec.withBody) buff.rb = &root.AddComponent<Rigidbody>();
+        buff.buffType = setup.type;
+        buff.buffCount = setup.count;
+        buff.moveSpeed = setup.speed;
+        if (setup.withBody) buff.rb = &root.AddComponent<Rigidbody>();
         if (heal) root.AddComponent<HealthBuff>();
-        if (spec.withVolume) {
+        if (setup.withVolume) {
             GameObject& volume = scene.CreateGameObject("PickupRadius", &root.transform());
             volume.AddComponent<SphereCollider>().isTrigger = true;
             volume.AddComponent<BuffTrigger>().buffObject = &buff;
