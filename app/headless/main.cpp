@@ -4,31 +4,24 @@
 //   wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--input still|orbit] [--level N]
 //                      [--ad-scene]
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "common/CommandLine.h"
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
 #include "content/GameScenes.h"
+#include "content/RunTracker.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/math/Vector2.h"
 #include "platform/storage/FileKeyValueStore.h"
-#include "player/PlayerController.h"
-#include "player/PlayerStats.h"
-#include "run/GameManager.h"
-#include "run/LevelManager.h"
 
 namespace {
 
@@ -67,23 +60,8 @@ constexpr const char* kUsage =
     std::exit(kExitBadArguments);
 }
 
-std::optional<long long> ParseInteger(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return std::nullopt;
-    return value;
-}
-
-std::optional<double> ParseNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
+using wb::app::ParseInteger;
+using wb::app::ParseNumber;
 
 Options ParseArguments(const int argc, char** argv) {
     Options options;
@@ -133,8 +111,6 @@ Options ParseArguments(const int argc, char** argv) {
     return options;
 }
 
-double Rounded(const double value) { return std::round(value * 1000.0) / 1000.0; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,56 +131,23 @@ int main(int argc, char** argv) {
     engine.random().SetSeed(options.seed);
     if (options.level) wb::StorePlayerLevel(engine.store(), *options.level);
 
-    // The wallet before the run, to tell what the run banked.
-    const int walletBefore = wb::GameManager::ReadData(engine.store()).playerMoney;
-
+    // Before the scene loads: the tracker reads the wallet the run starts with.
+    wb::RunTracker run(engine, options.adScene);
     wb::RegisterGameScenes(engine, content, {options.adScene});
     engine.scenes().LoadScene(wb::kGameSceneName);
 
     const float frameTime = static_cast<float>(1.0 / options.fps);
-    int frames = 0;
-    int level = 0;
-    std::string result = "running";
 
     // --- loop ------------------------------------------------------------------------------------------
-    while (engine.time().time < options.seconds) {
+    while (engine.time().time < options.seconds && !run.isOver()) {
         if (options.input == InputMode::Orbit) {
             const float angle = static_cast<float>(engine.time().time) * kTwoPi / kOrbitPeriodSeconds;
             engine.input().SetAxis({std::cos(angle), std::sin(angle)});
         }
         engine.Step(frameTime);
-        ++frames;
-
-        const wb::GameManager& gm = *wb::GameManager::gm;
-        // The run's level number, read by the game manager before the first frame (a win raises it).
-        if (frames == 1) level = gm.level;
-        if (gm.winPanel->activeInHierarchy()) result = "won";
-        if (gm.losePanel->activeInHierarchy()) result = "lost";
-        if (result != "running") break;
+        run.AfterFrame();
     }
-
-    const wb::GameManager& gm = *wb::GameManager::gm;
-    const wb::LevelManager& levels = *wb::LevelManager::levelManager;
-    const wb::PlayerController& hero = *wb::PlayerController::playerController;
-    const wb::Vector3 heroPosition = hero.transform().position();
-    nlohmann::ordered_json line;
-    line["result"] = result;
-    line["level"] = level;
-    line["stage"] = levels.stageCounter;
-    line["stages"] = levels.stageMaxCount;
-    line["kills"] = hero.deadEnemyCount;
-    line["hp"] = Rounded(hero.playerStats->hp);
-    // What the run put into the stored wallet when it ended; a pickup still flying then reaches the coin
-    // counter but not the record. A run still going, or a lost ad run (which stores nothing), reports the
-    // money it holds.
-    const bool banked = result == "won" || (result == "lost" && !options.adScene);
-    line["money"] = banked ? wb::GameManager::ReadData(engine.store()).playerMoney - walletBefore
-                           : hero.playerStats->money;
-    line["seconds"] = Rounded(engine.time().time);
-    line["frames"] = frames;
-    line["liveEnemies"] = static_cast<int>(gm.enemies.size());
-    line["hero"] = {{"x", Rounded(heroPosition.x)}, {"z", Rounded(heroPosition.z)}};
-    std::printf("%s\n", line.dump().c_str());
+    std::printf("%s\n", run.Line().dump().c_str());
 
     // --- shut-down: the engine unloads the scene as it goes ----------------------------------------------
     return 0;

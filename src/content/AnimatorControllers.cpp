@@ -4,6 +4,9 @@ namespace wb::AnimatorControllers {
 
 namespace {
 
+// A charge lasts two seconds; one left without its shot (the flier died) gives up after three.
+constexpr float kChargeGiveUp = 3.0f;
+
 std::shared_ptr<const AnimatorController> MakeHeroBody() {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddFloat("x");
@@ -12,6 +15,16 @@ std::shared_ptr<const AnimatorController> MakeHeroBody() {
     controller->AddBool("isRunning");
     for (const char* trigger : {"isHit", "isDie", "isAttack", "isJump", "isJumpDown"})
         controller->AddTrigger(trigger);
+    // The states the hero's pose reads: a short flinch on a hit, the fall on death, the teleport's flight.
+    controller->AddState("Idle", 1.0f, true);
+    controller->AddState("Hit", 0.3f, false);
+    controller->AddState("Die", 1.0f, false);
+    controller->AddState("Jump", 1.0f, true);
+    controller->AddAnyStateTransition("Die").WhenTrigger("isDie");
+    controller->AddAnyStateTransition("Hit").WhenTrigger("isHit");
+    controller->AddTransition("Hit", "Idle").WithExitTime(1.0f);
+    controller->AddAnyStateTransition("Jump").WhenTrigger("isJump");
+    controller->AddTransition("Jump", "Idle").WhenTrigger("isJumpDown");
     return controller;
 }
 
@@ -20,6 +33,11 @@ std::shared_ptr<const AnimatorController> MakeHeroWing() {
     controller->AddFloat("wingSpeed", 1.0f);
     controller->AddTrigger("isDive");
     controller->AddTrigger("isIdle");
+    // The wings fold back from a dive until told to fly again.
+    controller->AddState("Fly", 1.0f, true);
+    controller->AddState("Dive", 1.0f, true);
+    controller->AddAnyStateTransition("Dive").WhenTrigger("isDive");
+    controller->AddAnyStateTransition("Fly").WhenTrigger("isIdle");
     return controller;
 }
 
@@ -27,6 +45,23 @@ std::shared_ptr<const AnimatorController> MakeEnemy() {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddBool("isRun");
     for (const char* trigger : {"Attack", "ReadyAttack", "Attack1", "isDie"}) controller->AddTrigger(trigger);
+    // The states the enemy's pose reads. "Attack1" is the fire bomb's throw, played as slowly as the bomb
+    // forms; a charge ("ReadyAttack") ends in its shot, or by itself if the shot never comes.
+    controller->AddState("Idle", 1.0f, true);
+    controller->AddState("Run", 1.0f, true);
+    controller->AddState("Attack", 0.6f, false);
+    controller->AddState("Charge", 1.0f, false);
+    controller->AddState("Throw", 1.0f, false);
+    controller->AddState("Die", 1.0f, false);
+    controller->AddAnyStateTransition("Die").WhenTrigger("isDie");
+    controller->AddAnyStateTransition("Attack").WhenTrigger("Attack");
+    controller->AddAnyStateTransition("Charge").WhenTrigger("ReadyAttack");
+    controller->AddAnyStateTransition("Throw").WhenTrigger("Attack1");
+    controller->AddTransition("Idle", "Run").WhenBool("isRun", true);
+    controller->AddTransition("Run", "Idle").WhenBool("isRun", false);
+    controller->AddTransition("Attack", "Idle").WithExitTime(1.0f);
+    controller->AddTransition("Charge", "Idle").WithExitTime(kChargeGiveUp);
+    controller->AddTransition("Throw", "Idle").WithExitTime(1.0f);
     return controller;
 }
 

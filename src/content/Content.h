@@ -33,6 +33,8 @@ struct CameraContent {
     // Camera position minus hero position; the camera looks at the hero from there.
     Vector3 offset{0.0f, 18.0f, -11.0f};
     float fieldOfView = 60.0f;
+    // What the far ground fades into, and the clear colour behind it.
+    Color skyColor = Color::white();
 };
 
 struct HeroContent {
@@ -52,6 +54,9 @@ struct HeroContent {
     Color wingColor = Color::white();
     Color wingOutlineColor = Color::black();
     float wingOutline = 0.0f;
+    // The body's outline: width in world units and colour.
+    float bodyOutline = 0.0f;
+    Color bodyOutlineColor = Color::black();
     Color hpBarColor = Color::white();
     // One (not yet synthesised) clip per name; a hit picks one of them at random.
     std::vector<std::string> hitSounds;
@@ -97,6 +102,9 @@ struct EnemyModelContent {
     EffectLook hornParticle;
     float hsv = 0.0f;
     float scale = 1.0f;
+    // Outline of the body, horns and head: width in world units and colour.
+    float outline = 0.0f;
+    Color outlineColor = Color::black();
 };
 
 struct EnemyKind {
@@ -150,6 +158,8 @@ struct BulletPoolEntry {
     int maxCounter = 0;
     float viewAngle = 360.0f;
     Color color = Color::white();
+    // The glow of its look ("_EmissionColor"), added to the lit colour.
+    Color emission = Color::black();
     EffectLook glow;
 };
 
@@ -177,12 +187,14 @@ struct BuffPoolEntry {
     float moveSpeed = 0.0f;
     float triggerRadius = 0.0f;
     Color color = Color::white();
+    Color emission = Color::black();
 };
 
 struct MolotovContent {
     std::string name;
     int count = 0;
     Color color = Color::white();
+    Color emission = Color::black();
     EffectLook flame;
 };
 
@@ -192,6 +204,7 @@ struct CoinContent {
     float moveSpeed = 0.0f;
     float radius = 0.0f;
     Color color = Color::white();
+    Color emission = Color::black();
 };
 
 struct PoolsContent {

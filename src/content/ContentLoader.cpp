@@ -131,6 +131,8 @@ HeroContent ReadHero(const ContentValue& root) {
     h.wingColor = hero["wingColor"].ColorValue();
     h.wingOutlineColor = hero["wingOutlineColor"].ColorValue();
     h.wingOutline = hero["wingOutline"].NonNegativeNumber();
+    h.bodyOutline = hero["bodyOutline"].NonNegativeNumber();
+    h.bodyOutlineColor = hero["bodyOutlineColor"].ColorValue();
     h.hpBarColor = hero["hpBarColor"].ColorValue();
     for (const ContentValue& sound : hero["hitSounds"].Array(1)) h.hitSounds.push_back(sound.Name());
     h.flyParticleCount = hero["flyParticleCount"].NonNegativeInt();
@@ -144,6 +146,7 @@ HeroContent ReadHero(const ContentValue& root) {
     ContentObject camera = file["camera"].Object();
     h.camera.offset = camera["offset"].VectorValue();
     h.camera.fieldOfView = camera["fieldOfView"].NumberFrom(1.0f, 179.0f);
+    h.camera.skyColor = camera["skyColor"].ColorValue();
     camera.Finish();
     file.Finish();
     return h;
@@ -220,6 +223,7 @@ BulletPoolEntry ReadBulletEntry(const ContentValue& value, const size_t position
     b.lifetime = entry["lifetime"].PositiveNumber();
     b.radius = entry["radius"].PositiveNumber();
     b.color = entry["color"].ColorValue();
+    b.emission = entry["emission"].ColorValue();
     b.glow = ReadEffect(entry["glow"]);
     const bool playerBullet = b.kind == BulletKind::PlayerStandard || b.kind == BulletKind::Chaining;
     if (playerBullet) {
@@ -277,6 +281,7 @@ BuffPoolEntry ReadBuffEntry(const ContentValue& value, const size_t position) {
     b.moveSpeed = entry["moveSpeed"].PositiveNumber();
     b.triggerRadius = entry["triggerRadius"].PositiveNumber();
     b.color = entry["color"].ColorValue();
+    b.emission = entry["emission"].ColorValue();
     entry.Finish();
     return b;
 }
@@ -308,6 +313,7 @@ PoolsContent ReadPools(const ContentValue& root) {
     pools.molotov.name = molotov["name"].Name();
     pools.molotov.count = molotov["count"].NonNegativeInt();
     pools.molotov.color = molotov["color"].ColorValue();
+    pools.molotov.emission = molotov["emission"].ColorValue();
     pools.molotov.flame = ReadEffect(molotov["flame"]);
     molotov.Finish();
 
@@ -317,6 +323,7 @@ PoolsContent ReadPools(const ContentValue& root) {
     pools.coin.moveSpeed = coin["moveSpeed"].PositiveNumber();
     pools.coin.radius = coin["radius"].PositiveNumber();
     pools.coin.color = coin["color"].ColorValue();
+    pools.coin.emission = coin["emission"].ColorValue();
     coin.Finish();
 
     file.Finish();
@@ -358,6 +365,8 @@ EnemyModelContent ReadModel(const ContentValue& value, const DeathKind death) {
     EnemyModelContent model;
     model.scale = object["scale"].PositiveNumber();
     model.body = object["body"].ColorValue();
+    model.outline = object["outline"].NonNegativeNumber();
+    model.outlineColor = object["outlineColor"].ColorValue();
     switch (death) {
         case DeathKind::MinionDeath:
         case DeathKind::EvilDeath:

@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "content/AnimatorControllers.h"
+#include "content/SoundBank.h"
 #include "content/TemplateParts.h"
+#include "content/models/EnemyModels.h"
+#include "content/models/EnemyPose.h"
+#include "content/models/Models.h"
 #include "enemies/BallAttack.h"
 #include "enemies/DashAttack.h"
 #include "enemies/EnemyController.h"
@@ -23,6 +27,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
@@ -39,8 +44,7 @@ constexpr float kDashLaneWidth = 1.5f;
 constexpr float kDashLaneHeight = 0.05f;
 // Where the fire shot glows while it charges: at the muzzle the shot leaves from.
 constexpr Vector3 kFireGlowPosition{0.0f, 1.8f, 0.5f};
-constexpr Vector3 kHornPosition{0.0f, 1.2f, 0.0f};
-constexpr Vector3 kHeadPosition{0.0f, 1.0f, 0.2f};
+constexpr float kShadowOpacity = 0.35f;
 
 // The materials of one kind, shared by all its copies until a death takes its own copies.
 struct KindLooks {
@@ -49,10 +53,35 @@ struct KindLooks {
     std::shared_ptr<Material> head;
 };
 
+// The meshes of one kind, made once and shared by all its copies.
+struct KindMeshes {
+    std::shared_ptr<const Mesh> body;
+    std::shared_ptr<const Mesh> horn;
+    std::shared_ptr<const Mesh> head;
+    std::vector<std::shared_ptr<const Mesh>> limbs;
+};
+
+KindMeshes MakeMeshes(const EnemyRig& rig) {
+    KindMeshes meshes;
+    meshes.body = Models::Get(rig.body);
+    meshes.horn = Models::Get(rig.horn);
+    meshes.head = Models::Get(rig.head);
+    for (const EnemyLimb& limb : rig.limbs) meshes.limbs.push_back(Models::Get(limb.model));
+    return meshes;
+}
+
+void Outline(Material& material, const EnemyModelContent& model) {
+    material.SetFloat("_Outline", model.outline);
+    material.SetColor("_OutlineColor", model.outlineColor);
+}
+
 KindLooks MakeLooks(const EnemyKind& kind) {
     KindLooks looks;
     looks.body = TemplateParts::MakeMaterial(kind.name + "Body", kind.model.body);
     looks.horn = TemplateParts::MakeMaterial(kind.name + "Horn", kind.model.horn);
+    Outline(*looks.body, kind.model);
+    // Minion2Death's horns are particles: their material only tints them.
+    if (kind.death != DeathKind::Minion2Death) Outline(*looks.horn, kind.model);
     switch (kind.death) {
         case DeathKind::MinionDeath:
         case DeathKind::FlyMinionDeath:
@@ -67,6 +96,7 @@ KindLooks MakeLooks(const EnemyKind& kind) {
             looks.horn->SetFloat("_HSV_S", 0.0f);
             looks.head = TemplateParts::MakeMaterial(kind.name + "Head", kind.model.head);
             looks.head->SetFloat("_HSV_S", 0.0f);
+            Outline(*looks.head, kind.model);
             break;
     }
     return looks;
@@ -116,9 +146,18 @@ void AddAttack(Scene& scene, GameObject& root, GameObject& model, Animator& anim
     }
 }
 
-void AddDeath(Scene& scene, GameObject& root, GameObject& model, Renderer& body, const EnemyKind& kind,
-              const KindLooks& looks, EnemyController& controller) {
-    GameObject& hornObject = TemplateParts::Child(scene, model, "Horn", kHornPosition);
+void AddDeath(Scene& scene, GameObject& root, Renderer& body, const EnemyKind& kind, const KindLooks& looks,
+              const EnemyRig& rig, const KindMeshes& meshes, EnemyController& controller) {
+    GameObject& bodyObject = body.gameObject();
+    // The head comes first, so that horns on it can be placed under it.
+    Renderer* headRenderer = nullptr;
+    if (kind.death == DeathKind::MinionDevilDeath) {
+        GameObject& head = TemplateParts::Child(scene, bodyObject, "Head", rig.headPosition);
+        headRenderer = &TemplateParts::AddRenderer(head, looks.head);
+        headRenderer->mesh = meshes.head;
+    }
+    GameObject& hornParent = rig.hornOnHead && headRenderer ? headRenderer->gameObject() : bodyObject;
+    GameObject& hornObject = TemplateParts::Child(scene, hornParent, "Horn", rig.hornPosition);
     // Minion2Death's horns are particles, tinted through their renderer.
     Renderer* horn = nullptr;
     if (kind.death == DeathKind::Minion2Death) {
@@ -126,6 +165,7 @@ void AddDeath(Scene& scene, GameObject& root, GameObject& model, Renderer& body,
         horn = hornObject.GetComponent<Renderer>();
     } else {
         horn = &TemplateParts::AddRenderer(hornObject, looks.horn);
+        horn->mesh = meshes.horn;
     }
     EnemyDeath* death = nullptr;
     switch (kind.death) {
@@ -135,8 +175,7 @@ void AddDeath(Scene& scene, GameObject& root, GameObject& model, Renderer& body,
         case DeathKind::Minion2Death: death = &root.AddComponent<Minion2Death>(); break;
         case DeathKind::MinionDevilDeath: {
             MinionDevilDeath& devil = root.AddComponent<MinionDevilDeath>();
-            GameObject& head = TemplateParts::Child(scene, model, "Head", kHeadPosition);
-            devil.headRenderer = &TemplateParts::AddRenderer(head, looks.head);
+            devil.headRenderer = headRenderer;
             death = &devil;
             break;
         }
@@ -146,11 +185,43 @@ void AddDeath(Scene& scene, GameObject& root, GameObject& model, Renderer& body,
     death->enemyController = &controller;
 }
 
+// The limbs under the body, drawn with the body renderer's own material so that every flash and tint of
+// the body shows on them too, and the pose that moves them; the model also casts the shadow.
+void AddPose(Scene& scene, GameObject& model, Animator& anim, Renderer& body, const EnemyRig& rig,
+             const KindMeshes& meshes) {
+    EnemyPose& pose = model.AddComponent<EnemyPose>();
+    const std::shared_ptr<Material>& bodyLook = body.material();
+    for (size_t i = 0; i < rig.limbs.size(); ++i) {
+        const EnemyLimb& limb = rig.limbs[i];
+        GameObject& part = TemplateParts::Child(scene, body.gameObject(), limb.name, limb.position);
+        const Quaternion rest = Quaternion::Euler(limb.restEuler);
+        part.transform().SetLocalRotation(rest);
+        TemplateParts::AddRenderer(part, bodyLook).mesh = meshes.limbs[i];
+        pose.limbs.push_back({&part.transform(), limb.motion, limb.phase, limb.side, rest});
+    }
+    pose.anim = &anim;
+    pose.body = &body.transform();
+    pose.bodyPosition = rig.bodyPosition;
+    pose.gait = rig.gait;
+    pose.stepRate = rig.stepRate;
+    pose.bob = rig.bob;
+    pose.swing = rig.swing;
+    pose.lunge = rig.lunge;
+    pose.flapRate = rig.flapRate;
+    pose.leanWithSpeed = rig.leanWithSpeed;
+
+    BlobShadow& shadow = model.AddComponent<BlobShadow>();
+    shadow.radius = rig.shadowRadius;
+    shadow.opacity = kShadowOpacity;
+}
+
 }  // namespace
 
 Template EnemyTemplates::Make(const EnemyKind& kind) {
     const KindLooks looks = MakeLooks(kind);
-    return Template(kind.name, [kind, looks](Scene& scene) -> GameObject& {
+    const EnemyRig rig = EnemyModels::Rig(kind.name, kind.death);
+    const KindMeshes meshes = MakeMeshes(rig);
+    return Template(kind.name, [kind, looks, rig, meshes](Scene& scene) -> GameObject& {
         GameObject& root = scene.CreateGameObject(kind.name);
         root.tag = kEnemyTag;
         root.layer = EnemyController::kLiveEnemyLayer;
@@ -159,13 +230,17 @@ Template EnemyTemplates::Make(const EnemyKind& kind) {
         EnemyController& controller = root.AddComponent<EnemyController>();
         EnemyStats& stats = root.AddComponent<EnemyStats>();
 
-        // First child: the model.
+        // First child: the model. It stays where the enemy is (the deaths burst there); its body child is
+        // what the pose bobs and lunges.
         GameObject& model = TemplateParts::Child(scene, root, "Model");
         Animator& anim = model.AddComponent<Animator>(AnimatorControllers::Enemy());
-        Renderer& body = TemplateParts::AddRenderer(model, looks.body);
+        GameObject& bodyObject = TemplateParts::Child(scene, model, "Body", rig.bodyPosition);
+        Renderer& body = TemplateParts::AddRenderer(bodyObject, looks.body);
+        body.mesh = meshes.body;
 
         AddAttack(scene, root, model, anim, kind);
-        AddDeath(scene, root, model, body, kind, looks, controller);
+        AddDeath(scene, root, body, kind, looks, rig, meshes, controller);
+        AddPose(scene, model, anim, body, rig, meshes);
 
         Rigidbody& rb = root.AddComponent<Rigidbody>();
         rb.mass = kind.mass;
@@ -194,6 +269,7 @@ Template EnemyTemplates::Make(const EnemyKind& kind) {
         controller.rb = &rb;
         controller.poolIndex = kind.poolIndex;
         controller.source = &source;
+        controller.dieSound = SoundBank::Shared().EnemyDeathSound(kind.death);
         controller.state = kind.state;
         return root;
     });

@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "content/EnemyTemplates.h"
+#include "content/GroundBuilder.h"
 #include "content/HeroBuilder.h"
 #include "content/PoolTemplates.h"
 #include "content/ProjectileTemplates.h"
+#include "content/SoundBank.h"
+#include "devtools/StressCrowd.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -18,11 +21,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "player/Cam.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
 #include "run/CustomEventManager.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
+#include "run/SettingsShortcut.h"
 #include "skills/SkillManager.h"
 #include "world/ObjectPool.h"
 
@@ -78,8 +83,15 @@ Image& Bar(RectTransform& parent, std::string name, const Color fill, const Vect
     return bar;
 }
 
-Button& TextButton(RectTransform& parent, std::string name, std::string caption, const Vector2 position) {
-    Button& button = UiFactory::CreateButton(parent, std::move(name), kButtonColor);
+// Every button of the run clicks when pressed.
+Button& Clicking(Button& button, AudioSource& source) {
+    button.onClick.AddListener([&source] { source.PlayOneShot(SoundBank::Shared().button); });
+    return button;
+}
+
+Button& TextButton(RectTransform& parent, std::string name, std::string caption, const Vector2 position,
+                   AudioSource& source) {
+    Button& button = Clicking(UiFactory::CreateButton(parent, std::move(name), kButtonColor), source);
     Place(RectOf(button), kCentre, position, {520.0f, 140.0f});
     Text& text = UiFactory::CreateText(RectOf(button), "Caption", std::move(caption), 56);
     text.color = kCaptionColor;
@@ -103,11 +115,23 @@ GameObject& BuildManagers(Scene& scene, const Content& content, const GameSceneO
     LevelManager& levels = managers.AddComponent<LevelManager>();
     SkillManager& skills = managers.AddComponent<SkillManager>();
     AudioSource& sound = managers.AddComponent<AudioSource>();
+    managers.AddComponent<SettingsShortcut>().gm = &gm;
     gm.isAdScene = options.isAdScene;
     gm.sound = &sound;
+    gm.winSound = SoundBank::Shared().win;
+    gm.loseSound = SoundBank::Shared().lose;
     levels.allLevels = content.levels;
     levels.skillManager = &skills;
     return managers;
+}
+
+void GiveHeroItsSounds(PlayerController& hero, const HeroContent& content) {
+    const SoundBank& sounds = SoundBank::Shared();
+    hero.attackSound = sounds.volley;
+    hero.pickMoneySound = sounds.coin;
+    hero.levelUpSound = sounds.levelUp;
+    hero.hitSounds.clear();
+    for (const std::string& name : content.hitSounds) hero.hitSounds.push_back(sounds.HitSound(name));
 }
 
 void BuildPool(Scene& scene, const Content& content) {
@@ -136,7 +160,16 @@ void BuildCamera(Scene& scene, const CameraContent& camera, const Vector3 heroPo
     object.tag = Camera::kMainCameraTag;
     object.transform().SetPosition(heroPosition + camera.offset);
     object.transform().LookAt(heroPosition);
-    object.AddComponent<Camera>().fieldOfView = camera.fieldOfView;
+    Camera& view = object.AddComponent<Camera>();
+    view.fieldOfView = camera.fieldOfView;
+    view.backgroundColor = camera.skyColor;
+    object.AddComponent<Cam>();
+}
+
+// The stress scene's crowd replaces the level's spawning; everything else plays as usual.
+void BuildStressCrowd(Scene& scene, LevelManager& levels, const int enemyCount) {
+    scene.CreateGameObject("StressCrowd").AddComponent<StressCrowd>().enemyCount = enemyCount;
+    levels.dontSpawn = true;
 }
 
 // The in-run interface: quota, stage, coins, experience, settings and the joystick.
@@ -146,14 +179,16 @@ void BuildInGamePanel(RectTransform& canvas, GameManager& gm, LevelManager& leve
     panel.StretchToParent();
     gm.inGamePanel = &panel.gameObject();
 
-    // First, so every label and button drawn later lies above its area.
+    // First, so every label and button drawn later lies above its area. The coin counter and the settings
+    // button share the top row; the bars sit in rows of their own below, so that the counter never runs
+    // under them on a narrow, tall phone.
     hero.movement = &UiFactory::CreateFloatingJoystick(panel, "Joystick");
 
-    levels.counterBar = &Bar(panel, "QuotaBar", kQuotaFill, kTop, {0.0f, -70.0f}, {620.0f, 56.0f});
+    levels.counterBar = &Bar(panel, "QuotaBar", kQuotaFill, kTop, {0.0f, -180.0f}, {620.0f, 56.0f});
     levels.enemyCounterText = &UiFactory::CreateText(*levels.counterBar->rectTransform().parentRect(),
                                                      "EnemyCounterText", "0/0", 40);
     levels.enemyCounterText->rectTransform().StretchToParent();
-    levels.stageText = &Label(panel, "StageText", "Stage 1/1", 44, kTop, {0.0f, -140.0f}, {420.0f, 60.0f});
+    levels.stageText = &Label(panel, "StageText", "Stage 1/1", 44, kTop, {0.0f, -250.0f}, {420.0f, 60.0f});
     levels.nextStageText =
         &Label(panel, "NextStageText", "NEXT STAGE", 100, kCentre, {0.0f, 300.0f}, {900.0f, 160.0f});
     levels.nextStageText->gameObject().SetActive(false);
@@ -165,11 +200,12 @@ void BuildInGamePanel(RectTransform& canvas, GameManager& gm, LevelManager& leve
     coinText.alignment = TextAnchor::MiddleLeft;
     hero.playerStats->coinText = &coinText;
 
-    skills.expBar = &Bar(panel, "ExpBar", kExperienceFill, kTop, {60.0f, -220.0f}, {760.0f, 40.0f});
+    skills.expBar = &Bar(panel, "ExpBar", kExperienceFill, kTop, {60.0f, -330.0f}, {760.0f, 40.0f});
     skills.playerInGameLevelText =
-        &Label(panel, "LevelText", "LVL 1", 40, kTop, {-410.0f, -210.0f}, {160.0f, 60.0f});
+        &Label(panel, "LevelText", "LVL 1", 40, kTop, {-410.0f, -320.0f}, {160.0f, 60.0f});
 
-    Button& settings = UiFactory::CreateButton(panel, "SettingsButton", Color::white(), "settings");
+    Button& settings =
+        Clicking(UiFactory::CreateButton(panel, "SettingsButton", Color::white(), "settings"), *gm.sound);
     Place(RectOf(settings), kTopRight, {-40.0f, -40.0f}, {120.0f, 120.0f});
     settings.onClick.AddListener([&gm] { gm.OpenSettingsPanel(); });
 }
@@ -179,7 +215,7 @@ void BuildSettingsPanel(RectTransform& canvas, GameManager& gm) {
     gm.settingsPanel = &panel.gameObject();
     Label(panel, "Title", "SETTINGS", 80, kCentre, {0.0f, 420.0f}, {900.0f, 140.0f});
 
-    Button& sound = UiFactory::CreateButton(panel, "SoundButton", kButtonColor);
+    Button& sound = Clicking(UiFactory::CreateButton(panel, "SoundButton", kButtonColor), *gm.sound);
     Place(RectOf(sound), kCentre, {0.0f, 120.0f}, {220.0f, 220.0f});
     sound.onClick.AddListener([&gm] { gm.SoundButton(); });
     gm.muteButton = &sound;
@@ -190,7 +226,7 @@ void BuildSettingsPanel(RectTransform& canvas, GameManager& gm) {
         icon.rectTransform().StretchToParent(30.0f);
         (on ? gm.soundOn : gm.soundOff) = &icon.gameObject();
     }
-    TextButton(panel, "CloseButton", "CLOSE", {0.0f, -200.0f}).onClick.AddListener([&gm] {
+    TextButton(panel, "CloseButton", "CLOSE", {0.0f, -200.0f}, *gm.sound).onClick.AddListener([&gm] {
         gm.CloseSettingsPanel();
     });
 }
@@ -203,18 +239,20 @@ void BuildEndPanels(RectTransform& canvas, GameManager& gm) {
     gm.killCountText = &Label(win, "KillCountText", "0", 64, kCentre, {200.0f, 250.0f}, {360.0f, 100.0f});
     Label(win, "MoneyLabel", "COINS", 48, kCentre, {-200.0f, 120.0f}, {360.0f, 80.0f});
     gm.moneyCountText = &Label(win, "MoneyCountText", "0", 64, kCentre, {200.0f, 120.0f}, {360.0f, 100.0f});
-    TextButton(win, "WinRestartButton", "NEXT LEVEL", {0.0f, -150.0f}).onClick.AddListener([&gm] {
+    TextButton(win, "WinRestartButton", "NEXT LEVEL", {0.0f, -150.0f}, *gm.sound).onClick.AddListener([&gm] {
         gm.RestartLevel();
     });
-    TextButton(win, "WinHomeButton", "HOME", {0.0f, -330.0f}).onClick.AddListener([&gm] { gm.HomeButton(); });
+    TextButton(win, "WinHomeButton", "HOME", {0.0f, -330.0f}, *gm.sound).onClick.AddListener([&gm] {
+        gm.HomeButton();
+    });
 
     RectTransform& lose = Panel(canvas, "LosePanel");
     gm.losePanel = &lose.gameObject();
     Label(lose, "Title", "LEVEL FAILED", 90, kCentre, {0.0f, 400.0f}, {1000.0f, 160.0f});
-    TextButton(lose, "LoseRestartButton", "TRY AGAIN", {0.0f, 0.0f}).onClick.AddListener([&gm] {
+    TextButton(lose, "LoseRestartButton", "TRY AGAIN", {0.0f, 0.0f}, *gm.sound).onClick.AddListener([&gm] {
         gm.RestartLevel();
     });
-    TextButton(lose, "LoseHomeButton", "HOME", {0.0f, -180.0f}).onClick.AddListener([&gm] {
+    TextButton(lose, "LoseHomeButton", "HOME", {0.0f, -180.0f}, *gm.sound).onClick.AddListener([&gm] {
         gm.HomeButton();
     });
 }
@@ -248,8 +286,13 @@ void GameSceneBuilder::Build(Scene& scene, const Content& content, const GameSce
     UiFactory::CreateEventSystem(scene);
     GameObject& managers = BuildManagers(scene, content, options);
     PlayerController& hero = HeroBuilder::Build(scene, content.hero);
+    GiveHeroItsSounds(hero, content.hero);
     BuildPool(scene, content);
+    // After the pool: the tiles take their decorations from it before the first frame.
+    GroundBuilder::Build(scene, content);
     BuildCamera(scene, content.hero.camera, hero.transform().position());
+    if (options.stressEnemies > 0)
+        BuildStressCrowd(scene, *managers.GetComponent<LevelManager>(), options.stressEnemies);
     BuildScreen(scene, *managers.GetComponent<GameManager>(), *managers.GetComponent<LevelManager>(),
                 *managers.GetComponent<SkillManager>(), hero);
 }

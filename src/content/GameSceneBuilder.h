@@ -10,6 +10,9 @@ class Scene;
 struct GameSceneOptions {
     // The ad variant of the game scene (GameManager::isAdScene).
     bool isAdScene = false;
+    // Above 0, the stress scene: this many enemies kept alive on a wide ring around the hero in place of
+    // the level's spawning.
+    int stressEnemies = 0;
 };
 
 // Builds "GameScene" from content, in the order the game relies on: the event system first (it routes

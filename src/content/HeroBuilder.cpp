@@ -1,17 +1,23 @@
 #include "content/HeroBuilder.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "content/AnimatorControllers.h"
 #include "content/TemplateParts.h"
+#include "content/models/HeroPose.h"
+#include "content/models/ModelRecipes.h"
+#include "content/models/Models.h"
 #include "enemies/EnemyController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
@@ -19,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiFactory.h"
+#include "player/LookCam.h"
 #include "player/LookRadius.h"
 #include "player/PlayerAttack.h"
 #include "player/PlayerController.h"
@@ -35,6 +42,10 @@ constexpr const char* kHeroTag = "Player";
 
 constexpr Vector3 kBodyPosition{0.0f, 0.8f, 0.0f};
 constexpr Vector3 kWingPosition{0.0f, 0.5f, -0.3f};
+// The wings hinge on either side of the back piece.
+constexpr float kWingHinge = 0.16f;
+constexpr float kShadowRadius = 0.75f;
+constexpr float kShadowOpacity = 0.35f;
 constexpr Vector3 kFlyParticleSpacing{0.6f, 0.0f, 0.0f};
 // The health bar floats over the hero: 200 × 30 canvas units, two world units wide.
 constexpr Vector3 kHealthBarPosition{0.0f, 2.8f, 0.0f};
@@ -79,18 +90,24 @@ PlayerController& HeroBuilder::Build(Scene& scene, const HeroContent& hero) {
     finder.viewAngle = hero.viewAngle;
     finder.targetMask = 1 << EnemyController::kLiveEnemyLayer;
 
-    // The body turns toward the target; the wing sits on it and turns with it.
+    // The body turns toward the target; the model sits on it as a pivot of its own, which the pose leans
+    // and pitches without touching the facing the game reads, and the wing sits on the model.
     GameObject& body = TemplateParts::Child(scene, root, "Body", kBodyPosition);
     Animator& bodyAnim = body.AddComponent<Animator>(AnimatorControllers::HeroBody());
-    Renderer& bodyRenderer =
-        TemplateParts::AddRenderer(body, TemplateParts::MakeMaterial("PlayerBody", hero.bodyColor));
+    GameObject& model = TemplateParts::Child(scene, body, "Model");
+    std::shared_ptr<Material> bodyMaterial = TemplateParts::MakeMaterial("PlayerBody", hero.bodyColor);
+    bodyMaterial->SetColor("_OutlineColor", hero.bodyOutlineColor);
+    bodyMaterial->SetFloat("_Outline", hero.bodyOutline);
+    Renderer& bodyRenderer = TemplateParts::AddRenderer(model, bodyMaterial);
+    bodyRenderer.mesh = Models::Get(ModelRecipes::HeroBody());
 
-    GameObject& wing = TemplateParts::Child(scene, body, "Wing", kWingPosition);
+    GameObject& wing = TemplateParts::Child(scene, model, "Wing", kWingPosition);
     Animator& wingAnim = wing.AddComponent<Animator>(AnimatorControllers::HeroWing());
     std::shared_ptr<Material> wingMaterial = TemplateParts::MakeMaterial("PlayerWing", hero.wingColor);
     wingMaterial->SetColor("_OutlineColor", hero.wingOutlineColor);
     wingMaterial->SetFloat("_Outline", hero.wingOutline);
     Renderer& wingRenderer = TemplateParts::AddRenderer(wing, wingMaterial);
+    wingRenderer.mesh = Models::Get(ModelRecipes::HeroWingRoot());
     for (int i = 0; i < hero.flyParticleCount; ++i) {
         const float side = static_cast<float>(i) - static_cast<float>(hero.flyParticleCount - 1) / 2.0f;
         GameObject& trail = TemplateParts::Child(scene, wing, "FlyParticle" + std::to_string(i + 1),
@@ -99,17 +116,35 @@ PlayerController& HeroBuilder::Build(Scene& scene, const HeroContent& hero) {
             &TemplateParts::AddEffect(trail, hero.flyParticle, "PlayerFlyParticle"));
         trail.SetActive(false);
     }
+    // Both wings draw with the wing renderer's own material, so the hit flash on it shows on both.
+    const std::shared_ptr<Material>& wingLook = wingRenderer.material();
+    HeroPose& pose = model.AddComponent<HeroPose>();
+    for (const float side : {ModelRecipes::kLeft, ModelRecipes::kRight}) {
+        GameObject& half = TemplateParts::Child(scene, wing, side < 0.0f ? "LeftWing" : "RightWing",
+                                                {kWingHinge * side, 0.0f, 0.0f});
+        Renderer& halfRenderer = TemplateParts::AddRenderer(half, wingLook);
+        halfRenderer.mesh = Models::Get(ModelRecipes::HeroWing(side));
+        (side < 0.0f ? pose.leftWing : pose.rightWing) = &half.transform();
+    }
+    pose.bodyAnim = &bodyAnim;
+    pose.wingAnim = &wingAnim;
 
     GameObject& heal = TemplateParts::Child(scene, root, "HealParticle", kBodyPosition);
     ParticleEffect& healParticle = TemplateParts::AddEffect(heal, hero.healParticle, "PlayerHealParticle");
     // Played on a heal, not when the hero appears.
     healParticle.playOnAwake = false;
 
-    // The health bar faces the camera, whose view the hero never turns away from: the root never turns.
-    Canvas& hpCanvas = UiFactory::CreateWorldCanvas(scene, &root.transform(), kHealthBarSize,
+    // The health bar is a billboard: its holder turns about the vertical toward the camera, and the canvas
+    // on it is turned to face the way the camera looks (a canvas reads for a camera looking along its
+    // forward axis), tilted by the camera's pitch so the bar is seen whole rather than foreshortened.
+    const Vector3 towardCamera{hero.camera.offset.x, 0.0f, hero.camera.offset.z};
+    GameObject& billboard = TemplateParts::Child(scene, root, "hpBillboard", kHealthBarPosition);
+    billboard.transform().SetLocalRotation(Quaternion::LookRotation(towardCamera));
+    billboard.AddComponent<LookCam>();
+    const float cameraPitch = std::atan2(hero.camera.offset.y, towardCamera.magnitude()) * Mathf::Rad2Deg;
+    Canvas& hpCanvas = UiFactory::CreateWorldCanvas(scene, &billboard.transform(), kHealthBarSize,
                                                     kHealthBarUnitsPerWorldUnit, "hpCanvas");
-    hpCanvas.transform().SetLocalPosition(kHealthBarPosition);
-    hpCanvas.transform().SetLocalRotation(Quaternion::LookRotation(Vector3::zero() - hero.camera.offset));
+    hpCanvas.transform().SetLocalRotation(Quaternion::Euler(cameraPitch, 180.0f, 0.0f));
     Slider& hpSlider =
         UiFactory::CreateSlider(hpCanvas.rectTransform(), "hpSlider", kHealthBarBackground, hero.hpBarColor);
     hpSlider.gameObject().GetComponent<RectTransform>()->StretchToParent();
@@ -140,6 +175,10 @@ PlayerController& HeroBuilder::Build(Scene& scene, const HeroContent& hero) {
     controller.portalParticle = &SceneEffect(scene, "PortalParticle", hero.portalParticle);
     controller.tpParticle = &SceneEffect(scene, "TpParticle", hero.tpParticle);
     controller.smokeParticle = &SceneEffect(scene, "SmokeParticle", hero.smokeParticle);
+
+    BlobShadow& shadow = root.AddComponent<BlobShadow>();
+    shadow.radius = kShadowRadius;
+    shadow.opacity = kShadowOpacity;
     return controller;
 }
 

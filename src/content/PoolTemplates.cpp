@@ -3,14 +3,20 @@
 #include <memory>
 
 #include "content/TemplateParts.h"
+#include "content/models/ModelRecipes.h"
+#include "content/models/Models.h"
+#include "content/models/SpinPose.h"
 #include "pickups/BuffObject.h"
 #include "pickups/BuffTrigger.h"
 #include "pickups/CoinTrigger.h"
 #include "pickups/HealthBuff.h"
 #include "platform/core/Scene.h"
+#include "platform/math/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "projectiles/Molotov.h"
 
 namespace wb {
@@ -19,9 +25,35 @@ namespace {
 
 // Pickups lie and fly with their centre this high, where the hero's collider reaches them.
 constexpr float kPickupHeight = 0.5f;
+constexpr float kPickupShadowRadius = 0.35f;
+constexpr float kShadowOpacity = 0.3f;
+// The pool's bursts spray up from where they are placed, off the ground and toward the camera.
+constexpr Vector3 kEffectFacingUp{-90.0f, 0.0f, 0.0f};
+// The scorched ground under a burning patch glows with a share of the flames' colour.
+constexpr float kScorchGlow = 0.3f;
+
+std::shared_ptr<Material> GlowingLook(const std::string& name, const Color color, const Color emission) {
+    std::shared_ptr<Material> look = TemplateParts::MakeMaterial(name, color);
+    look->SetColor("_EmissionColor", emission);
+    return look;
+}
+
+// A pickup's look spins and floats over its shadow.
+void DressPickup(GameObject& look, std::shared_ptr<const Mesh> mesh) {
+    look.GetComponent<Renderer>()->mesh = std::move(mesh);
+    look.AddComponent<SpinPose>();
+    BlobShadow& shadow = look.AddComponent<BlobShadow>();
+    shadow.radius = kPickupShadowRadius;
+    shadow.opacity = kShadowOpacity;
+}
 
 Template MakeBurningPatch(const GeneralPoolEntry& entry, const std::shared_ptr<Material>& look) {
-    return Template(entry.name, [entry, look](Scene& scene) -> GameObject& {
+    const Color flame = entry.effect.color;
+    const std::shared_ptr<Material> scorch =
+        GlowingLook(entry.name + "Scorch", flame.WithAlpha(1.0f),
+                    {flame.r * kScorchGlow, flame.g * kScorchGlow, flame.b * kScorchGlow, 1.0f});
+    const std::shared_ptr<const Mesh> scorchMesh = Models::Get(ModelRecipes::BurningPatch(entry.radius));
+    return Template(entry.name, [entry, look, scorch, scorchMesh](Scene& scene) -> GameObject& {
         GameObject& root = scene.CreateGameObject(entry.name);
         Molotov& patch = root.AddComponent<Molotov>();
         patch.damage = entry.damage;
@@ -34,6 +66,7 @@ Template MakeBurningPatch(const GeneralPoolEntry& entry, const std::shared_ptr<M
         rb.isKinematic = true;
         rb.useGravity = false;
         TemplateParts::AddEffect(root, entry.effect, look);
+        TemplateParts::AddRenderer(TemplateParts::Child(scene, root, "Scorch"), scorch).mesh = scorchMesh;
         return root;
     });
 }
@@ -47,6 +80,7 @@ Template PoolTemplates::MakeGeneral(const GeneralPoolEntry& entry) {
                 TemplateParts::MakeMaterial(entry.name, entry.effect.color);
             return Template(entry.name, [entry, look](Scene& scene) -> GameObject& {
                 GameObject& root = scene.CreateGameObject(entry.name);
+                root.transform().SetLocalRotation(Quaternion::Euler(kEffectFacingUp));
                 TemplateParts::AddEffect(root, entry.effect, look);
                 return root;
             });
@@ -56,11 +90,14 @@ Template PoolTemplates::MakeGeneral(const GeneralPoolEntry& entry) {
         case GeneralPoolKind::Decoration:
         case GeneralPoolKind::Rock:
         case GeneralPoolKind::GroundPiece: {
-            const std::shared_ptr<Material> look = TemplateParts::MakeMaterial(entry.name, entry.color);
-            return Template(entry.name, [entry, look](Scene& scene) -> GameObject& {
+            // Ground dressing carries its colours in its mesh (a flower's stem is green whatever its
+            // petals), so its material leaves them as they are.
+            const std::shared_ptr<Material> look = TemplateParts::MakeMaterial(entry.name, Color::white());
+            const std::shared_ptr<const Mesh> mesh = Models::Get(ModelRecipes::Dressing(entry));
+            return Template(entry.name, [entry, look, mesh](Scene& scene) -> GameObject& {
                 GameObject& root = scene.CreateGameObject(entry.name);
                 root.transform().SetLocalScale(entry.size);
-                TemplateParts::AddRenderer(root, look);
+                TemplateParts::AddRenderer(root, look).mesh = mesh;
                 return root;
             });
         }
@@ -78,16 +115,18 @@ Template PoolTemplates::MakeParticle(const ParticlePoolEntry& entry) {
 }
 
 Template PoolTemplates::MakeBuff(const BuffPoolEntry& entry) {
-    const std::shared_ptr<Material> look = TemplateParts::MakeMaterial(entry.name, entry.color);
-    return Template(entry.name, [entry, look](Scene& scene) -> GameObject& {
+    const std::shared_ptr<Material> look = GlowingLook(entry.name, entry.color, entry.emission);
+    const std::shared_ptr<const Mesh> mesh = Models::Get(ModelRecipes::Pickup(entry.type));
+    return Template(entry.name, [entry, look, mesh](Scene& scene) -> GameObject& {
         GameObject& root = scene.CreateGameObject(entry.name);
         BuffObject& buff = root.AddComponent<BuffObject>();
         if (entry.type == BuffObject::Type::HEAL) root.AddComponent<HealthBuff>();
         // A dropped heal falls to the ground and lies there; the flight makes the body kinematic.
         Rigidbody& rb = root.AddComponent<Rigidbody>();
         rb.constraints = RigidbodyConstraints::FreezeRotation;
-        TemplateParts::AddRenderer(TemplateParts::Child(scene, root, "Look", {0.0f, kPickupHeight, 0.0f}),
-                                   look);
+        GameObject& lookObject = TemplateParts::Child(scene, root, "Look", {0.0f, kPickupHeight, 0.0f});
+        TemplateParts::AddRenderer(lookObject, look);
+        DressPickup(lookObject, mesh);
 
         GameObject& volume = TemplateParts::Child(scene, root, "PickupVolume");
         SphereCollider& trigger = volume.AddComponent<SphereCollider>();
@@ -106,8 +145,9 @@ Template PoolTemplates::MakeBuff(const BuffPoolEntry& entry) {
 }
 
 Template PoolTemplates::MakeCoin(const CoinContent& coin) {
-    const std::shared_ptr<Material> look = TemplateParts::MakeMaterial(coin.name, coin.color);
-    return Template(coin.name, [coin, look](Scene& scene) -> GameObject& {
+    const std::shared_ptr<Material> look = GlowingLook(coin.name, coin.color, coin.emission);
+    const std::shared_ptr<const Mesh> mesh = Models::Get(ModelRecipes::Coin(coin.radius));
+    return Template(coin.name, [coin, look, mesh](Scene& scene) -> GameObject& {
         GameObject& root = scene.CreateGameObject(coin.name);
         CoinTrigger& trigger = root.AddComponent<CoinTrigger>();
         Rigidbody& rb = root.AddComponent<Rigidbody>();
@@ -116,8 +156,9 @@ Template PoolTemplates::MakeCoin(const CoinContent& coin) {
         SphereCollider& collider = root.AddComponent<SphereCollider>();
         collider.radius = coin.radius;
         collider.center = {0.0f, coin.radius, 0.0f};
-        TemplateParts::AddRenderer(TemplateParts::Child(scene, root, "Look", {0.0f, coin.radius, 0.0f}),
-                                   look);
+        GameObject& lookObject = TemplateParts::Child(scene, root, "Look", {0.0f, coin.radius, 0.0f});
+        TemplateParts::AddRenderer(lookObject, look);
+        DressPickup(lookObject, mesh);
         trigger.coin = coin.value;
         trigger.moveSpeed = coin.moveSpeed;
         trigger.col = &collider;

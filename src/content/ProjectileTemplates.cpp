@@ -3,11 +3,15 @@
 #include <memory>
 
 #include "content/TemplateParts.h"
+#include "content/models/ModelRecipes.h"
+#include "content/models/Models.h"
 #include "enemies/EnemyController.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "player/LookRadius.h"
 #include "player/TargetFinder.h"
 #include "projectiles/BossMegaBullet.h"
@@ -21,6 +25,9 @@ namespace wb {
 namespace {
 
 constexpr const char* kPlayerBulletTag = "PlayerBullet";
+// The fire bomb's shadow shows where it flies over the ground.
+constexpr float kBombShadowRadius = 0.35f;
+constexpr float kBombShadowOpacity = 0.3f;
 
 Bullet& AddBullet(GameObject& root, const BulletKind kind) {
     switch (kind) {
@@ -36,8 +43,10 @@ Bullet& AddBullet(GameObject& root, const BulletKind kind) {
 
 Template ProjectileTemplates::MakeBullet(const BulletPoolEntry& entry) {
     const std::shared_ptr<Material> look = TemplateParts::MakeMaterial(entry.name, entry.color);
+    look->SetColor("_EmissionColor", entry.emission);
     const std::shared_ptr<Material> glow = TemplateParts::MakeMaterial(entry.name + "Glow", entry.glow.color);
-    return Template(entry.name, [entry, look, glow](Scene& scene) -> GameObject& {
+    const std::shared_ptr<const Mesh> mesh = Models::Get(ModelRecipes::Bullet(entry));
+    return Template(entry.name, [entry, look, glow, mesh](Scene& scene) -> GameObject& {
         GameObject& root = scene.CreateGameObject(entry.name);
         const bool playerBullet =
             entry.kind == BulletKind::PlayerStandard || entry.kind == BulletKind::Chaining;
@@ -52,7 +61,7 @@ Template ProjectileTemplates::MakeBullet(const BulletPoolEntry& entry) {
         collider.isTrigger = true;
         collider.radius = entry.radius;
 
-        TemplateParts::AddRenderer(TemplateParts::Child(scene, root, "Look"), look);
+        TemplateParts::AddRenderer(TemplateParts::Child(scene, root, "Look"), look).mesh = mesh;
         GameObject& glowObject = TemplateParts::Child(scene, root, "Glow");
         TemplateParts::AddEffect(glowObject, entry.glow, glow);
 
@@ -82,12 +91,18 @@ Template ProjectileTemplates::MakeBullet(const BulletPoolEntry& entry) {
 
 Template ProjectileTemplates::MakeMolotov(const MolotovContent& molotov) {
     const std::shared_ptr<Material> look = TemplateParts::MakeMaterial(molotov.name, molotov.color);
+    look->SetColor("_EmissionColor", molotov.emission);
     const std::shared_ptr<Material> flame =
         TemplateParts::MakeMaterial(molotov.name + "Flame", molotov.flame.color);
-    return Template(molotov.name, [molotov, look, flame](Scene& scene) -> GameObject& {
+    const std::shared_ptr<const Mesh> mesh = Models::Get(ModelRecipes::FireBomb());
+    return Template(molotov.name, [molotov, look, flame, mesh](Scene& scene) -> GameObject& {
         GameObject& root = scene.CreateGameObject(molotov.name);
         root.AddComponent<MolotovBullet>();
-        TemplateParts::AddRenderer(TemplateParts::Child(scene, root, "Look"), look);
+        GameObject& lookObject = TemplateParts::Child(scene, root, "Look");
+        TemplateParts::AddRenderer(lookObject, look).mesh = mesh;
+        BlobShadow& shadow = lookObject.AddComponent<BlobShadow>();
+        shadow.radius = kBombShadowRadius;
+        shadow.opacity = kBombShadowOpacity;
         TemplateParts::AddEffect(TemplateParts::Child(scene, root, "Flame"), molotov.flame, flame);
         return root;
     });

@@ -15,9 +15,9 @@ class ParticleEffect;
 class Renderer;
 class Scene;
 
-// Small pieces every template builder uses: children, looks and particle effects. Renderers get no mesh
-// yet (the renderer builds models from the same templates later); each gets a material whose "_Color"
-// tells the kinds apart.
+// Small pieces every template builder uses: children, looks and particle effects. The builders put the
+// shared meshes of src/content/models on the renderers; a particle effect's renderer keeps none, as it only
+// tints the particles.
 class TemplateParts {
 public:
     // A material with "_Color" set, shared by every copy of a template until a copy tints its own.

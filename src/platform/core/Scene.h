@@ -63,11 +63,29 @@ public:
                 if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
         return found;
     }
+    // The same into a buffer the caller keeps, so a pass that runs every frame (the renderer) does not
+    // allocate once the buffer has grown to the scene's size.
+    template <typename T>
+    void CollectObjectsOfType(std::vector<T*>& into, bool includeInactive = false) const {
+        into.clear();
+        for (Component* c : components)
+            if (!c->isDestroyed && (includeInactive || c->owner->activeInHierarchy()))
+                if (auto* typed = dynamic_cast<T*>(c)) into.push_back(typed);
+    }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components)
             if (!c->isDestroyed && (includeInactive || c->owner->activeInHierarchy()))
                 if (auto* typed = dynamic_cast<T*>(c)) return typed;
+        return nullptr;
+    }
+
+    // The first active one for which `match` holds, without building a list (the renderer asks every frame).
+    template <typename T, typename Match>
+    T* FindObjectOfTypeWhere(const Match& match) const {
+        for (Component* c : components)
+            if (!c->isDestroyed && c->owner->activeInHierarchy())
+                if (auto* typed = dynamic_cast<T*>(c); typed != nullptr && match(*typed)) return typed;
         return nullptr;
     }
 

@@ -12,9 +12,9 @@
 namespace wb {
 
 Camera* Camera::main(const Scene& scene) {
-    for (Camera* camera : scene.FindObjectsOfType<Camera>())
-        if (camera->enabled() && camera->gameObject().CompareTag(kMainCameraTag)) return camera;
-    return nullptr;
+    return scene.FindObjectOfTypeWhere<Camera>([](const Camera& camera) {
+        return camera.enabled() && camera.gameObject().CompareTag(kMainCameraTag);
+    });
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3 worldPoint) const {

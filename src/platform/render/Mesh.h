@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
 namespace wb {
@@ -14,6 +15,9 @@ struct Mesh {
     std::string name;
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
+    // One per vertex, or empty for white: a model of several coloured parts is one mesh, and its
+    // material's "_Color" tints all of it (which is how a hit flash turns the whole model white).
+    std::vector<Color> colors;
     // Three indices per triangle, counter-clockwise seen from outside.
     std::vector<uint32_t> indices;
 };

@@ -1,0 +1,246 @@
+// wingbound: the game on a desktop, in a window with sound. With --screenshot it plays a seeded run for a
+// number of frames of fixed length in a hidden window and writes the last frame as a PNG.
+//
+//   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
+//             [--stress E] [--level N]
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "backends/gl/GlFramebuffer.h"
+#include "backends/gl/GlRenderer.h"
+#include "backends/glfw/GlfwWindow.h"
+#include "backends/openal/OpenAlAudioBackend.h"
+#include "common/CommandLine.h"
+#include "content/ContentError.h"
+#include "content/ContentLoader.h"
+#include "content/GameScenes.h"
+#include "content/RunTracker.h"
+#include "game/PngFile.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/JsonLinesAnalyticsSink.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/FileKeyValueStore.h"
+#include "projectiles/Bullet.h"
+#include "run/GameManager.h"
+
+namespace {
+
+constexpr int kExitBadContent = 1;
+constexpr int kExitBadArguments = 2;
+constexpr int kExitNoDisplay = 3;
+constexpr int kExitCannotWrite = 4;
+
+// A screenshot run advances by frames of this length, so the same seed gives the same picture.
+constexpr float kScreenshotFrameTime = 1.0f / 60.0f;
+constexpr int kMaxFrames = 1000000;
+constexpr int kMaxStress = 100000;
+constexpr int kMaxSide = 8192;
+
+struct Options {
+    std::filesystem::path dataDir = wb::DefaultDataFolder();
+    std::string screenshot;
+    int frames = 0;
+    uint64_t seed = 1;
+    bool seeded = false;
+    int width = 540;
+    int height = 960;
+    bool stats = false;
+    int stress = 0;
+    std::optional<int> level;
+};
+
+constexpr const char* kUsage =
+    "usage: wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH]\n"
+    "                 [--stats] [--stress E] [--level N]\n"
+    "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
+    "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
+    "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
+    "  --seed S             seed of the game's random numbers (default 1 for screenshots)\n"
+    "  --size WxH           window size (default 540x960, a phone held upright)\n"
+    "  --stats              print the last frame's draw calls, triangles, enemies and bullets as JSON\n"
+    "  --stress E           keep E enemies alive on a wide ring around the hero\n"
+    "  --level N            store N as the record's level before the run\n";
+
+[[noreturn]] void BadArguments(const std::string& problem) {
+    std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
+    std::exit(kExitBadArguments);
+}
+
+int PositiveInteger(const std::string& flag, const std::string& value, const long long most) {
+    const auto number = wb::app::ParseInteger(value);
+    if (!number || *number < 1 || *number > most)
+        BadArguments(flag + " needs a whole number from 1 to " + std::to_string(most) + ", not " + value);
+    return static_cast<int>(*number);
+}
+
+Options ParseArguments(const int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            std::printf("%s", kUsage);
+            std::exit(0);
+        }
+        if (flag == "--stats") {
+            options.stats = true;
+            continue;
+        }
+        const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
+                                flag == "--seed" || flag == "--size" || flag == "--stress" ||
+                                flag == "--level";
+        if (!takesValue) BadArguments("unknown argument " + flag);
+        if (i + 1 >= argc) BadArguments(flag + " needs a value");
+        const std::string value = argv[++i];
+        if (flag == "--data-dir") {
+            if (value.empty()) BadArguments("--data-dir needs a folder");
+            options.dataDir = value;
+        } else if (flag == "--screenshot") {
+            if (value.empty()) BadArguments("--screenshot needs a file name");
+            options.screenshot = value;
+        } else if (flag == "--frames") {
+            options.frames = PositiveInteger(flag, value, kMaxFrames);
+        } else if (flag == "--seed") {
+            const auto seed = wb::app::ParseInteger(value);
+            if (!seed || *seed < 0) BadArguments("--seed needs a whole number of 0 or more, not " + value);
+            options.seed = static_cast<uint64_t>(*seed);
+            options.seeded = true;
+        } else if (flag == "--size") {
+            const size_t x = value.find('x');
+            if (x == std::string::npos)
+                BadArguments("--size is WIDTHxHEIGHT, for example 540x960, not " + value);
+            options.width = PositiveInteger("--size", value.substr(0, x), kMaxSide);
+            options.height = PositiveInteger("--size", value.substr(x + 1), kMaxSide);
+        } else if (flag == "--stress") {
+            options.stress = PositiveInteger(flag, value, kMaxStress);
+        } else {
+            options.level = PositiveInteger(flag, value, 1000000);
+        }
+    }
+    if (!options.screenshot.empty() && options.frames == 0) BadArguments("--screenshot needs --frames N");
+    return options;
+}
+
+// The font is copied into the build's assets folder, beside the folder of the program.
+std::filesystem::path FontPath() {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) program = std::filesystem::current_path() / "wingbound";
+    return program.parent_path().parent_path() / "assets" / "DejaVuSans-Bold.ttf";
+}
+
+// Bullets in flight: the pool keeps the rest inactive.
+int CountActiveBullets(const wb::Scene& scene) {
+    return static_cast<int>(scene.FindObjectsOfType<wb::Bullet>().size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // --- set-up ----------------------------------------------------------------------------------------
+    const Options options = ParseArguments(argc, argv);
+    const bool screenshotRun = !options.screenshot.empty();
+
+    wb::Content content;
+    try {
+        content = wb::ContentLoader::LoadEmbedded();
+    } catch (const wb::ContentError& error) {
+        std::fprintf(stderr, "wingbound: bad content: %s\n", error.what());
+        return kExitBadContent;
+    }
+
+    std::string windowError;
+    std::unique_ptr<wb::GlfwWindow> window = wb::GlfwWindow::Open(
+        {.width = options.width, .height = options.height, .title = "Wingbound", .visible = !screenshotRun},
+        windowError);
+    if (!window) {
+        std::fprintf(stderr, "wingbound: cannot open a window: %s\n", windowError.c_str());
+        return kExitNoDisplay;
+    }
+
+    std::unique_ptr<wb::GlRenderer> renderer;
+    try {
+        renderer = std::make_unique<wb::GlRenderer>(wb::GlDialect::Desktop33, FontPath().string());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "wingbound: %s\n", error.what());
+        return kExitBadContent;
+    }
+
+    // Screenshots are drawn off-screen at exactly the asked size.
+    std::unique_ptr<wb::GlFramebuffer> offscreen;
+    if (screenshotRun) {
+        offscreen = std::make_unique<wb::GlFramebuffer>(options.width, options.height);
+        if (!offscreen->complete()) {
+            std::fprintf(stderr, "wingbound: cannot make an off-screen image of %dx%d\n", options.width,
+                         options.height);
+            return kExitNoDisplay;
+        }
+        offscreen->Bind();
+    }
+
+    wb::Engine engine;
+    engine.AddFrameListener(*window);
+    engine.SetStore(std::make_unique<wb::FileKeyValueStore>(options.dataDir));
+    engine.analytics().AddSink(std::make_unique<wb::JsonLinesAnalyticsSink>(options.dataDir));
+    if (screenshotRun || options.seeded) engine.random().SetSeed(options.seed);
+    if (options.level) wb::StorePlayerLevel(engine.store(), *options.level);
+
+    // A screenshot needs no sound; without a sound device the game plays silent.
+    std::unique_ptr<wb::OpenAlAudioBackend> sound = screenshotRun ? nullptr : wb::OpenAlAudioBackend::Open();
+    if (sound) engine.audio().SetBackend(sound.get());
+
+    wb::RunTracker run(engine, false);
+    wb::RegisterGameScenes(engine, content, {.isAdScene = false, .stressEnemies = options.stress});
+    engine.scenes().LoadScene(wb::kGameSceneName);
+
+    // --- loop ------------------------------------------------------------------------------------------
+    double last = window->Now();
+    while (!window->ShouldClose() && (options.frames == 0 || run.frames() < options.frames)) {
+        wb::Screen& screen = engine.screen();
+        screen.width = offscreen ? offscreen->width() : window->framebufferWidth();
+        screen.height = offscreen ? offscreen->height() : window->framebufferHeight();
+        screen.pixelRatio = offscreen ? 1.0f : window->pixelRatio();
+
+        const double now = window->Now();
+        engine.Step(screenshotRun ? kScreenshotFrameTime : static_cast<float>(now - last));
+        last = now;
+        run.AfterFrame();
+
+        if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
+        const bool lastFrame = options.frames > 0 && run.frames() >= options.frames;
+        if (lastFrame && screenshotRun) {
+            const wb::RenderedFrame frame = wb::GlRenderer::ReadPixels(screen.width, screen.height);
+            if (!wb::app::WritePng(options.screenshot, frame)) {
+                std::fprintf(stderr, "wingbound: cannot write %s\n", options.screenshot.c_str());
+                return kExitCannotWrite;
+            }
+        }
+        if (!offscreen) window->SwapBuffers();
+    }
+
+    if (options.stats) {
+        const wb::GameManager* gm = wb::GameManager::gm;
+        const wb::Scene* scene = engine.activeScene();
+        nlohmann::ordered_json line;
+        line["drawCalls"] = renderer->stats().drawCalls;
+        line["triangles"] = renderer->stats().triangles;
+        line["enemies"] = gm != nullptr ? static_cast<int>(gm->enemies.size()) : 0;
+        line["bullets"] = scene != nullptr ? CountActiveBullets(*scene) : 0;
+        std::printf("%s\n", line.dump().c_str());
+    }
+
+    // --- shut-down: the scene goes before the renderer and the window that drew it ---------------------
+    engine.audio().SetBackend(nullptr);
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "backends/gl/GlMaterialValues.h"
+
+#include "platform/render/Material.h"
+
+namespace wb {
+
+GlMaterialValues GlMaterialValues::From(const Material* const material) {
+    GlMaterialValues values;
+    if (material == nullptr) return values;
+    // One walk over each list instead of a lookup per name: every renderer is read every frame.
+    for (const auto& [name, value] : material->colors()) {
+        if (name == "_Color")
+            values.color = value;
+        else if (name == "_EmissionColor")
+            values.emission = value;
+        else if (name == "_OutlineColor")
+            values.outlineColor = value;
+    }
+    for (const auto& [name, value] : material->floats()) {
+        if (name == "_HSV_S")
+            values.hsvS = value;
+        else if (name == "_Outline")
+            values.outline = value;
+    }
+    return values;
+}
+
+}  // namespace wb

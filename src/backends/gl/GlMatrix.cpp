@@ -1,0 +1,121 @@
+#include "backends/gl/GlMatrix.h"
+
+#include "platform/core/Transform.h"
+
+#include <cmath>
+
+namespace wb {
+
+namespace {
+
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+
+}  // namespace
+
+GlMatrix operator*(const GlMatrix& a, const GlMatrix& b) {
+    GlMatrix product;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += a.at(row, k) * b.at(k, column);
+            product.at(row, column) = sum;
+        }
+    return product;
+}
+
+GlMatrix GlMatrix::Perspective(const float fieldOfViewDegrees, const float aspect, const float nearPlane,
+                               const float farPlane) {
+    const float f = 1.0f / std::tan(fieldOfViewDegrees * kDegreesToRadians / 2.0f);
+    GlMatrix p;
+    p.m.fill(0.0f);
+    p.at(0, 0) = f / aspect;
+    p.at(1, 1) = f;
+    p.at(2, 2) = (farPlane + nearPlane) / (nearPlane - farPlane);
+    p.at(2, 3) = 2.0f * farPlane * nearPlane / (nearPlane - farPlane);
+    p.at(3, 2) = -1.0f;
+    return p;
+}
+
+GlMatrix GlMatrix::Orthographic(const float halfHeight, const float aspect, const float nearPlane,
+                                const float farPlane) {
+    GlMatrix p;
+    p.at(0, 0) = 1.0f / (halfHeight * aspect);
+    p.at(1, 1) = 1.0f / halfHeight;
+    p.at(2, 2) = -2.0f / (farPlane - nearPlane);
+    p.at(2, 3) = -(farPlane + nearPlane) / (farPlane - nearPlane);
+    return p;
+}
+
+GlMatrix GlMatrix::View(const Vector3 position, const Quaternion rotation) {
+    // The inverse of the camera's placement gives view axes x right, y up, z forward (the game's
+    // left-handed frame); negating z turns that into OpenGL's right-handed view looking down -z.
+    const Quaternion inverse = Quaternion::Inverse(rotation);
+    const Vector3 right = inverse * Vector3(1.0f, 0.0f, 0.0f);
+    const Vector3 up = inverse * Vector3(0.0f, 1.0f, 0.0f);
+    const Vector3 forward = inverse * Vector3(0.0f, 0.0f, 1.0f);
+    const Vector3 moved = inverse * (Vector3::zero() - position);
+    GlMatrix v;
+    v.at(0, 0) = right.x;
+    v.at(0, 1) = up.x;
+    v.at(0, 2) = forward.x;
+    v.at(1, 0) = right.y;
+    v.at(1, 1) = up.y;
+    v.at(1, 2) = forward.y;
+    v.at(2, 0) = -right.z;
+    v.at(2, 1) = -up.z;
+    v.at(2, 2) = -forward.z;
+    v.at(0, 3) = moved.x;
+    v.at(1, 3) = moved.y;
+    v.at(2, 3) = -moved.z;
+    return v;
+}
+
+GlMatrix GlMatrix::Transform(const Vector3 position, const Quaternion rotation, const Vector3 scale) {
+    const Vector3 x = rotation * Vector3(scale.x, 0.0f, 0.0f);
+    const Vector3 y = rotation * Vector3(0.0f, scale.y, 0.0f);
+    const Vector3 z = rotation * Vector3(0.0f, 0.0f, scale.z);
+    GlMatrix t;
+    t.at(0, 0) = x.x;
+    t.at(1, 0) = x.y;
+    t.at(2, 0) = x.z;
+    t.at(0, 1) = y.x;
+    t.at(1, 1) = y.y;
+    t.at(2, 1) = y.z;
+    t.at(0, 2) = z.x;
+    t.at(1, 2) = z.y;
+    t.at(2, 2) = z.z;
+    t.at(0, 3) = position.x;
+    t.at(1, 3) = position.y;
+    t.at(2, 3) = position.z;
+    return t;
+}
+
+GlMatrix GlMatrix::LocalToWorld(const wb::Transform& transform) {
+    GlMatrix world = Transform(transform.localPosition(), transform.localRotation(), transform.localScale());
+    for (const wb::Transform* up = transform.parent(); up != nullptr; up = up->parent())
+        world = Transform(up->localPosition(), up->localRotation(), up->localScale()) * world;
+    return world;
+}
+
+GlMatrix GlMatrix::Screen(const float width, const float height) {
+    GlMatrix s;
+    s.at(0, 0) = 2.0f / width;
+    s.at(1, 1) = 2.0f / height;
+    s.at(0, 3) = -1.0f;
+    s.at(1, 3) = -1.0f;
+    return s;
+}
+
+Vector3 GlMatrix::TransformPoint(const Vector3 point) const {
+    return {at(0, 0) * point.x + at(0, 1) * point.y + at(0, 2) * point.z + at(0, 3),
+            at(1, 0) * point.x + at(1, 1) * point.y + at(1, 2) * point.z + at(1, 3),
+            at(2, 0) * point.x + at(2, 1) * point.y + at(2, 2) * point.z + at(2, 3)};
+}
+
+Vector3 GlMatrix::Project(const Vector3 point) const {
+    const Vector3 p = TransformPoint(point);
+    const float w = at(3, 0) * point.x + at(3, 1) * point.y + at(3, 2) * point.z + at(3, 3);
+    return w != 0.0f ? p * (1.0f / w) : p;
+}
+
+}  // namespace wb

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace wb {
+
+// What one rendered frame cost, for `wingbound --stats` and the benchmarks: every glDraw* call counts once,
+// an instanced call once whatever its instance count; triangles are those submitted, instances included.
+struct GlRenderStats {
+    int drawCalls = 0;
+    long long triangles = 0;
+
+    void AddDraw(const long long trianglesPerInstance, const int instances = 1) {
+        ++drawCalls;
+        triangles += trianglesPerInstance * instances;
+    }
+};
+
+}  // namespace wb

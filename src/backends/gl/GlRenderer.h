@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backends/gl/GlProgram.h"
+#include "backends/gl/GlRenderStats.h"
+#include "platform/render/RenderedFrame.h"
+
+namespace wb {
+
+class Scene;
+class GlUiRenderer;
+struct GlSceneView;
+
+// Draws a scene: the main camera's view of every renderer, sprite, line, particle effect and blob shadow,
+// the world-space interface inside it, then the screen interface over it. Reads only the engine's
+// presentation data. Needs a current GL context of `dialect` for its whole life.
+class GlRenderer {
+public:
+    GlRenderer(GlDialect dialect, const std::string& fontPath);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // One frame into the bound framebuffer of width × height pixels. Cameras with after-render hooks get the
+    // finished image.
+    void Render(Scene& scene, int width, int height);
+    const GlRenderStats& stats() const { return lastStats; }
+    // The bound framebuffer's pixels, rows from the bottom up.
+    static RenderedFrame ReadPixels(int width, int height);
+
+private:
+    struct SceneBatches;
+    // Gathers the frame's renderers, shadows and particles into the passes.
+    void Collect(const Scene& scene, const GlSceneView& view);
+
+    std::unique_ptr<SceneBatches> scenePass;
+    std::unique_ptr<GlUiRenderer> ui;
+    GlRenderStats lastStats;
+    GlDialect dialect = GlDialect::Desktop33;
+};
+
+}  // namespace wb

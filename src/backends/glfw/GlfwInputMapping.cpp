@@ -1,0 +1,55 @@
+#include "backends/glfw/GlfwInputMapping.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+namespace wb {
+
+Vector2 GlfwInputMapping::KeyAxis(const SteeringKeys& keys) {
+    const Vector2 axis((keys.right ? 1.0f : 0.0f) - (keys.left ? 1.0f : 0.0f),
+                       (keys.up ? 1.0f : 0.0f) - (keys.down ? 1.0f : 0.0f));
+    return axis.normalized();
+}
+
+Vector2 GlfwInputMapping::StickAxis(const float glfwX, const float glfwY) {
+    const Vector2 stick(glfwX, -glfwY);
+    const float length = stick.magnitude();
+    if (length <= kStickDeadZone) return Vector2();
+    // The dead zone is radial, so a diagonal push is not cut off more than a straight one.
+    const float rescaled = (length - kStickDeadZone) / (1.0f - kStickDeadZone);
+    return stick * ((rescaled < 1.0f ? rescaled : 1.0f) / length);
+}
+
+Vector2 GlfwInputMapping::SteeringAxis(const Vector2 keyAxis, const Vector2 stickAxis) {
+    return (keyAxis + stickAxis).ClampMagnitude(1.0f);
+}
+
+Vector2 GlfwInputMapping::WindowToFramebuffer(const double windowX, const double windowY,
+                                              const int windowWidth, const int windowHeight,
+                                              const int framebufferWidth, const int framebufferHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return Vector2();
+    const double scaleX = static_cast<double>(framebufferWidth) / windowWidth;
+    const double scaleY = static_cast<double>(framebufferHeight) / windowHeight;
+    return Vector2(static_cast<float>(windowX * scaleX),
+                   static_cast<float>((static_cast<double>(windowHeight) - windowY) * scaleY));
+}
+
+std::optional<Key> GlfwInputMapping::KeyFromGlfw(const int glfwKey) {
+    if (glfwKey >= GLFW_KEY_A && glfwKey <= GLFW_KEY_Z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (glfwKey - GLFW_KEY_A));
+    if (glfwKey >= GLFW_KEY_0 && glfwKey <= GLFW_KEY_9)
+        return static_cast<Key>(static_cast<int>(Key::Alpha0) + (glfwKey - GLFW_KEY_0));
+    switch (glfwKey) {
+        case GLFW_KEY_UP: return Key::Up;
+        case GLFW_KEY_DOWN: return Key::Down;
+        case GLFW_KEY_LEFT: return Key::Left;
+        case GLFW_KEY_RIGHT: return Key::Right;
+        case GLFW_KEY_ESCAPE: return Key::Escape;
+        case GLFW_KEY_SPACE: return Key::Space;
+        case GLFW_KEY_ENTER: return Key::Enter;
+        case GLFW_KEY_KP_ENTER: return Key::Enter;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace wb

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "platform/audio/AudioClip.h"
+
+namespace wb {
+
+// Every sound of the game, synthesised once at start (44.1 kHz mono, 16-bit): no sound files ship with
+// the game. Synthesis is deterministic, so every run and every machine hears the same clips. Each clip
+// fades in and out over a few milliseconds (no clicks) and peaks well below full scale, leaving headroom
+// for overlapping plays.
+class SoundBank {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    // The bank with one hit sound per name in content/hero.json; made on first use and kept for the
+    // process, so backends may cache the clips by address.
+    static const SoundBank& Shared();
+
+    // One distinct hit sound for each name, in the order given.
+    explicit SoundBank(const std::vector<std::string>& hitSoundNames);
+
+    // The hero's shot, played with every volley.
+    std::shared_ptr<const AudioClip> volley;
+    // An enemy's pop when it dies, and the variants for the heavy kinds and the bouncing ball.
+    std::shared_ptr<const AudioClip> enemyDeath;
+    std::shared_ptr<const AudioClip> enemyDeathHeavy;
+    std::shared_ptr<const AudioClip> enemyDeathBubble;
+    std::shared_ptr<const AudioClip> coin;
+    std::shared_ptr<const AudioClip> win;
+    std::shared_ptr<const AudioClip> lose;
+    std::shared_ptr<const AudioClip> levelUp;
+    std::shared_ptr<const AudioClip> button;
+
+    // The hit sound of that name; null for a name the bank was not made with (nothing plays then).
+    std::shared_ptr<const AudioClip> HitSound(const std::string& name) const;
+    // The death sound that suits an enemy's death behaviour.
+    std::shared_ptr<const AudioClip> EnemyDeathSound(DeathKind kind) const;
+    // Every clip, the hit sounds last in their given order.
+    std::vector<std::shared_ptr<const AudioClip>> All() const;
+
+private:
+    std::vector<std::shared_ptr<const AudioClip>> hitSounds;
+    std::map<std::string, std::shared_ptr<const AudioClip>> hitSoundsByName;
+};
+
+}  // namespace wb

@@ -1,0 +1,137 @@
+#include "content/models/EnemyPose.h"
+
+#include <cmath>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
+
+namespace wb {
+
+namespace {
+
+// Even a standing enemy breathes: its step cycle runs at this share of its rate.
+constexpr float kIdleRateShare = 0.35f;
+constexpr float kBreathHeight = 0.012f;
+constexpr float kWaddleDegrees = 5.0f;
+constexpr float kLungePitchDegrees = 16.0f;
+constexpr float kArmStrikeDegrees = 75.0f;
+constexpr float kThrowRaiseDegrees = 165.0f;
+constexpr float kChargeSquash = 0.14f;
+constexpr float kChargeRearDegrees = 10.0f;
+constexpr float kHopSquash = 0.12f;
+constexpr float kFlapDegrees = 35.0f;
+constexpr float kTailSwayDegrees = 16.0f;
+constexpr float kFallDegrees = 80.0f;
+constexpr float kDashLeanDegrees = 18.0f;
+// Flat speeds in world units per second at which a dashing kind starts and finishes
+// leaning in: well above any walk, well below the dash.
+constexpr float kDashLeanFrom = 7.0f;
+constexpr float kDashLeanTo = 12.0f;
+// A wheel rolls this far per unit of ground (the ball's radius).
+constexpr float kWheelRadius = 0.55f;
+// Blend speeds, in full blends per second; the throwing arm rises slowly and comes down fast.
+constexpr float kRunRate = 4.0f;
+constexpr float kChargeRate = 3.0f;
+constexpr float kRaiseRate = 2.5f;
+constexpr float kFlingRate = 9.0f;
+constexpr float kDashRate = 6.0f;
+
+float Wave(const float turns) { return std::sin(turns * 2.0f * Mathf::PI); }
+float Wrap(const float turns) { return turns - std::floor(turns); }
+
+}  // namespace
+
+void EnemyPose::OnEnable() {
+    // Copies of a kind start at different points of their step, from where they stand: no draw from the
+    // game's random numbers.
+    lastPosition = transform().position();
+    stepPhase = Wrap(lastPosition.x * 0.37f + lastPosition.z * 0.61f);
+    flapPhase = stepPhase;
+    rolled = 0.0f;
+    run = attack = charge = raise = fall = dash = 0.0f;
+    Apply();
+}
+
+void EnemyPose::Update() {
+    const float dt = time().deltaTime;
+    if (dt <= 0.0f) return;
+
+    const Vector3 position = transform().position();
+    const float speed = Vector3::FlatDistance(position, lastPosition) / dt;
+    lastPosition = position;
+
+    const bool running = anim && anim->GetBool("isRun");
+    run = Mathf::MoveTowards(run, running ? 1.0f : 0.0f, dt * kRunRate);
+    const float rate = gait == EnemyGait::Hover ? stepRate * 0.5f
+                                                : stepRate * (kIdleRateShare + (1.0f - kIdleRateShare) * run);
+    stepPhase = Wrap(stepPhase + dt * rate);
+    flapPhase = Wrap(flapPhase + dt * flapRate * (1.0f + 0.5f * run));
+    // A spawn or a teleport jumps the enemy far in one frame: not a roll.
+    if (speed < kDashLeanTo * 2.0f)
+        rolled = std::fmod(rolled + speed * dt / kWheelRadius * Mathf::Rad2Deg, 360.0f);
+
+    AnimatorStateInfo state;
+    if (anim) state = anim->GetCurrentStateInfo();
+    attack = state.IsName("Attack") ? std::sin(Mathf::PI * Mathf::Clamp01(state.normalizedTime)) : 0.0f;
+    charge = Mathf::MoveTowards(charge, state.IsName("Charge") ? 1.0f : 0.0f, dt * kChargeRate);
+    const bool throwing = state.IsName("Throw");
+    raise = Mathf::MoveTowards(raise, throwing ? 1.0f : 0.0f, dt * (throwing ? kRaiseRate : kFlingRate));
+    fall = state.IsName("Die") ? Mathf::Clamp01(state.normalizedTime) : 0.0f;
+    const float dashing =
+        leanWithSpeed ? Mathf::Clamp01((speed - kDashLeanFrom) / (kDashLeanTo - kDashLeanFrom)) : 0.0f;
+    dash = Mathf::MoveTowards(dash, dashing, dt * kDashRate);
+    Apply();
+}
+
+void EnemyPose::Apply() const {
+    const float step = Wave(stepPhase);
+    float lift = 0.0f;
+    float roll = 0.0f;
+    float squash = charge * kChargeSquash;
+    switch (gait) {
+        case EnemyGait::Walk:
+            lift = std::fabs(step) * bob * run;
+            roll = step * kWaddleDegrees * run;
+            break;
+        case EnemyGait::Trot:
+        case EnemyGait::Roll: lift = std::fabs(step) * bob * run; break;
+        case EnemyGait::Hop: {
+            // One hop per half cycle; squashed as it lands.
+            const float hop = std::fabs(step);
+            lift = hop * bob * run;
+            squash += (1.0f - hop) * kHopSquash * run;
+            break;
+        }
+        case EnemyGait::Hover: lift = step * bob; break;
+    }
+    lift += Wave(stepPhase * 2.0f) * kBreathHeight * (1.0f - run);
+
+    if (body) {
+        const float pitch = attack * kLungePitchDegrees + dash * kDashLeanDegrees -
+                            charge * kChargeRearDegrees - fall * kFallDegrees;
+        body->SetLocalPosition(bodyPosition + Vector3(0.0f, lift, attack * lunge));
+        body->SetLocalRotation(Quaternion::Euler(pitch, 0.0f, roll));
+        body->SetLocalScale({1.0f + squash * 0.5f, 1.0f - squash, 1.0f + squash * 0.5f});
+    }
+
+    for (const Limb& limb : limbs) {
+        if (!limb.transform) continue;
+        const float wave = Wave(stepPhase + limb.phase);
+        Vector3 euler;
+        switch (limb.motion) {
+            case LimbMotion::Leg: euler.x = wave * swing * run; break;
+            case LimbMotion::Arm: euler.x = wave * swing * 0.8f * run - attack * kArmStrikeDegrees; break;
+            case LimbMotion::ThrowArm:
+                euler.x = wave * swing * 0.5f * run * (1.0f - raise) - raise * kThrowRaiseDegrees;
+                break;
+            case LimbMotion::Wing: euler.z = Wave(flapPhase + limb.phase) * kFlapDegrees * limb.side; break;
+            case LimbMotion::Tail: euler.y = Wave(stepPhase * 0.5f + limb.phase) * kTailSwayDegrees; break;
+            case LimbMotion::Wheel: euler.x = rolled; break;
+        }
+        limb.transform->SetLocalRotation(limb.rest * Quaternion::Euler(euler));
+    }
+}
+
+}  // namespace wb

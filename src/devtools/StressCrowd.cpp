@@ -1,0 +1,52 @@
+#include "devtools/StressCrowd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "enemies/EnemyController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/random/Random.h"
+#include "player/PlayerController.h"
+#include "run/GameManager.h"
+#include "run/LevelManager.h"
+#include "world/ObjectPool.h"
+
+namespace wb {
+
+namespace {
+
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+
+}  // namespace
+
+void StressCrowd::Start() {
+    // The level manager chose the level in its own Start, which runs first: it was made first.
+    const LevelData* level = LevelManager::levelManager->levelData;
+    if (!poolIndices.empty() || level == nullptr) return;
+    for (const LevelData::EnemyData& entry : level->enemies)
+        if (std::find(poolIndices.begin(), poolIndices.end(), entry.poolIndex) == poolIndices.end())
+            poolIndices.push_back(entry.poolIndex);
+}
+
+void StressCrowd::Update() {
+    GameManager& gm = *GameManager::gm;
+    if (poolIndices.empty() || gm.isGameFinish) return;
+    const Vector3 hero = PlayerController::playerController->transform().position();
+    // Bounded per frame only by the pools: a pool that may not grow ends the top-up for this frame.
+    while (static_cast<int>(gm.enemies.size()) < enemyCount) {
+        const int poolIndex = poolIndices[nextPool];
+        nextPool = (nextPool + 1) % poolIndices.size();
+        EnemyController* enemy = ObjectPool::SharedInstance->GetPooledEnemy(poolIndex);
+        if (enemy == nullptr) return;
+        const float angle = random().Range(0.0f, 360.0f) * kDegreesToRadians;
+        const float radius = random().Range(innerRadius, outerRadius);
+        enemy->transform().SetPosition(
+            {hero.x + radius * std::sin(angle), 0.0f, hero.z + radius * std::cos(angle)});
+        enemy->gameObject().SetActive(true);
+        gm.enemies.push_back(enemy);
+        enemy->Spawn();
+    }
+}
+
+}  // namespace wb

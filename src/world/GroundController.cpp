@@ -1,0 +1,104 @@
+#include "world/GroundController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/core/Assert.h"
+#include "platform/core/Scene.h"
+#include "platform/math/Vector3.h"
+#include "player/PlayerController.h"
+#include "run/GameManager.h"
+#include "world/GridController.h"
+
+namespace wb {
+
+namespace {
+
+// The ground pieces: a piece left behind by more than this is carried ahead by two lengths, otherwise it
+// steps one length back.
+constexpr float kPieceFarFromHero = 50.0f;
+constexpr float kPieceJumpAhead = 200.0f;
+constexpr float kPieceStepBack = 100.0f;
+// Pieces moved at once when the hero leaves an edge trigger.
+constexpr size_t kPiecesMoved = 3;
+
+// The three tiles farthest behind along one axis (`axis` is posX or posZ) move to just past `target`:
+// the block is centred on the hero's tile again.
+void MoveTrailingRow(std::vector<GridController*>& grids, int GridController::*axis, const int from,
+                     const int target) {
+    if (from == target) return;
+    std::stable_sort(grids.begin(), grids.end(), [axis](const GridController* a, const GridController* b) {
+        return a->*axis < b->*axis;
+    });
+    const bool forward = from < target;
+    if (!forward) std::reverse(grids.begin(), grids.end());
+    const size_t moved = std::min(static_cast<size_t>(GroundController::kTilesPerRow), grids.size());
+    for (size_t i = 0; i < moved; ++i) {
+        grids[i]->*axis = forward ? target + 1 : target - 1;
+        grids[i]->SetPos();
+    }
+}
+
+}  // namespace
+
+void GroundController::Awake() {
+    scene().Publish(groundController, this);
+    WB_ASSERT(!levelDataList.empty(), "the ground needs at least one theme");
+    levelData = levelDataList[static_cast<size_t>(ThemeIndex(GameManager::gm->GetData().playerLevel))];
+}
+
+int GroundController::ThemeIndex(const int storedLevel) const {
+    const int count = static_cast<int>(levelDataList.size());
+    int i = storedLevel - 1;
+    if (i >= count) i %= count;
+    // A record edited by hand can hold a level below 1; the cycle carries on backwards instead of reading
+    // before the first theme.
+    if (i < 0) i = (i % count + count) % count;
+    return i;
+}
+
+void GroundController::SetGridPos(GridController& gridController) {
+    PlayerController& hero = *PlayerController::playerController;
+    const int oldX = hero.posX;
+    const int oldZ = hero.posZ;
+    const int targetX = gridController.posX;
+    const int targetZ = gridController.posZ;
+    hero.posX = targetX;
+    hero.posZ = targetZ;
+
+    // A diagonal step moves a row, then a column, on the order the row's move left.
+    MoveTrailingRow(grids, &GridController::posZ, oldZ, targetZ);
+    MoveTrailingRow(grids, &GridController::posX, oldX, targetX);
+}
+
+void GroundController::SetGroundPos(const GameObject& obj) {
+    const Transform& edge = obj.transform();
+    WB_ASSERT(edge.parent() != nullptr, "an edge trigger hangs on the ground piece it belongs to");
+    const Vector3 edgeAt = edge.position();
+    const Vector3 piece = edge.parent()->position();
+
+    std::stable_sort(grounds.begin(), grounds.end(), [edgeAt](const GameObject* a, const GameObject* b) {
+        return Vector3::FlatDistance(a->transform().position(), edgeAt) <
+               Vector3::FlatDistance(b->transform().position(), edgeAt);
+    });
+    std::reverse(grounds.begin(), grounds.end());
+
+    const Vector3 hero = PlayerController::playerController->transform().position();
+    const Vector3 local = edge.localPosition();
+    const bool alongX = local.x > local.z;
+    const float from = alongX ? piece.x : piece.z;
+    const float heroAt = alongX ? hero.x : hero.z;
+    const float to =
+        std::abs(from - heroAt) > kPieceFarFromHero ? from + kPieceJumpAhead : from - kPieceStepBack;
+
+    const size_t moved = std::min(kPiecesMoved, grounds.size());
+    for (size_t i = 0; i < moved; ++i) {
+        Transform& t = grounds[i]->transform();
+        Vector3 p = t.position();
+        (alongX ? p.x : p.z) = to;
+        t.SetPosition(p);
+    }
+}
+
+}  // namespace wb

@@ -1,0 +1,164 @@
+#include "backends/gl/GlFontAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "backends/gl/GlTextLayout.h"
+
+namespace wb {
+namespace {
+
+// The build copies the font into <build>/assets, one folder above the test programs.
+std::string FontPath() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path copied =
+        program.parent_path().parent_path() / "assets" / "DejaVuSans-Bold.ttf";
+    if (!error && std::filesystem::exists(copied)) return copied.string();
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}
+
+std::vector<char> FontBytes() {
+    std::ifstream in(FontPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One atlas for the suite: rasterising it is the slow part.
+const GlFontAtlas& Font() {
+    static const GlFontAtlas atlas(FontPath());
+    return atlas;
+}
+
+std::string WriteFile(const std::string& name, const std::vector<char>& bytes) {
+    const std::string path = ::testing::TempDir() + "wingbound-font-" + name;
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// A player can point the game at a wrong or damaged file: each must be a clear error naming the file,
+// never a crash inside the rasteriser (which trusts the offsets it reads).
+TEST(GlFontAtlas, UnusableFontFilesThrowNamingTheFile) {
+    const std::vector<char> font = FontBytes();
+    ASSERT_GT(font.size(), 10000u);
+    // A real font whose first table claims to reach far past the end of the file.
+    std::vector<char> lyingDirectory(font.begin(), font.end());
+    for (int i = 0; i < 4; ++i) lyingDirectory[static_cast<size_t>(12 + 12 + i)] = static_cast<char>(0x7F);
+    struct Case {
+        const char* name;
+        std::vector<char> bytes;
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {"empty.ttf", {}, "too short"},
+        {"text.ttf",
+         {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't', ' ', 'f', 'i', 'l', 'e'},
+         "not a TrueType"},
+        {"directory-cut.ttf", std::vector<char>(font.begin(), font.begin() + 40), "truncated"},
+        {"tables-cut.ttf", std::vector<char>(font.begin(), font.begin() + 4000), "truncated"},
+        {"lying-directory.ttf", lyingDirectory, "truncated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteFile(c.name, c.bytes);
+        try {
+            GlFontAtlas atlas(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+    }
+
+    const std::string missing = ::testing::TempDir() + "no-such-folder/DejaVuSans-Bold.ttf";
+    try {
+        GlFontAtlas atlas(missing);
+        ADD_FAILURE() << "no error for a missing file";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("cannot be opened"), std::string::npos) << error.what();
+    }
+}
+
+TEST(GlFontAtlas, GlyphsArePackedApartAndUpright) {
+    const GlFontAtlas& font = Font();
+    EXPECT_NEAR(font.ascent() - font.descent(), 1.0f, 1e-5f);
+    std::vector<Rect> placed;
+    for (char32_t c = GlFontAtlas::kFirstCodepoint + 1; c <= GlFontAtlas::kLastCodepoint; ++c) {
+        const GlFontAtlas::Glyph& glyph = font.Find(c);
+        ASSERT_TRUE(glyph.hasInk) << static_cast<char>(c);
+        const Rect& r = glyph.pixels;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= font.width() && r.yMax() <= font.height())
+            << static_cast<char>(c);
+        for (const Rect& other : placed)
+            EXPECT_FALSE(r.x < other.xMax() && other.x < r.xMax() && r.y < other.yMax() && other.y < r.yMax())
+                << static_cast<char>(c) << " overlaps another glyph";
+        placed.push_back(r);
+    }
+    EXPECT_FALSE(font.Find(U' ').hasInk);
+    EXPECT_GT(font.Find(U' ').advance, 0.0f);
+
+    // "L" has its foot at the bottom: the bitmap's rows must run bottom-up like the texture's.
+    const GlFontAtlas::Glyph& ell = font.Find(U'L');
+    const auto fieldAt = [&](const float x, const float y) {
+        return font
+            .distances()[static_cast<size_t>(y) * static_cast<size_t>(font.width()) + static_cast<size_t>(x)];
+    };
+    const float margin = GlFontAtlas::kFieldPixels + 3.0f;
+    EXPECT_GT(fieldAt(ell.pixels.center().x + 4.0f, ell.pixels.y + margin), GlFontAtlas::kEdgeValue);
+    EXPECT_LT(fieldAt(ell.pixels.xMax() - margin, ell.pixels.yMax() - margin), GlFontAtlas::kEdgeValue);
+}
+
+TEST(GlTextLayout, DecodesUtf8OneCodePointAtATime) {
+    struct Case {
+        const char* text;
+        char32_t codepoint;
+        size_t length;
+    };
+    const Case cases[] = {
+        {"A", U'A', 1},
+        {"\xC3\xA9", 0xE9, 2},        // é
+        {"\xE2\x82\xAC", 0x20AC, 3},  // €
+        {"\xF0\x9F\x98\x80", 0x1F600, 4},
+        {"\xFF"
+         "A",
+         0xFFFD, 1},              // not a lead byte
+        {"\xE2\x82", 0xFFFD, 1},  // cut short
+        {"\xC3"
+         "A",
+         0xFFFD, 1},                  // lead without its continuation
+        {"\xC0\xAF", 0xFFFD, 2},      // overlong '/'
+        {"\xED\xA0\x80", 0xFFFD, 3},  // a surrogate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        size_t at = 0;
+        EXPECT_EQ(GlTextLayout::NextCodepoint(c.text, at), c.codepoint);
+        EXPECT_EQ(at, c.length);
+    }
+}
+
+TEST(GlTextLayout, CharactersOutsideTheAtlasShowAsOneFallbackGlyphEach) {
+    const GlFontAtlas& font = Font();
+    std::vector<const GlFontAtlas::Glyph*> drawn;
+    GlTextLayout::Place(font, "\xC3\xA9\t\xE2\x82\xAC", Rect(0, 0, 500, 100), 50.0f, TextAnchor::MiddleLeft,
+                        1.0f, [&](const GlFontAtlas::Glyph& glyph, const Rect&) { drawn.push_back(&glyph); });
+    ASSERT_EQ(drawn.size(), 3u);
+    for (const GlFontAtlas::Glyph* glyph : drawn)
+        EXPECT_EQ(glyph, &font.Find(GlFontAtlas::kFallbackCodepoint));
+}
+
+TEST(GlTextLayout, KerningTightensPairsThatNeedIt) {
+    const GlFontAtlas& font = Font();
+    EXPECT_LT(GlTextLayout::LineWidth(font, "AV"),
+              GlTextLayout::LineWidth(font, "A") + GlTextLayout::LineWidth(font, "V") - 0.01f);
+    EXPECT_FLOAT_EQ(GlTextLayout::LineWidth(font, "AV\nWWWW"), GlTextLayout::LineWidth(font, "AV"));
+}
+
+}  // namespace
+}  // namespace wb

@@ -1,0 +1,128 @@
+#include "backends/gl/GlRendererFixture.h"
+
+#include "platform/render/BlobShadow.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+
+#include <vector>
+
+namespace wb {
+namespace {
+
+using test::ChannelDistance;
+using test::GlPixel;
+using test::TestMeshes;
+
+class GlRendererFrame : public test::GlRendererFixture {};
+
+// A camera with after-render hooks gets the finished image: the framebuffer's size and its pixels.
+TEST_F(GlRendererFrame, AfterRenderHooksGetTheFinishedFrame) {
+    constexpr int kWidth = 40;
+    constexpr int kHeight = 24;
+    test::GlTestContext wide(kWidth, kHeight);
+    ASSERT_TRUE(wide.ok());
+    GlRenderer own(GlDialect::Desktop33, test::TestFontPath());
+    Camera& camera = AddCamera({0, 0, -5}, {0, 0, 0});
+    AddModel(TestMeshes::Cube(1.0f, Color::red()), {0, 0, 0});
+    std::vector<RenderedFrame> frames;
+    camera.AddAfterRenderHook([&frames](const RenderedFrame& frame) { frames.push_back(frame); });
+
+    own.Render(*t.scene, kWidth, kHeight);
+    ASSERT_EQ(frames.size(), 1u);
+    const RenderedFrame& frame = frames.front();
+    EXPECT_EQ(frame.width, kWidth);
+    EXPECT_EQ(frame.height, kHeight);
+    EXPECT_EQ(frame.rgba, wide.ReadAll());
+    const GlPixel corner{frame.rgba[0], frame.rgba[1], frame.rgba[2], frame.rgba[3]};
+    EXPECT_LE(ChannelDistance(corner, test::ToPixel(kSky)), 1);
+}
+
+// Without a main camera there is nothing to see: the frame is black, and models draw nothing.
+TEST_F(GlRendererFrame, NoMainCameraClearsToBlack) {
+    Camera& camera = AddCamera({0, 0, -5}, {0, 0, 0});
+    camera.gameObject().tag = "Untagged";
+    AddModel(TestMeshes::Cube(1.0f, Color::red()), {0, 0, 0});
+    EXPECT_EQ(Render().drawCalls, 0);
+    EXPECT_EQ(Centre(), (GlPixel{0, 0, 0, 255}));
+}
+
+// The screen interface is drawn last, over the 3D image.
+TEST_F(GlRendererFrame, ScreenInterfaceCoversTheScene) {
+    t.engine.screen().width = kSize;
+    t.engine.screen().height = kSize;
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    AddModel(TestMeshes::Cube(1.0f, Color::red()), {0, 0, 0});
+    UiFactory::CreateEventSystem(*t.scene);
+    Canvas& canvas = UiFactory::CreateCanvas(*t.scene);
+    Image& cover = UiFactory::CreateImage(canvas.rectTransform(), "cover", Color{0, 0, 1, 1});
+    cover.rectTransform().StretchToParent();
+    Render();
+    EXPECT_LE(ChannelDistance(Centre(), GlPixel{0, 0, 255, 255}), 1);
+    cover.gameObject().SetActive(false);
+    Render();
+    EXPECT_GT(Centre().r, 120) << "the cube again";
+}
+
+// A world-space bar (a health bar over an actor) writes no depth, so it is drawn after everything blended
+// in the scene: a ground marker behind it must not paint over it.
+TEST_F(GlRendererFrame, WorldInterfaceStaysOverBlendedThingsBehindIt) {
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    SpriteRenderer& marker = t.scene->CreateGameObject("marker").AddComponent<SpriteRenderer>();
+    marker.transform().SetPosition({0, 0, 2});
+    marker.size = {4, 4};
+    marker.color = Color{1, 0, 0, 0.8f};
+    UiFactory::CreateEventSystem(*t.scene);
+    Canvas& canvas = UiFactory::CreateWorldCanvas(*t.scene, nullptr, {200, 200}, 100);
+    UiFactory::CreateImage(canvas.rectTransform(), "bar", Color{0, 1, 0, 1})
+        .rectTransform()
+        .StretchToParent();
+    Render();
+    EXPECT_LE(ChannelDistance(Centre(), GlPixel{0, 255, 0, 255}), 1);
+}
+
+// The same shaders serve OpenGL ES 3 (and WebGL2) with only their #version line changed: a scene with
+// every pass renders the same image there.
+TEST_F(GlRendererFrame, OpenGlEsRendersTheSameImage) {
+    AddCamera({0, 4, -6}, {0, 0, 0});
+    AddModel(TestMeshes::Card(6.0f, {0, 0, -1}, Color{0.4f, 0.8f, 0.4f}), {0, 0, 0})
+        .transform()
+        .SetEulerAngles({90, 0, 0});
+    Renderer& hero = AddModel(TestMeshes::Sphere(0.8f, Color{0.9f, 0.5f, 0.2f}), {0, 1, 0}, [](Material& m) {
+        m.SetFloat("_Outline", 0.08f);
+        m.SetColor("_OutlineColor", Color{0.1f, 0.1f, 0.2f});
+        m.SetColor("_EmissionColor", Color{0.1f, 0.0f, 0.0f});
+    });
+    hero.gameObject().AddComponent<BlobShadow>();
+    AddModel(TestMeshes::Cube(0.5f, Color::white()), {1.5f, 0.5f, 0}, [](Material& m) {
+        m.SetColor("_Color", Color{0.2f, 0.4f, 1.0f, 0.5f});
+    });
+    ParticleEffect& sparks = t.scene->CreateGameObject("sparks").AddComponent<ParticleEffect>();
+    sparks.transform().SetPosition({-1.5f, 1, 0});
+    sparks.burstCount = 20;
+    sparks.shapeAngle = 180.0f;
+    sparks.startSpeed = 1.0f;
+    sparks.Simulate(0.3f);
+    ASSERT_GT(sparks.particleCount(), 0);
+
+    Render();
+    const std::vector<uint8_t> desktop = ctx.ReadAll();
+    EXPECT_EQ(test::GlTestContext::LastError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    test::GlTestContext es(kSize, kSize, GlDialect::Es30);
+    if (!es.ok()) GTEST_SKIP() << "no OpenGL ES context here";
+    GlRenderer esRenderer(GlDialect::Es30, test::TestFontPath());
+    esRenderer.Render(*t.scene, kSize, kSize);
+    const std::vector<uint8_t> gles = es.ReadAll();
+    EXPECT_EQ(test::GlTestContext::LastError(), static_cast<GLenum>(GL_NO_ERROR)) << "only calls ES 3.0 has";
+    ASSERT_EQ(gles.size(), desktop.size());
+    int worst = 0;
+    for (size_t i = 0; i < gles.size(); ++i) worst = std::max(worst, std::abs(gles[i] - desktop[i]));
+    EXPECT_LE(worst, 1);
+}
+
+}  // namespace
+}  // namespace wb
