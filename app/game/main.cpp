@@ -10,17 +10,16 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "backends/gl/GlFontAtlas.h"
 #include "backends/gl/GlFramebuffer.h"
 #include "backends/gl/GlRenderer.h"
 #include "backends/glfw/GlfwWindow.h"
 #include "backends/openal/OpenAlAudioBackend.h"
 #include "common/CommandLine.h"
-#include "content/ContentError.h"
-#include "content/ContentLoader.h"
+#include "common/LoadContent.h"
 #include "content/GameScenes.h"
 #include "content/RunTracker.h"
 #include "game/PngFile.h"
@@ -132,14 +131,6 @@ Options ParseArguments(const int argc, char** argv) {
     return options;
 }
 
-// The font is copied into the build's assets folder, beside the folder of the program.
-std::filesystem::path FontPath() {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) program = std::filesystem::current_path() / "wingbound";
-    return program.parent_path().parent_path() / "assets" / "DejaVuSans-Bold.ttf";
-}
-
 // Bullets in flight: the pool keeps the rest inactive.
 int CountActiveBullets(const wb::Scene& scene) {
     return static_cast<int>(scene.FindObjectsOfType<wb::Bullet>().size());
@@ -152,13 +143,8 @@ int main(int argc, char** argv) {
     const Options options = ParseArguments(argc, argv);
     const bool screenshotRun = !options.screenshot.empty();
 
-    wb::Content content;
-    try {
-        content = wb::ContentLoader::LoadEmbedded();
-    } catch (const wb::ContentError& error) {
-        std::fprintf(stderr, "wingbound: bad content: %s\n", error.what());
-        return kExitBadContent;
-    }
+    const std::optional<wb::Content> content = wb::app::LoadContent("wingbound");
+    if (!content) return kExitBadContent;
 
     std::string windowError;
     std::unique_ptr<wb::GlfwWindow> window = wb::GlfwWindow::Open(
@@ -171,7 +157,8 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<wb::GlRenderer> renderer;
     try {
-        renderer = std::make_unique<wb::GlRenderer>(wb::GlDialect::Desktop33, FontPath().string());
+        renderer =
+            std::make_unique<wb::GlRenderer>(wb::GlDialect::Desktop33, wb::GlFontAtlas::InstalledFontPath());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "wingbound: %s\n", error.what());
         return kExitBadContent;
@@ -201,7 +188,7 @@ int main(int argc, char** argv) {
     if (sound) engine.audio().SetBackend(sound.get());
 
     wb::RunTracker run(engine, false);
-    wb::RegisterGameScenes(engine, content, {.isAdScene = false, .stressEnemies = options.stress});
+    wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = options.stress});
     engine.scenes().LoadScene(wb::kGameSceneName);
 
     // --- loop ------------------------------------------------------------------------------------------

@@ -12,8 +12,7 @@
 #include <string>
 
 #include "common/CommandLine.h"
-#include "content/ContentError.h"
-#include "content/ContentLoader.h"
+#include "common/LoadContent.h"
 #include "content/GameScenes.h"
 #include "content/RunTracker.h"
 #include "platform/analytics/Analytics.h"
@@ -117,13 +116,8 @@ int main(int argc, char** argv) {
     // --- set-up ----------------------------------------------------------------------------------------
     const Options options = ParseArguments(argc, argv);
 
-    wb::Content content;
-    try {
-        content = wb::ContentLoader::LoadEmbedded();
-    } catch (const wb::ContentError& error) {
-        std::fprintf(stderr, "wingbound-headless: bad content: %s\n", error.what());
-        return kExitBadContent;
-    }
+    const std::optional<wb::Content> content = wb::app::LoadContent("wingbound-headless");
+    if (!content) return kExitBadContent;
 
     wb::Engine engine;
     engine.SetStore(std::make_unique<wb::FileKeyValueStore>(options.dataDir));
@@ -133,7 +127,7 @@ int main(int argc, char** argv) {
 
     // Before the scene loads: the tracker reads the wallet the run starts with.
     wb::RunTracker run(engine, options.adScene);
-    wb::RegisterGameScenes(engine, content, {options.adScene});
+    wb::RegisterGameScenes(engine, *content, {options.adScene});
     engine.scenes().LoadScene(wb::kGameSceneName);
 
     const float frameTime = static_cast<float>(1.0 / options.fps);

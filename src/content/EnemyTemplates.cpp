@@ -201,14 +201,7 @@ void AddPose(Scene& scene, GameObject& model, Animator& anim, Renderer& body, co
     }
     pose.anim = &anim;
     pose.body = &body.transform();
-    pose.bodyPosition = rig.bodyPosition;
-    pose.gait = rig.gait;
-    pose.stepRate = rig.stepRate;
-    pose.bob = rig.bob;
-    pose.swing = rig.swing;
-    pose.lunge = rig.lunge;
-    pose.flapRate = rig.flapRate;
-    pose.leanWithSpeed = rig.leanWithSpeed;
+    pose.SetMotion(rig);
 
     BlobShadow& shadow = model.AddComponent<BlobShadow>();
     shadow.radius = rig.shadowRadius;

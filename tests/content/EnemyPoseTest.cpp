@@ -52,14 +52,7 @@ struct EnemyRigScene {
         }
         pose.anim = anim;
         pose.body = &bodyObject.transform();
-        pose.bodyPosition = rig.bodyPosition;
-        pose.gait = rig.gait;
-        pose.stepRate = rig.stepRate;
-        pose.bob = rig.bob;
-        pose.swing = rig.swing;
-        pose.lunge = rig.lunge;
-        pose.flapRate = rig.flapRate;
-        pose.leanWithSpeed = rig.leanWithSpeed;
+        pose.SetMotion(rig);
         root = &rootObject.transform();
         model = &modelObject.transform();
         body = &bodyObject.transform();

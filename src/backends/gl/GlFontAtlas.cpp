@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -183,6 +185,15 @@ float GlFontAtlas::Kerning(const char32_t left, const char32_t right) const {
     const char32_t a = InAtlas(left) ? left : kFallbackCodepoint;
     const char32_t b = InAtlas(right) ? right : kFallbackCodepoint;
     return kerning[static_cast<size_t>(a - kFirstCodepoint) * kGlyphCount + (b - kFirstCodepoint)];
+}
+
+std::string GlFontAtlas::InstalledFontPath() {
+    constexpr const char* kFileName = "DejaVuSans-Bold.ttf";
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path copied = program.parent_path().parent_path() / "assets" / kFileName;
+    if (!error && std::filesystem::exists(copied, error)) return copied.string();
+    return std::string("/usr/share/fonts/truetype/dejavu/") + kFileName;
 }
 
 }  // namespace wb

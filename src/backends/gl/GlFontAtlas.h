@@ -28,6 +28,10 @@ public:
         bool hasInk = false;
     };
 
+    // The interface font as the build copies it: <build>/assets beside the folder of the running program
+    // (app/, tests/); Debian's own copy when that is missing.
+    static std::string InstalledFontPath();
+
     static constexpr int kWidth = 1024;
     // Bitmap pixels per line height; big enough that the banner is magnified at most a few times.
     static constexpr int kLineHeightPixels = 64;

@@ -16,6 +16,7 @@ public:
     bool complete() const { return isComplete; }
     // Makes this the target of drawing and of reading pixels back.
     void Bind() const;
+    GLuint id() const { return framebuffer; }
     int width() const { return pixelWidth; }
     int height() const { return pixelHeight; }
 

@@ -43,6 +43,17 @@ float Wrap(const float turns) { return turns - std::floor(turns); }
 
 }  // namespace
 
+void EnemyPose::SetMotion(const EnemyRig& rig) {
+    bodyPosition = rig.bodyPosition;
+    gait = rig.gait;
+    stepRate = rig.stepRate;
+    bob = rig.bob;
+    swing = rig.swing;
+    lunge = rig.lunge;
+    flapRate = rig.flapRate;
+    leanWithSpeed = rig.leanWithSpeed;
+}
+
 void EnemyPose::OnEnable() {
     // Copies of a kind start at different points of their step, from where they stand: no draw from the
     // game's random numbers.

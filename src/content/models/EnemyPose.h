@@ -40,6 +40,9 @@ public:
     float flapRate = 6.0f;
     bool leanWithSpeed = false;
 
+    // Takes the kind's way of moving from its rig: gait, step, bob, swing, lunge, flapping, lean.
+    void SetMotion(const EnemyRig& rig);
+
     void OnEnable() override;
     void Update() override;
 

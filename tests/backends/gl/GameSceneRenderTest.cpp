@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/gl/GlFontAtlas.h"
 #include "backends/gl/GlRenderer.h"
 #include "backends/gl/GlTestContext.h"
 #include "content/Content.h"
@@ -53,7 +54,8 @@ protected:
     static void SetUpTestSuite() {
         sharedContext = std::make_unique<test::GlTestContext>(kWidth, kHeight);
         if (sharedContext->ok())
-            sharedRenderer = std::make_unique<GlRenderer>(sharedContext->glDialect(), test::TestFontPath());
+            sharedRenderer =
+                std::make_unique<GlRenderer>(sharedContext->glDialect(), GlFontAtlas::InstalledFontPath());
     }
     static void TearDownTestSuite() {
         sharedRenderer.reset();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -14,24 +13,14 @@
 namespace wb {
 namespace {
 
-// The build copies the font into <build>/assets, one folder above the test programs.
-std::string FontPath() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path copied =
-        program.parent_path().parent_path() / "assets" / "DejaVuSans-Bold.ttf";
-    if (!error && std::filesystem::exists(copied)) return copied.string();
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}
-
 std::vector<char> FontBytes() {
-    std::ifstream in(FontPath(), std::ios::binary);
+    std::ifstream in(GlFontAtlas::InstalledFontPath(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // One atlas for the suite: rasterising it is the slow part.
 const GlFontAtlas& Font() {
-    static const GlFontAtlas atlas(FontPath());
+    static const GlFontAtlas atlas(GlFontAtlas::InstalledFontPath());
     return atlas;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "backends/gl/GlFontAtlas.h"
 #include "backends/gl/GlRenderer.h"
 #include "backends/gl/GlTestContext.h"
 #include "platform/core/GameObject.h"
@@ -129,7 +130,8 @@ protected:
     static void SetUpTestSuite() {
         shared = std::make_unique<Shared>();
         if (shared->ctx.ok())
-            shared->renderer = std::make_unique<GlRenderer>(GlDialect::Desktop33, TestFontPath());
+            shared->renderer =
+                std::make_unique<GlRenderer>(GlDialect::Desktop33, GlFontAtlas::InstalledFontPath());
     }
     static void TearDownTestSuite() {
         if (shared->ctx.ok()) shared->ctx.MakeCurrent();

@@ -25,7 +25,7 @@ TEST_F(GlRendererFrame, AfterRenderHooksGetTheFinishedFrame) {
     constexpr int kHeight = 24;
     test::GlTestContext wide(kWidth, kHeight);
     ASSERT_TRUE(wide.ok());
-    GlRenderer own(GlDialect::Desktop33, test::TestFontPath());
+    GlRenderer own(GlDialect::Desktop33, GlFontAtlas::InstalledFontPath());
     Camera& camera = AddCamera({0, 0, -5}, {0, 0, 0});
     AddModel(TestMeshes::Cube(1.0f, Color::red()), {0, 0, 0});
     std::vector<RenderedFrame> frames;
@@ -114,7 +114,7 @@ TEST_F(GlRendererFrame, OpenGlEsRendersTheSameImage) {
 
     test::GlTestContext es(kSize, kSize, GlDialect::Es30);
     if (!es.ok()) GTEST_SKIP() << "no OpenGL ES context here";
-    GlRenderer esRenderer(GlDialect::Es30, test::TestFontPath());
+    GlRenderer esRenderer(GlDialect::Es30, GlFontAtlas::InstalledFontPath());
     esRenderer.Render(*t.scene, kSize, kSize);
     const std::vector<uint8_t> gles = es.ReadAll();
     EXPECT_EQ(test::GlTestContext::LastError(), static_cast<GLenum>(GL_NO_ERROR)) << "only calls ES 3.0 has";

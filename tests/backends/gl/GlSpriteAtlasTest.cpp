@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,16 +12,6 @@
 
 namespace wb {
 namespace {
-
-// The build copies the font into <build>/assets, one folder above the test programs.
-std::string FontPath() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path copied =
-        program.parent_path().parent_path() / "assets" / "DejaVuSans-Bold.ttf";
-    if (!error && std::filesystem::exists(copied)) return copied.string();
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}
 
 const char* const kSpriteNames[] = {"coin",         "settings",       "soundOn", "soundOff",
                                     "JoystickBase", "JoystickHandle", "dot"};
@@ -101,7 +90,7 @@ TEST(GlSpriteAtlas, EveryNameHasItsOwnCellAndUnknownNamesShareTheWhiteOne) {
 TEST(GlSpriteAtlas, TexelsArePremultipliedCellsClearAtTheirBordersAndGlyphsInPlace) {
     test::GlTestContext context(16, 16);
     if (!context.ok()) GTEST_SKIP() << "no display";
-    const GlFontAtlas font(FontPath());
+    const GlFontAtlas font(GlFontAtlas::InstalledFontPath());
     const GlSpriteAtlas atlas(&font);
     const Texels texels = ReadTexture(atlas.texture(), context.target());
     ASSERT_GT(texels.width, 0);

@@ -1,33 +1,19 @@
 #pragma once
 
-#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "backends/gl/GlApi.h"
+#include "backends/gl/GlFramebuffer.h"
 #include "backends/gl/GlProgram.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
 namespace wb::test {
-
-// The interface font as the build copies it (build/<folder>/assets, next to tests/), found from the test
-// binary's own path so the tests run from any working directory; the system's copy otherwise.
-inline std::string TestFontPath() {
-    char exe[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (length > 0) {
-        std::string path(exe, static_cast<size_t>(length));
-        path = path.substr(0, path.find_last_of('/'));  // .../tests
-        path = path.substr(0, path.find_last_of('/'));  // the build folder
-        path += "/assets/DejaVuSans-Bold.ttf";
-        if (access(path.c_str(), R_OK) == 0) return path;
-    }
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}
 
 // One RGBA pixel as read back from the framebuffer.
 struct GlPixel {
@@ -73,27 +59,16 @@ public:
         if (window == nullptr) return;
         glfwMakeContextCurrent(window);
 
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glGenRenderbuffers(1, &colorBuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
-        glGenRenderbuffers(1, &depthBuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
-        ready = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        offscreen = std::make_unique<GlFramebuffer>(width, height);
+        offscreen->Bind();
+        ready = offscreen->complete();
         glViewport(0, 0, width, height);
     }
 
     ~GlTestContext() {
         if (window == nullptr) return;
         glfwMakeContextCurrent(window);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
-        if (colorBuffer != 0) glDeleteRenderbuffers(1, &colorBuffer);
-        if (depthBuffer != 0) glDeleteRenderbuffers(1, &depthBuffer);
+        offscreen.reset();
         glfwMakeContextCurrent(nullptr);
         glfwDestroyWindow(window);
     }
@@ -105,7 +80,7 @@ public:
     void MakeCurrent() const {
         if (window == nullptr) return;
         glfwMakeContextCurrent(window);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        if (offscreen) offscreen->Bind();
         glViewport(0, 0, width, height);
     }
 
@@ -115,7 +90,7 @@ public:
     GlDialect glDialect() const { return dialect; }
     GLFWwindow* glfwWindow() const { return window; }
     // The offscreen target; code that binds another framebuffer binds this one back before reading.
-    GLuint target() const { return framebuffer; }
+    GLuint target() const { return offscreen ? offscreen->id() : 0; }
 
     // Every pixel, four bytes each, rows from the bottom up (OpenGL's order).
     std::vector<uint8_t> ReadAll() const {
@@ -151,9 +126,7 @@ private:
     int height = 0;
     GlDialect dialect = GlDialect::Desktop33;
     GLFWwindow* window = nullptr;
-    GLuint framebuffer = 0;
-    GLuint colorBuffer = 0;
-    GLuint depthBuffer = 0;
+    std::unique_ptr<GlFramebuffer> offscreen;
     bool ready = false;
 };
 

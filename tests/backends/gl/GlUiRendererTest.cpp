@@ -6,13 +6,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "backends/gl/GlFontAtlas.h"
 #include "backends/gl/GlTestContext.h"
 #include "content/ContentLoader.h"
 #include "content/GameScenes.h"
@@ -35,16 +35,6 @@
 
 namespace wb {
 namespace {
-
-// The build copies the font into <build>/assets, one folder above the test programs.
-std::string FontPath() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path copied =
-        program.parent_path().parent_path() / "assets" / "DejaVuSans-Bold.ttf";
-    if (!error && std::filesystem::exists(copied)) return copied.string();
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}
 
 test::GlPixel Bytes(const Color c) {
     const auto byte = [](const float v) { return static_cast<int>(std::lround(v * 255.0f)); };
@@ -123,7 +113,7 @@ protected:
         context = std::make_unique<test::GlTestContext>(width, height, dialect);
         if (!context->ok()) return false;
         engine.screen() = Screen{width, height, 1.0f};
-        renderer = std::make_unique<GlUiRenderer>(dialect, FontPath());
+        renderer = std::make_unique<GlUiRenderer>(dialect, GlFontAtlas::InstalledFontPath());
         return true;
     }
     // The same, with the canvas laid out in pixels of that screen.
@@ -591,7 +581,7 @@ TEST(GlUiRendererGame, TheRunsInterfaceDrawsInOneCallPerPass) {
     engine.scenes().LoadScene(kGameSceneName);
     engine.Step(1.0f / 60);
     Scene& scene = *engine.activeScene();
-    GlUiRenderer renderer(GlDialect::Desktop33, FontPath());
+    GlUiRenderer renderer(GlDialect::Desktop33, GlFontAtlas::InstalledFontPath());
     UiDrawList list;
     const auto draw = [&] {
         list.Build(*scene.FindObjectOfType<EventSystem>());
