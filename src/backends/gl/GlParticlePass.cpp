@@ -51,11 +51,7 @@ void GlParticlePass::Draw(const GlSceneView& view, GlRenderStats& stats) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     program.Use();
     uniforms.Set(view);
-    glBindVertexArray(vertexArray);
-    const auto count = static_cast<GLsizei>(particles.size());
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, GlUnitQuad::kVertices, count);
-    stats.AddDraw(GlUnitQuad::kTriangles, count);
-    glBindVertexArray(0);
+    GlUnitQuad::DrawInstances(vertexArray, particles.size(), stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

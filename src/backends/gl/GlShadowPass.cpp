@@ -43,11 +43,7 @@ void GlShadowPass::Draw(const GlSceneView& view, GlRenderStats& stats) {
     uniforms.Set(view);
     glUniform1f(heightUniform, kHeight);
     glUniform3f(colorUniform, kShadowColor.r, kShadowColor.g, kShadowColor.b);
-    glBindVertexArray(vertexArray);
-    const auto count = static_cast<GLsizei>(shadows.size());
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, GlUnitQuad::kVertices, count);
-    stats.AddDraw(GlUnitQuad::kTriangles, count);
-    glBindVertexArray(0);
+    GlUnitQuad::DrawInstances(vertexArray, shadows.size(), stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

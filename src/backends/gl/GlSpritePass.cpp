@@ -74,11 +74,7 @@ void GlSpritePass::Draw(const GlSceneView& view, const GLuint atlasTexture, GlRe
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
     glUniform1i(atlasUniform, 0);
-    glBindVertexArray(vertexArray);
-    const auto count = static_cast<GLsizei>(sprites.size());
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, GlUnitQuad::kVertices, count);
-    stats.AddDraw(GlUnitQuad::kTriangles, count);
-    glBindVertexArray(0);
+    GlUnitQuad::DrawInstances(vertexArray, sprites.size(), stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -19,4 +19,12 @@ void GlUnitQuad::Attach(const GLuint attribute) const {
     glVertexAttribPointer(attribute, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
 }
 
+void GlUnitQuad::DrawInstances(const GLuint vertexArray, const size_t instances, GlRenderStats& stats) {
+    const auto count = static_cast<GLsizei>(instances);
+    glBindVertexArray(vertexArray);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, kVertices, count);
+    stats.AddDraw(kTriangles, count);
+    glBindVertexArray(0);
+}
+
 }  // namespace wb

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 #include "backends/gl/GlApi.h"
+#include "backends/gl/GlRenderStats.h"
 
 namespace wb {
 
@@ -18,6 +21,8 @@ public:
 
     // Feeds the corners to `attribute` (a vec2) of the vertex array currently bound.
     void Attach(GLuint attribute) const;
+    // One instanced draw of `instances` quads from `vertexArray`, counted in `stats`.
+    static void DrawInstances(GLuint vertexArray, size_t instances, GlRenderStats& stats);
 
 private:
     GLuint buffer = 0;
