@@ -128,11 +128,15 @@ private:
         std::array<float, 6> stops{};
         size_t count = 0;
         stops[count++] = 0.0f;
+        // At most four corners: kept in order as they are added (std::sort on so few makes g++ 12 see
+        // phantom out-of-bounds reads).
         for (const float corner : kCornerAngles) {
             const float at = Mathf::Repeat360(sign * (corner - start));
-            if (at > 0.0f && at < sweep) stops[count++] = at;
+            if (!(at > 0.0f && at < sweep)) continue;
+            size_t slot = count++;
+            for (; slot > 1 && stops[slot - 1] > at; --slot) stops[slot] = stops[slot - 1];
+            stops[slot] = at;
         }
-        std::sort(stops.begin() + 1, stops.begin() + static_cast<std::ptrdiff_t>(count));
         stops[count++] = sweep;
         const auto boundary = [&](const float swept) {
             const float radians = (start + sign * swept) * Mathf::Deg2Rad;
