@@ -9,6 +9,7 @@ namespace wb {
 namespace {
 constexpr float kGroundTileSize = 100.0f;
 constexpr float kGroundTileThickness = 1.0f;
+constexpr int kGroundPatches = 8;
 }  // namespace
 
 std::shared_ptr<const Mesh> Models::Get(const ModelRecipe& recipe) {
@@ -25,11 +26,24 @@ std::shared_ptr<const Mesh> Models::Get(const ModelRecipe& recipe) {
 }
 
 std::shared_ptr<const Mesh> Models::GroundTile() {
-    static const std::shared_ptr<const Mesh> tile =
-        Get({"GroundTile", [](MeshBuilder& b) {
-                 b.Box(Placement::At({0.0f, -kGroundTileThickness * 0.5f, 0.0f}),
-                       {kGroundTileSize, kGroundTileThickness, kGroundTileSize}, Color::white());
-             }});
+    // Patches of slightly different shade, so that the ground visibly slides under a moving hero even where
+    // no decoration is in view. The pattern is fixed (a hash of the patch), the same on every tile.
+    static const std::shared_ptr<const Mesh> tile = Get(
+        {"GroundTile", [](MeshBuilder& b) {
+             constexpr float kShades[] = {1.0f, 0.955f, 0.91f};
+             const float patch = kGroundTileSize / static_cast<float>(kGroundPatches);
+             for (int i = 0; i < kGroundPatches; ++i)
+                 for (int j = 0; j < kGroundPatches; ++j) {
+                     const unsigned hash =
+                         (static_cast<unsigned>(i) * 73856093u) ^ (static_cast<unsigned>(j) * 19349663u);
+                     const float shade = kShades[(hash >> 3) % 3];
+                     const Vector3 centre{(static_cast<float>(i) + 0.5f) * patch - kGroundTileSize * 0.5f,
+                                          -kGroundTileThickness * 0.5f,
+                                          (static_cast<float>(j) + 0.5f) * patch - kGroundTileSize * 0.5f};
+                     b.Box(Placement::At(centre), {patch, kGroundTileThickness, patch},
+                           {shade, shade, shade, 1.0f});
+                 }
+         }});
     return tile;
 }
 
