@@ -70,31 +70,32 @@ GlMatrix GlMatrix::View(const Vector3 position, const Quaternion rotation) {
     return v;
 }
 
+GlMatrix GlMatrix::FromColumns(const Vector3 x, const Vector3 y, const Vector3 z, const Vector3 origin) {
+    GlMatrix m;
+    m.at(0, 0) = x.x;
+    m.at(1, 0) = x.y;
+    m.at(2, 0) = x.z;
+    m.at(0, 1) = y.x;
+    m.at(1, 1) = y.y;
+    m.at(2, 1) = y.z;
+    m.at(0, 2) = z.x;
+    m.at(1, 2) = z.y;
+    m.at(2, 2) = z.z;
+    m.at(0, 3) = origin.x;
+    m.at(1, 3) = origin.y;
+    m.at(2, 3) = origin.z;
+    return m;
+}
+
 GlMatrix GlMatrix::Transform(const Vector3 position, const Quaternion rotation, const Vector3 scale) {
-    const Vector3 x = rotation * Vector3(scale.x, 0.0f, 0.0f);
-    const Vector3 y = rotation * Vector3(0.0f, scale.y, 0.0f);
-    const Vector3 z = rotation * Vector3(0.0f, 0.0f, scale.z);
-    GlMatrix t;
-    t.at(0, 0) = x.x;
-    t.at(1, 0) = x.y;
-    t.at(2, 0) = x.z;
-    t.at(0, 1) = y.x;
-    t.at(1, 1) = y.y;
-    t.at(2, 1) = y.z;
-    t.at(0, 2) = z.x;
-    t.at(1, 2) = z.y;
-    t.at(2, 2) = z.z;
-    t.at(0, 3) = position.x;
-    t.at(1, 3) = position.y;
-    t.at(2, 3) = position.z;
-    return t;
+    return FromColumns(rotation * Vector3(scale.x, 0.0f, 0.0f), rotation * Vector3(0.0f, scale.y, 0.0f),
+                       rotation * Vector3(0.0f, 0.0f, scale.z), position);
 }
 
 GlMatrix GlMatrix::LocalToWorld(const wb::Transform& transform) {
-    GlMatrix world = Transform(transform.localPosition(), transform.localRotation(), transform.localScale());
-    for (const wb::Transform* up = transform.parent(); up != nullptr; up = up->parent())
-        world = Transform(up->localPosition(), up->localRotation(), up->localScale()) * world;
-    return world;
+    // The columns are the local axes taken into the world: one walk up the chain each, no 4 × 4 products.
+    return FromColumns(transform.TransformVector(Vector3::right()), transform.TransformVector(Vector3::up()),
+                       transform.TransformVector(Vector3::forward()), transform.position());
 }
 
 GlMatrix GlMatrix::Screen(const float width, const float height) {

@@ -25,6 +25,8 @@ struct GlMatrix {
     // World to view for an eye at `position` looking along `rotation`'s forward axis (+z of the game's
     // left-handed convention, seen by OpenGL's right-handed view as -z).
     static GlMatrix View(Vector3 position, Quaternion rotation);
+    // The affine map with these columns: x, y and z axes, then the origin.
+    static GlMatrix FromColumns(Vector3 x, Vector3 y, Vector3 z, Vector3 origin);
     static GlMatrix Transform(Vector3 position, Quaternion rotation, Vector3 scale);
     // An object's local space to the world, composed down its parent chain (so a scaled parent with a
     // turned child is exact, where position, rotation and lossy scale are not).

@@ -40,6 +40,12 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
     return parentTransform ? parentTransform->TransformPoint(inParent) : inParent;
 }
 
+Vector3 Transform::TransformVector(Vector3 localVector) const {
+    for (const Transform* t = this; t != nullptr; t = t->parentTransform)
+        localVector = t->localRot * Vector3::Scale(t->localScl, localVector);
+    return localVector;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     const Vector3 inParent =
         parentTransform ? parentTransform->InverseTransformPoint(worldPoint) : worldPoint;

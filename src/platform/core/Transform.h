@@ -45,6 +45,9 @@ public:
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
     Vector3 TransformDirection(Vector3 localDirection) const { return rotation() * localDirection; }
+    // A local vector into world axes with every scale of the chain applied, each level's before its turn:
+    // the columns of the local-to-world map, exact even where a non-uniform parent scale shears a child.
+    Vector3 TransformVector(Vector3 localVector) const;
     Vector3 InverseTransformDirection(Vector3 worldDirection) const {
         return Quaternion::Inverse(rotation()) * worldDirection;
     }

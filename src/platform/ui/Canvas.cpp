@@ -11,19 +11,6 @@
 
 namespace wb {
 
-namespace {
-
-// A local vector through every scale and rotation up the chain. Exact where rotation × lossyScale is not
-// (a non-uniformly scaled parent above a turned canvas shears the plane), and free of the rounding that
-// differences of far-away world points would bring.
-Vector3 MapDirection(const Transform& transform, Vector3 v) {
-    for (const Transform* t = &transform; t; t = t->parent())
-        v = t->localRotation() * Vector3::Scale(t->localScale(), v);
-    return v;
-}
-
-}  // namespace
-
 float Canvas::scaleFactor() const {
     if (isWorldSpace()) return 1.0f;
     const Screen& screen = engine().screen();
@@ -64,9 +51,11 @@ Affine3 Canvas::worldMatrix() const {
     const Transform& t = transform();
     Affine3 map;
     map.origin = t.position();
-    map.xAxis = MapDirection(t, Vector3::right());
-    map.yAxis = MapDirection(t, Vector3::up());
-    map.zAxis = MapDirection(t, Vector3::forward());
+    // The axes through every scale and turn of the chain, not rotation × lossyScale: a non-uniformly scaled
+    // parent above a turned canvas shears its plane.
+    map.xAxis = t.TransformVector(Vector3::right());
+    map.yAxis = t.TransformVector(Vector3::up());
+    map.zAxis = t.TransformVector(Vector3::forward());
     return map;
 }
 

@@ -42,6 +42,19 @@ TEST_F(TransformChain, PointsAndDirectionsIntoLocalAxes) {
     ExpectNear(parent.TransformDirection({0, 0, 1}), {1, 0, 0});
 }
 
+TEST_F(TransformChain, VectorsTakeEveryScaleOfTheChainBeforeItsTurn) {
+    // A parent stretched along its own x, with a child turned a quarter about y: the child's forward lies
+    // along the parent's x and is stretched with it, which rotation × lossyScale would miss.
+    parent.SetRotation(Quaternion::identity());
+    parent.SetLocalScale({3, 1, 1});
+    child.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    child.SetLocalScale({1, 1, 2});
+    ExpectNear(child.TransformVector({0, 0, 1}), {6, 0, 0});
+    ExpectNear(child.TransformVector({1, 0, 0}), {0, 0, -1});
+    ExpectNear(child.TransformVector({0, 1, 0}), {0, 1, 0});
+    ExpectNear(child.TransformPoint({0, 0, 1}) - child.position(), child.TransformVector({0, 0, 1}));
+}
+
 TEST_F(TransformChain, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     Transform& other = world.scene->CreateGameObject("other").transform();
     other.SetPosition({0, 5, 0});
