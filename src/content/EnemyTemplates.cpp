@@ -210,11 +210,12 @@ void AddPose(Scene& scene, GameObject& model, Animator& anim, Renderer& body, co
 
 }  // namespace
 
-Template EnemyTemplates::Make(const EnemyKind& kind) {
+Template EnemyTemplates::Make(const EnemyKind& kind, const SoundBank& sounds) {
     const KindLooks looks = MakeLooks(kind);
+    const std::shared_ptr<const AudioClip> dieSound = sounds.EnemyDeathSound(kind.death);
     const EnemyRig rig = EnemyModels::Rig(kind.name, kind.death);
     const KindMeshes meshes = MakeMeshes(rig);
-    return Template(kind.name, [kind, looks, rig, meshes](Scene& scene) -> GameObject& {
+    return Template(kind.name, [kind, looks, rig, meshes, dieSound](Scene& scene) -> GameObject& {
         GameObject& root = scene.CreateGameObject(kind.name);
         root.tag = kEnemyTag;
         root.layer = EnemyController::kLiveEnemyLayer;
@@ -262,7 +263,7 @@ Template EnemyTemplates::Make(const EnemyKind& kind) {
         controller.rb = &rb;
         controller.poolIndex = kind.poolIndex;
         controller.source = &source;
-        controller.dieSound = SoundBank::Shared().EnemyDeathSound(kind.death);
+        controller.dieSound = dieSound;
         controller.state = kind.state;
         return root;
     });

@@ -83,15 +83,20 @@ Image& Bar(RectTransform& parent, std::string name, const Color fill, const Vect
     return bar;
 }
 
-// Every button of the run clicks when pressed.
-Button& Clicking(Button& button, AudioSource& source) {
-    button.onClick.AddListener([&source] { source.PlayOneShot(SoundBank::Shared().button); });
+// Every button of the run clicks when pressed, on the managers' audio source.
+struct ButtonClick {
+    AudioSource& source;
+    std::shared_ptr<const AudioClip> clip;
+};
+
+Button& Clicking(Button& button, const ButtonClick& click) {
+    button.onClick.AddListener([&source = click.source, clip = click.clip] { source.PlayOneShot(clip); });
     return button;
 }
 
 Button& TextButton(RectTransform& parent, std::string name, std::string caption, const Vector2 position,
-                   AudioSource& source) {
-    Button& button = Clicking(UiFactory::CreateButton(parent, std::move(name), kButtonColor), source);
+                   const ButtonClick& click) {
+    Button& button = Clicking(UiFactory::CreateButton(parent, std::move(name), kButtonColor), click);
     Place(RectOf(button), kCentre, position, {520.0f, 140.0f});
     Text& text = UiFactory::CreateText(RectOf(button), "Caption", std::move(caption), 56);
     text.color = kCaptionColor;
@@ -107,7 +112,8 @@ RectTransform& Panel(RectTransform& canvas, std::string name) {
     return dim.rectTransform();
 }
 
-GameObject& BuildManagers(Scene& scene, const Content& content, const GameSceneOptions& options) {
+GameObject& BuildManagers(Scene& scene, const Content& content, const GameSceneOptions& options,
+                          const SoundBank& sounds) {
     GameObject& managers = scene.CreateGameObject("Managers");
     // Created first: the statistics of the hero and of every pooled enemy read the record through it.
     GameManager& gm = managers.AddComponent<GameManager>();
@@ -118,15 +124,14 @@ GameObject& BuildManagers(Scene& scene, const Content& content, const GameSceneO
     managers.AddComponent<SettingsShortcut>().gm = &gm;
     gm.isAdScene = options.isAdScene;
     gm.sound = &sound;
-    gm.winSound = SoundBank::Shared().win;
-    gm.loseSound = SoundBank::Shared().lose;
+    gm.winSound = sounds.win;
+    gm.loseSound = sounds.lose;
     levels.allLevels = content.levels;
     levels.skillManager = &skills;
     return managers;
 }
 
-void GiveHeroItsSounds(PlayerController& hero, const HeroContent& content) {
-    const SoundBank& sounds = SoundBank::Shared();
+void GiveHeroItsSounds(PlayerController& hero, const HeroContent& content, const SoundBank& sounds) {
     hero.attackSound = sounds.volley;
     hero.pickMoneySound = sounds.coin;
     hero.levelUpSound = sounds.levelUp;
@@ -134,7 +139,7 @@ void GiveHeroItsSounds(PlayerController& hero, const HeroContent& content) {
     for (const std::string& name : content.hitSounds) hero.hitSounds.push_back(sounds.HitSound(name));
 }
 
-void BuildPool(Scene& scene, const Content& content) {
+void BuildPool(Scene& scene, const Content& content, const SoundBank& sounds) {
     const PoolsContent& pools = content.pools;
     ObjectPool& pool = scene.CreateGameObject("ObjectPool").AddComponent<ObjectPool>();
     for (const GeneralPoolEntry& entry : pools.general) {
@@ -146,7 +151,8 @@ void BuildPool(Scene& scene, const Content& content) {
         pool.bulletAmount.push_back(entry.count);
     }
     for (const EnemyPoolEntry& entry : pools.enemies)
-        pool.enemyPrefabs.push_back({EnemyTemplates::Make(*content.FindEnemyKind(entry.kind)), entry.count});
+        pool.enemyPrefabs.push_back(
+            {EnemyTemplates::Make(*content.FindEnemyKind(entry.kind), sounds), entry.count});
     for (const ParticlePoolEntry& entry : pools.particles)
         pool.particlePrefabs.push_back({PoolTemplates::MakeParticle(entry), entry.count});
     pool.coinPrefab = PoolTemplates::MakeCoin(pools.coin);
@@ -174,7 +180,7 @@ void BuildStressCrowd(Scene& scene, LevelManager& levels, const int enemyCount) 
 
 // The in-run interface: quota, stage, coins, experience, settings and the joystick.
 void BuildInGamePanel(RectTransform& canvas, GameManager& gm, LevelManager& levels, SkillManager& skills,
-                      PlayerController& hero) {
+                      const ButtonClick& click, PlayerController& hero) {
     RectTransform& panel = UiFactory::CreateRect(canvas, "InGamePanel");
     panel.StretchToParent();
     gm.inGamePanel = &panel.gameObject();
@@ -205,17 +211,17 @@ void BuildInGamePanel(RectTransform& canvas, GameManager& gm, LevelManager& leve
         &Label(panel, "LevelText", "LVL 1", 40, kTop, {-410.0f, -320.0f}, {160.0f, 60.0f});
 
     Button& settings =
-        Clicking(UiFactory::CreateButton(panel, "SettingsButton", Color::white(), "settings"), *gm.sound);
+        Clicking(UiFactory::CreateButton(panel, "SettingsButton", Color::white(), "settings"), click);
     Place(RectOf(settings), kTopRight, {-40.0f, -40.0f}, {120.0f, 120.0f});
     settings.onClick.AddListener([&gm] { gm.OpenSettingsPanel(); });
 }
 
-void BuildSettingsPanel(RectTransform& canvas, GameManager& gm) {
+void BuildSettingsPanel(RectTransform& canvas, GameManager& gm, const ButtonClick& click) {
     RectTransform& panel = Panel(canvas, "SettingsPanel");
     gm.settingsPanel = &panel.gameObject();
     Label(panel, "Title", "SETTINGS", 80, kCentre, {0.0f, 420.0f}, {900.0f, 140.0f});
 
-    Button& sound = Clicking(UiFactory::CreateButton(panel, "SoundButton", kButtonColor), *gm.sound);
+    Button& sound = Clicking(UiFactory::CreateButton(panel, "SoundButton", kButtonColor), click);
     Place(RectOf(sound), kCentre, {0.0f, 120.0f}, {220.0f, 220.0f});
     sound.onClick.AddListener([&gm] { gm.SoundButton(); });
     gm.muteButton = &sound;
@@ -226,12 +232,12 @@ void BuildSettingsPanel(RectTransform& canvas, GameManager& gm) {
         icon.rectTransform().StretchToParent(30.0f);
         (on ? gm.soundOn : gm.soundOff) = &icon.gameObject();
     }
-    TextButton(panel, "CloseButton", "CLOSE", {0.0f, -200.0f}, *gm.sound).onClick.AddListener([&gm] {
+    TextButton(panel, "CloseButton", "CLOSE", {0.0f, -200.0f}, click).onClick.AddListener([&gm] {
         gm.CloseSettingsPanel();
     });
 }
 
-void BuildEndPanels(RectTransform& canvas, GameManager& gm) {
+void BuildEndPanels(RectTransform& canvas, GameManager& gm, const ButtonClick& click) {
     RectTransform& win = Panel(canvas, "WinPanel");
     gm.winPanel = &win.gameObject();
     Label(win, "Title", "LEVEL COMPLETED", 90, kCentre, {0.0f, 500.0f}, {1000.0f, 160.0f});
@@ -239,36 +245,37 @@ void BuildEndPanels(RectTransform& canvas, GameManager& gm) {
     gm.killCountText = &Label(win, "KillCountText", "0", 64, kCentre, {200.0f, 250.0f}, {360.0f, 100.0f});
     Label(win, "MoneyLabel", "COINS", 48, kCentre, {-200.0f, 120.0f}, {360.0f, 80.0f});
     gm.moneyCountText = &Label(win, "MoneyCountText", "0", 64, kCentre, {200.0f, 120.0f}, {360.0f, 100.0f});
-    TextButton(win, "WinRestartButton", "NEXT LEVEL", {0.0f, -150.0f}, *gm.sound).onClick.AddListener([&gm] {
+    TextButton(win, "WinRestartButton", "NEXT LEVEL", {0.0f, -150.0f}, click).onClick.AddListener([&gm] {
         gm.RestartLevel();
     });
-    TextButton(win, "WinHomeButton", "HOME", {0.0f, -330.0f}, *gm.sound).onClick.AddListener([&gm] {
+    TextButton(win, "WinHomeButton", "HOME", {0.0f, -330.0f}, click).onClick.AddListener([&gm] {
         gm.HomeButton();
     });
 
     RectTransform& lose = Panel(canvas, "LosePanel");
     gm.losePanel = &lose.gameObject();
     Label(lose, "Title", "LEVEL FAILED", 90, kCentre, {0.0f, 400.0f}, {1000.0f, 160.0f});
-    TextButton(lose, "LoseRestartButton", "TRY AGAIN", {0.0f, 0.0f}, *gm.sound).onClick.AddListener([&gm] {
+    TextButton(lose, "LoseRestartButton", "TRY AGAIN", {0.0f, 0.0f}, click).onClick.AddListener([&gm] {
         gm.RestartLevel();
     });
-    TextButton(lose, "LoseHomeButton", "HOME", {0.0f, -180.0f}, *gm.sound).onClick.AddListener([&gm] {
+    TextButton(lose, "LoseHomeButton", "HOME", {0.0f, -180.0f}, click).onClick.AddListener([&gm] {
         gm.HomeButton();
     });
 }
 
 void BuildScreen(Scene& scene, GameManager& gm, LevelManager& levels, SkillManager& skills,
-                 PlayerController& hero) {
+                 const SoundBank& sounds, PlayerController& hero) {
     Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas");
     RectTransform& root = canvas.rectTransform();
-    BuildInGamePanel(root, gm, levels, skills, hero);
+    const ButtonClick click{*gm.sound, sounds.button};
+    BuildInGamePanel(root, gm, levels, skills, click, hero);
 
     Text& banner = Label(root, "KilledBossText", "VICTORY!", 120, kCentre, {0.0f, 200.0f}, {1000.0f, 220.0f});
     banner.gameObject().SetActive(false);
     gm.killedBossText = &banner.gameObject();
 
-    BuildEndPanels(root, gm);
-    BuildSettingsPanel(root, gm);
+    BuildEndPanels(root, gm, click);
+    BuildSettingsPanel(root, gm, click);
 
     // Last, so it covers everything while the hero teleports; the hero is not steered meanwhile, so it
     // takes no presses.
@@ -284,17 +291,18 @@ void BuildScreen(Scene& scene, GameManager& gm, LevelManager& levels, SkillManag
 void GameSceneBuilder::Build(Scene& scene, const Content& content, const GameSceneOptions& options) {
     Scene::ConstructionScope scope(scene);
     UiFactory::CreateEventSystem(scene);
-    GameObject& managers = BuildManagers(scene, content, options);
+    const SoundBank& sounds = SoundBank::For(content.hero.hitSounds);
+    GameObject& managers = BuildManagers(scene, content, options, sounds);
     PlayerController& hero = HeroBuilder::Build(scene, content.hero);
-    GiveHeroItsSounds(hero, content.hero);
-    BuildPool(scene, content);
+    GiveHeroItsSounds(hero, content.hero, sounds);
+    BuildPool(scene, content, sounds);
     // After the pool: the tiles take their decorations from it before the first frame.
     GroundBuilder::Build(scene, content);
     BuildCamera(scene, content.hero.camera, hero.transform().position());
     if (options.stressEnemies > 0)
         BuildStressCrowd(scene, *managers.GetComponent<LevelManager>(), options.stressEnemies);
     BuildScreen(scene, *managers.GetComponent<GameManager>(), *managers.GetComponent<LevelManager>(),
-                *managers.GetComponent<SkillManager>(), hero);
+                *managers.GetComponent<SkillManager>(), sounds, hero);
 }
 
 }  // namespace wb

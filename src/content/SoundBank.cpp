@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <utility>
 
-#include "content/ContentLoader.h"
 #include "platform/math/Mathf.h"
 
 namespace wb {
@@ -357,9 +358,12 @@ std::shared_ptr<const AudioClip> Button() {
 
 }  // namespace
 
-const SoundBank& SoundBank::Shared() {
-    static const SoundBank bank(ContentLoader::LoadEmbedded().hero.hitSounds);
-    return bank;
+const SoundBank& SoundBank::For(const std::vector<std::string>& hitSoundNames) {
+    // Every scene load asks again; one content means one bank for the whole run of the program.
+    static std::map<std::vector<std::string>, std::unique_ptr<const SoundBank>> banks;
+    std::unique_ptr<const SoundBank>& bank = banks[hitSoundNames];
+    if (bank == nullptr) bank = std::make_unique<const SoundBank>(hitSoundNames);
+    return *bank;
 }
 
 SoundBank::SoundBank(const std::vector<std::string>& hitSoundNames)

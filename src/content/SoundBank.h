@@ -18,9 +18,9 @@ class SoundBank {
 public:
     static constexpr int kSampleRate = 44100;
 
-    // The bank with one hit sound per name in content/hero.json; made on first use and kept for the
-    // process, so backends may cache the clips by address.
-    static const SoundBank& Shared();
+    // The bank with one hit sound per name (the hero's, from content), made on the first call with these
+    // names and kept for the process, so that backends may cache the clips by address.
+    static const SoundBank& For(const std::vector<std::string>& hitSoundNames);
 
     // One distinct hit sound for each name, in the order given.
     explicit SoundBank(const std::vector<std::string>& hitSoundNames);

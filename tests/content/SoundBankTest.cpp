@@ -48,7 +48,7 @@ TEST(ContentSoundBank, EveryClipIsShortSoftEdgedAndWellBelowFullScale) {
     constexpr int kFullScale = 32767;
     // Half a millisecond at each end: a clip that starts or stops on a loud sample clicks.
     const size_t edge = SoundBank::kSampleRate / 2000;
-    for (const NamedClip& named : ClipsOf(SoundBank::Shared(), hitNames)) {
+    for (const NamedClip& named : ClipsOf(SoundBank::For(hitNames), hitNames)) {
         SCOPED_TRACE(named.name);
         ASSERT_NE(named.clip, nullptr);
         const AudioClip& clip = *named.clip;
@@ -92,10 +92,14 @@ TEST(ContentSoundBank, SynthesisIsDeterministic) {
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i)
         EXPECT_EQ(first[i].clip->samples, second[i].clip->samples) << first[i].name;
+    // Every scene load asks for the bank again and gets the same clips, which the audio backend caches by
+    // address.
+    EXPECT_EQ(&SoundBank::For(hitNames), &SoundBank::For(hitNames));
+    EXPECT_NE(&SoundBank::For(hitNames), &SoundBank::For({"heroHit1"}));
 }
 
 TEST(ContentSoundBank, EveryDeathKindHasADeathSound) {
-    const SoundBank& bank = SoundBank::Shared();
+    const SoundBank& bank = SoundBank::For({"heroHit1"});
     for (const DeathKind kind : {DeathKind::MinionDeath, DeathKind::EvilDeath, DeathKind::FlyMinionDeath,
                                  DeathKind::Minion2Death, DeathKind::MinionDevilDeath})
         EXPECT_NE(bank.EnemyDeathSound(kind), nullptr) << static_cast<int>(kind);

@@ -10,7 +10,7 @@ namespace wb {
 // free source from a small fixed set (a sound that finds every source busy takes the oldest). The global
 // pause pauses every source and resumes them where they were.
 //
-// Buffers are cached by the clip's address: the game's clips live for the whole process (SoundBank::Shared),
+// Buffers are cached by the clip's address: the game's clips live for the whole process (SoundBank::For),
 // so an address stays one clip. The cache also checks the sample count, rate and storage, so a different
 // clip later made at a reused address is uploaded afresh rather than played with the old samples.
 class OpenAlAudioBackend : public AudioBackend {
