@@ -199,6 +199,8 @@ int main(int argc, char** argv) {
         screen.height = offscreen ? offscreen->height() : window->framebufferHeight();
         screen.pixelRatio = offscreen ? 1.0f : window->pixelRatio();
 
+        // Minimising the window pauses the run behind the settings panel, as leaving the page does.
+        if (!screenshotRun) engine.SetApplicationPaused(window->isIconified());
         const double now = window->Now();
         engine.Step(screenshotRun ? kScreenshotFrameTime : static_cast<float>(now - last));
         last = now;

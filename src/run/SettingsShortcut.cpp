@@ -15,4 +15,9 @@ void SettingsShortcut::Update() {
         gm->OpenSettingsPanel();
 }
 
+void SettingsShortcut::OnApplicationPause(const bool paused) {
+    if (!paused || gm == nullptr || gm->isGameFinish || gm->settingsPanel->activeSelf()) return;
+    gm->OpenSettingsPanel();
+}
+
 }  // namespace wb

@@ -13,6 +13,9 @@ public:
     GameManager* gm = nullptr;
 
     void Update() override;
+    // Leaving the game (app switch, screen lock) pauses it behind the settings panel; coming back leaves
+    // the panel open, so play resumes only when the player closes it.
+    void OnApplicationPause(bool paused) override;
 };
 
 }  // namespace wb

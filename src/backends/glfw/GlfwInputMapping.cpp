@@ -5,12 +5,6 @@
 
 namespace wb {
 
-Vector2 GlfwInputMapping::KeyAxis(const SteeringKeys& keys) {
-    const Vector2 axis((keys.right ? 1.0f : 0.0f) - (keys.left ? 1.0f : 0.0f),
-                       (keys.up ? 1.0f : 0.0f) - (keys.down ? 1.0f : 0.0f));
-    return axis.normalized();
-}
-
 Vector2 GlfwInputMapping::StickAxis(const float glfwX, const float glfwY) {
     const Vector2 stick(glfwX, -glfwY);
     const float length = stick.magnitude();
@@ -18,10 +12,6 @@ Vector2 GlfwInputMapping::StickAxis(const float glfwX, const float glfwY) {
     // The dead zone is radial, so a diagonal push is not cut off more than a straight one.
     const float rescaled = (length - kStickDeadZone) / (1.0f - kStickDeadZone);
     return stick * ((rescaled < 1.0f ? rescaled : 1.0f) / length);
-}
-
-Vector2 GlfwInputMapping::SteeringAxis(const Vector2 keyAxis, const Vector2 stickAxis) {
-    return (keyAxis + stickAxis).ClampMagnitude(1.0f);
 }
 
 Vector2 GlfwInputMapping::WindowToFramebuffer(const double windowX, const double windowY,

@@ -7,27 +7,15 @@
 
 namespace wb {
 
-// The four steering directions as the keyboard holds them (W or Up, S or Down, A or Left, D or Right).
-struct SteeringKeys {
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-};
-
 // The pure arithmetic between GLFW's device values and the engine's Input, kept apart from the window so
 // that it can be checked without one.
 struct GlfwInputMapping {
     // Stick deflections shorter than this read as zero: a worn stick at rest never sits exactly at 0.
     static constexpr float kStickDeadZone = 0.2f;
 
-    // Up +y, right +x; opposite keys cancel; a diagonal has length 1, not √2.
-    static Vector2 KeyAxis(const SteeringKeys& keys);
     // A gamepad stick as GLFW reports it (y positive downwards) to y up, with the dead zone cut out and the
     // rest rescaled so that a push just past the dead zone gives a vector near zero, not a jump to 0.2.
     static Vector2 StickAxis(float glfwX, float glfwY);
-    // Keys and stick together: they add, and the sum is at most length 1.
-    static Vector2 SteeringAxis(Vector2 keyAxis, Vector2 stickAxis);
     // A cursor position in window coordinates (origin top left, y down, screen units) to framebuffer
     // pixels with the origin at the bottom left, y up. A minimised window (zero size) maps to the origin.
     static Vector2 WindowToFramebuffer(double windowX, double windowY, int windowWidth, int windowHeight,

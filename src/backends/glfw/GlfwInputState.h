@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "backends/glfw/GlfwInputMapping.h"
+#include "platform/input/DeviceInputState.h"
 #include "platform/input/Input.h"
 #include "platform/math/Vector2.h"
 
@@ -10,8 +9,7 @@ namespace wb {
 
 // What the window has seen of the keyboard and mouse, turned into Input calls. The window's GLFW callbacks
 // hand their events here (GLFW's key codes and actions as they come), so the routing can be checked
-// without a window. Only changes reach Input: key repeats, a second press or a release of something not
-// held are dropped, which is what lets focus loss forget everything without a late release.
+// without a window; DeviceInputState keeps what is held and passes only changes on.
 class GlfwInputState {
 public:
     // The left mouse button is the thumb: pointer 0.
@@ -30,15 +28,13 @@ public:
     // GlfwInputMapping::StickAxis) become Input's axis, zero when nothing is held.
     void Steer(Vector2 stickAxis, Input& input) const;
 
-    SteeringKeys steeringKeys() const;
-    bool isMouseHeld() const { return mouseHeld; }
+    SteeringKeys steeringKeys() const { return held.steeringKeys(); }
+    bool isMouseHeld() const { return held.isPointerHeld(kMousePointerId); }
 
 private:
     Vector2 ToFramebuffer(double windowX, double windowY) const;
-    bool IsHeld(Key key) const { return keysHeld[static_cast<size_t>(key)]; }
 
-    std::array<bool, static_cast<size_t>(Key::Count)> keysHeld{};
-    bool mouseHeld = false;
+    DeviceInputState held;
     int windowWidth = 0;
     int windowHeight = 0;
     int framebufferWidth = 0;

@@ -164,6 +164,8 @@ void GlfwWindow::SwapBuffers() { glfwSwapBuffers(state->window); }
 
 bool GlfwWindow::ShouldClose() const { return glfwWindowShouldClose(state->window); }
 
+bool GlfwWindow::isIconified() const { return glfwGetWindowAttrib(state->window, GLFW_ICONIFIED) != 0; }
+
 int GlfwWindow::framebufferWidth() const { return state->framebufferWidth; }
 
 int GlfwWindow::framebufferHeight() const { return state->framebufferHeight; }

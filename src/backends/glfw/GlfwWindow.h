@@ -38,6 +38,8 @@ public:
     void PollInput(Input& input) override;
     void SwapBuffers();
     bool ShouldClose() const;
+    // Minimised: the player has left the game for now.
+    bool isIconified() const;
     // Drawing surface in pixels, and pixels per screen coordinate (2 on a high-DPI screen).
     int framebufferWidth() const;
     int framebufferHeight() const;

@@ -66,6 +66,9 @@ public:
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    // The player left the game (the page was hidden, the window minimised) or came back; called at the
+    // start of the next frame, on live components, in creation order.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
     friend class GameObject;

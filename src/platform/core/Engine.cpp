@@ -35,9 +35,23 @@ void Engine::RemoveFrameListener(FrameListener& listener) {
     listeners.erase(std::remove(listeners.begin(), listeners.end(), &listener), listeners.end());
 }
 
+void Engine::SetApplicationPaused(const bool paused) {
+    if (paused == applicationPaused) return;
+    applicationPaused = paused;
+    inputState->CancelAll();
+    pendingPauseChanges.push_back(paused);
+}
+
 void Engine::Step(float realSeconds) {
     inFrame = true;
     for (FrameListener* l : listeners) l->PollInput(*inputState);
+    if (!pendingPauseChanges.empty()) {
+        // Swapped out first: a hook may pause or resume again, which then waits for the next frame.
+        std::vector<bool> changes;
+        changes.swap(pendingPauseChanges);
+        if (Scene* scene = activeScene())
+            for (const bool paused : changes) scene->RunApplicationPause(paused);
+    }
 
     clock.frameCount += 1;
     clock.unscaledDeltaTime = realSeconds;

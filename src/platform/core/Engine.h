@@ -70,6 +70,13 @@ public:
 
     bool isInFrame() const { return inFrame; }
 
+    // The player left the game (page hidden, window minimised) or came back. May be called at any time,
+    // from a device callback too: held input is let go at once, and the active scene hears of each change
+    // through OnApplicationPause at the start of the next frame, in order (hidden and back before a frame
+    // are two calls). Setting the state it already has does nothing.
+    void SetApplicationPaused(bool paused);
+    bool isApplicationPaused() const { return applicationPaused; }
+
     static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
 
 private:
@@ -84,6 +91,8 @@ private:
     std::vector<FrameListener*> listeners;
     double fixedAccumulator = 0.0;
     bool inFrame = false;
+    bool applicationPaused = false;
+    std::vector<bool> pendingPauseChanges;
     // Last member: its scenes are unloaded while every service above still exists.
     SceneManager sceneManager;
 };

@@ -95,6 +95,14 @@ void Scene::RunFixedUpdate() { RunEach(&Component::FixedUpdate); }
 void Scene::RunUpdate() { RunEach(&Component::Update); }
 void Scene::RunLateUpdate() { RunEach(&Component::LateUpdate); }
 
+void Scene::RunApplicationPause(const bool paused) {
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c->isLive && !c->isDestroyed) c->OnApplicationPause(paused);
+    }
+}
+
 void Scene::CollectSubtree(GameObject& root, std::vector<GameObject*>& into) {
     into.push_back(&root);
     for (Transform* child : root.transform().Children()) CollectSubtree(child->gameObject(), into);

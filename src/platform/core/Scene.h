@@ -108,6 +108,7 @@ public:
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
+    void RunApplicationPause(bool paused);
     void FlushDestroys();
     // OnDisable and OnDestroy for everything, published instances cleared, objects freed.
     void Unload();

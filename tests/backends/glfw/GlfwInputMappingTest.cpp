@@ -19,27 +19,6 @@ void ExpectAxis(const Vector2 actual, const Vector2 expected, const std::string&
     EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
 }
 
-TEST(BackendsGlfwInputMapping, KeysGiveAUnitAxisAndOppositesCancel) {
-    struct Case {
-        const char* what;
-        SteeringKeys keys;
-        Vector2 axis;
-    };
-    const Case cases[] = {
-        {"nothing held", {}, {0.0f, 0.0f}},
-        {"up", {.up = true}, {0.0f, 1.0f}},
-        {"down", {.down = true}, {0.0f, -1.0f}},
-        {"left", {.left = true}, {-1.0f, 0.0f}},
-        {"right", {.right = true}, {1.0f, 0.0f}},
-        {"up and right", {.up = true, .right = true}, {kDiagonal, kDiagonal}},
-        {"down and left", {.down = true, .left = true}, {-kDiagonal, -kDiagonal}},
-        {"up and down", {.up = true, .down = true}, {0.0f, 0.0f}},
-        {"left, right and up", {.up = true, .left = true, .right = true}, {0.0f, 1.0f}},
-        {"all four", {true, true, true, true}, {0.0f, 0.0f}},
-    };
-    for (const Case& c : cases) ExpectAxis(GlfwInputMapping::KeyAxis(c.keys), c.axis, c.what);
-}
-
 TEST(BackendsGlfwInputMapping, StickHasARescaledDeadZoneAndYUp) {
     struct Case {
         const char* what;
@@ -61,13 +40,6 @@ TEST(BackendsGlfwInputMapping, StickHasARescaledDeadZoneAndYUp) {
     };
     for (const Case& c : cases) ExpectAxis(GlfwInputMapping::StickAxis(c.glfwX, c.glfwY), c.axis, c.what);
     EXPECT_LT(justPast, 0.02f);
-}
-
-TEST(BackendsGlfwInputMapping, KeysAndStickAddUpToLengthOne) {
-    ExpectAxis(GlfwInputMapping::SteeringAxis({1.0f, 0.0f}, {0.0f, 1.0f}), {kDiagonal, kDiagonal},
-               "both full");
-    ExpectAxis(GlfwInputMapping::SteeringAxis({1.0f, 0.0f}, {-1.0f, 0.0f}), {0.0f, 0.0f}, "opposed");
-    ExpectAxis(GlfwInputMapping::SteeringAxis({0.0f, 0.0f}, {0.5f, 0.0f}), {0.5f, 0.0f}, "stick alone keeps");
 }
 
 TEST(BackendsGlfwInputMapping, WindowPointsBecomeFramebufferPixelsFromTheBottomLeft) {

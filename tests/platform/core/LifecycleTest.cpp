@@ -31,6 +31,7 @@ public:
     }
     void OnDestroy() override { Note("OnDestroy"); }
     void OnObjectDeactivated() override { Note("OnObjectDeactivated"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
 
     std::function<void()> onUpdate;
     std::function<void()> onDisable;
@@ -47,6 +48,23 @@ protected:
     test::TestScene world;
     Scene& scene = *world.scene;
 };
+
+TEST_F(ComponentLifecycle, ApplicationPauseReachesLiveComponentsAtTheStartOfTheNextFrame) {
+    scene.CreateGameObject("a").AddComponent<Recorder>(log, "a");
+    GameObject& off = scene.CreateGameObject("off");
+    off.AddComponent<Recorder>(log, "off");
+    off.SetActive(false);
+    world.Frame(0.005f);
+    log.clear();
+
+    world.engine.SetApplicationPaused(true);
+    world.engine.SetApplicationPaused(true);  // already paused: no second report
+    world.engine.SetApplicationPaused(false);
+    EXPECT_TRUE(log.empty()) << "nothing runs outside a frame";
+    world.Frame(0.005f);
+    EXPECT_EQ(log, (Log{"a.Pause", "a.Resume", "a.Update", "a.LateUpdate"}));
+    EXPECT_FALSE(world.engine.isApplicationPaused());
+}
 
 TEST_F(ComponentLifecycle, HooksRunInOrderThroughAFrameAndDestroy) {
     GameObject& go = scene.CreateGameObject("a");

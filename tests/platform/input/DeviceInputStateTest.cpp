@@ -1,0 +1,76 @@
+#include "platform/input/DeviceInputState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace wb {
+namespace {
+
+constexpr float kDiagonal = 0.70710678f;
+
+void ExpectAxis(const Vector2 actual, const Vector2 expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+}
+
+TEST(PlatformDeviceInputState, KeysGiveAUnitAxisAndOppositesCancel) {
+    struct Case {
+        const char* what;
+        SteeringKeys keys;
+        Vector2 axis;
+    };
+    const Case cases[] = {
+        {"nothing held", {}, {0.0f, 0.0f}},
+        {"up", {.up = true}, {0.0f, 1.0f}},
+        {"down", {.down = true}, {0.0f, -1.0f}},
+        {"left", {.left = true}, {-1.0f, 0.0f}},
+        {"right", {.right = true}, {1.0f, 0.0f}},
+        {"up and right", {.up = true, .right = true}, {kDiagonal, kDiagonal}},
+        {"down and left", {.down = true, .left = true}, {-kDiagonal, -kDiagonal}},
+        {"up and down", {.up = true, .down = true}, {0.0f, 0.0f}},
+        {"left, right and up", {.up = true, .left = true, .right = true}, {0.0f, 1.0f}},
+        {"all four", {true, true, true, true}, {0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) ExpectAxis(DeviceInputState::KeyAxis(c.keys), c.axis, c.what);
+}
+
+TEST(PlatformDeviceInputState, KeysAndStickAddUpToLengthOne) {
+    ExpectAxis(DeviceInputState::SteeringAxis({1.0f, 0.0f}, {0.0f, 1.0f}), {kDiagonal, kDiagonal},
+               "both full");
+    ExpectAxis(DeviceInputState::SteeringAxis({1.0f, 0.0f}, {-1.0f, 0.0f}), {0.0f, 0.0f}, "opposed");
+    ExpectAxis(DeviceInputState::SteeringAxis({0.0f, 0.0f}, {0.5f, 0.0f}), {0.5f, 0.0f}, "stick alone keeps");
+}
+
+TEST(PlatformDeviceInputState, SeveralFingersAreHeldApartAndOnlyChangesReachInput) {
+    DeviceInputState held;
+    Input input;
+    held.OnPointerDown(7, {100.0f, 200.0f}, input);
+    held.OnPointerDown(9, {400.0f, 900.0f}, input);
+    held.OnPointerDown(7, {120.0f, 220.0f}, input);  // a repeated down of a held finger is no new press
+    ASSERT_EQ(input.pointers().size(), 2u);
+    EXPECT_EQ(input.pointers()[0].position, Vector2(100.0f, 200.0f));
+    input.EndFrame();
+
+    held.OnPointerMove(7, {150.0f, 260.0f}, input);
+    held.OnPointerUp(9, {410.0f, 905.0f}, input);
+    held.OnPointerMove(3, {1.0f, 1.0f}, input);  // never pressed: not held
+    held.OnPointerUp(3, {1.0f, 1.0f}, input);
+    ASSERT_EQ(input.pointers().size(), 2u);
+    EXPECT_TRUE(input.pointers()[0].isDown);
+    EXPECT_EQ(input.pointers()[0].position, Vector2(150.0f, 260.0f));
+    EXPECT_TRUE(input.pointers()[1].releasedThisFrame);
+    input.EndFrame();
+    ASSERT_EQ(input.pointers().size(), 1u);
+    EXPECT_TRUE(held.isPointerHeld(7));
+    EXPECT_FALSE(held.isPointerHeld(9));
+
+    // Focus goes: the finger still down when it comes back lifts without a release over a button.
+    held.OnFocusLost(input);
+    held.OnPointerUp(7, {150.0f, 260.0f}, input);
+    EXPECT_TRUE(input.pointers().empty());
+    EXPECT_FALSE(input.GetPointerUp());
+}
+
+}  // namespace
+}  // namespace wb
