@@ -14,16 +14,6 @@ Vector2 GlfwInputMapping::StickAxis(const float glfwX, const float glfwY) {
     return stick * ((rescaled < 1.0f ? rescaled : 1.0f) / length);
 }
 
-Vector2 GlfwInputMapping::WindowToFramebuffer(const double windowX, const double windowY,
-                                              const int windowWidth, const int windowHeight,
-                                              const int framebufferWidth, const int framebufferHeight) {
-    if (windowWidth <= 0 || windowHeight <= 0) return Vector2();
-    const double scaleX = static_cast<double>(framebufferWidth) / windowWidth;
-    const double scaleY = static_cast<double>(framebufferHeight) / windowHeight;
-    return Vector2(static_cast<float>(windowX * scaleX),
-                   static_cast<float>((static_cast<double>(windowHeight) - windowY) * scaleY));
-}
-
 std::optional<Key> GlfwInputMapping::KeyFromGlfw(const int glfwKey) {
     if (glfwKey >= GLFW_KEY_A && glfwKey <= GLFW_KEY_Z)
         return static_cast<Key>(static_cast<int>(Key::A) + (glfwKey - GLFW_KEY_A));

@@ -16,10 +16,6 @@ struct GlfwInputMapping {
     // A gamepad stick as GLFW reports it (y positive downwards) to y up, with the dead zone cut out and the
     // rest rescaled so that a push just past the dead zone gives a vector near zero, not a jump to 0.2.
     static Vector2 StickAxis(float glfwX, float glfwY);
-    // A cursor position in window coordinates (origin top left, y down, screen units) to framebuffer
-    // pixels with the origin at the bottom left, y up. A minimised window (zero size) maps to the origin.
-    static Vector2 WindowToFramebuffer(double windowX, double windowY, int windowWidth, int windowHeight,
-                                       int framebufferWidth, int framebufferHeight);
     // The engine key for a GLFW key code; none for the keys the game does not read. The keypad's Enter is
     // Enter too.
     static std::optional<Key> KeyFromGlfw(int glfwKey);

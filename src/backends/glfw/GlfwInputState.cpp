@@ -37,8 +37,8 @@ void GlfwInputState::OnFocusLost(Input& input) { held.OnFocusLost(input); }
 void GlfwInputState::Steer(const Vector2 stickAxis, Input& input) const { held.Steer(stickAxis, input); }
 
 Vector2 GlfwInputState::ToFramebuffer(const double windowX, const double windowY) const {
-    return GlfwInputMapping::WindowToFramebuffer(windowX, windowY, windowWidth, windowHeight,
-                                                 framebufferWidth, framebufferHeight);
+    return DeviceInputState::ToScreenPixels(windowX, windowY, windowWidth, windowHeight, framebufferWidth,
+                                            framebufferHeight);
 }
 
 }  // namespace wb

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
@@ -15,12 +14,7 @@ JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path folder)
 
 void JsonLinesAnalyticsSink::Report(const AnalyticsReport& report) {
     if (!folderReady) return;
-    nlohmann::ordered_json line = nlohmann::ordered_json::object();
-    line["seq"] = report.sequence;
-    line["kind"] = std::string(AnalyticsKindName(report.kind));
-    if (report.level) line["level"] = *report.level;
-    const std::string text =
-        line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    const std::string text = AnalyticsReportJson(report) + "\n";
 
     // Opened per report: reports are a few per level, and a closed file cannot be left half-written.
     std::FILE* out = std::fopen(file.string().c_str(), "ab");

@@ -7,8 +7,7 @@
 
 namespace wb {
 
-// Appends one compact JSON object per report to `analytics.jsonl` in the data folder, for example
-// {"seq":1,"kind":"levelStarted","level":"12"} ("level" only where the report has one). Each line is
+// Appends one line per report (AnalyticsReportJson) to `analytics.jsonl` in the data folder. Each line is
 // flushed as it is written, so a crash loses nothing already reported. A file that cannot be written
 // costs one line on standard error and the report; the game goes on.
 class JsonLinesAnalyticsSink : public AnalyticsSink {

@@ -31,6 +31,13 @@ void DeviceInputState::OnPointerUp(const int id, const Vector2 position, Input& 
     input.ReleasePointer(id, position);
 }
 
+void DeviceInputState::OnPointerCancel(const int id, Input& input) {
+    const auto held = std::find(pointersHeld.begin(), pointersHeld.end(), id);
+    if (held == pointersHeld.end()) return;
+    pointersHeld.erase(held);
+    input.CancelPointer(id);
+}
+
 void DeviceInputState::OnFocusLost(Input& input) {
     keysHeld.fill(false);
     pointersHeld.clear();
@@ -58,6 +65,14 @@ Vector2 DeviceInputState::KeyAxis(const SteeringKeys& keys) {
 
 Vector2 DeviceInputState::SteeringAxis(const Vector2 keyAxis, const Vector2 stickAxis) {
     return (keyAxis + stickAxis).ClampMagnitude(1.0f);
+}
+
+Vector2 DeviceInputState::ToScreenPixels(const double x, const double y, const double width,
+                                         const double height, const int pixelWidth, const int pixelHeight) {
+    if (width <= 0.0 || height <= 0.0) return Vector2();
+    const double scaleX = pixelWidth / width;
+    const double scaleY = pixelHeight / height;
+    return Vector2(static_cast<float>(x * scaleX), static_cast<float>((height - y) * scaleY));
 }
 
 }  // namespace wb

@@ -26,6 +26,8 @@ public:
     void OnPointerDown(int id, Vector2 position, Input& input);
     void OnPointerMove(int id, Vector2 position, Input& input);
     void OnPointerUp(int id, Vector2 position, Input& input);
+    // Let go without a release (Input::CancelPointer).
+    void OnPointerCancel(int id, Input& input);
     // Everything held is let go without release events (Input::CancelAll).
     void OnFocusLost(Input& input);
     // Once per frame after the events: the held steering keys plus a stick (already dead-zoned, y up)
@@ -39,6 +41,11 @@ public:
     static Vector2 KeyAxis(const SteeringKeys& keys);
     // Keys and stick together: they add, and the sum is at most length 1.
     static Vector2 SteeringAxis(Vector2 keyAxis, Vector2 stickAxis);
+    // A point on a surface measured in its own units from the top left, y down (a window's screen
+    // coordinates, a page's CSS pixels), to the engine's screen pixels: origin at the bottom left, y up,
+    // for a drawing surface of `pixelWidth` × `pixelHeight`. A surface of no size maps to the origin.
+    static Vector2 ToScreenPixels(double x, double y, double width, double height, int pixelWidth,
+                                  int pixelHeight);
 
 private:
     bool IsHeld(Key key) const { return keysHeld[static_cast<size_t>(key)]; }

@@ -61,6 +61,12 @@ void Input::CancelAll() {
     steeringAxis = Vector2();
 }
 
+void Input::CancelPointer(const int id) {
+    activePointers.erase(std::remove_if(activePointers.begin(), activePointers.end(),
+                                        [id](const Pointer& p) { return p.id == id; }),
+                         activePointers.end());
+}
+
 void Input::EndFrame() {
     keysDown.fill(false);
     for (Pointer& p : activePointers) {

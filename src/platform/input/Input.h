@@ -40,6 +40,9 @@ public:
     // The window lost focus or the page was hidden: every held pointer and key is let go, without
     // release events, so nothing stays pressed while the game cannot see it.
     void CancelAll();
+    // The system took one finger away (an incoming call, a gesture of the browser): it is let go without
+    // a release, so it clicks nothing.
+    void CancelPointer(int id);
 
     // Read by the game. The primary pointer is the one pressed first among those held, else the last used.
     Vector2 pointerPosition() const { return primary().position; }

@@ -42,30 +42,6 @@ TEST(BackendsGlfwInputMapping, StickHasARescaledDeadZoneAndYUp) {
     EXPECT_LT(justPast, 0.02f);
 }
 
-TEST(BackendsGlfwInputMapping, WindowPointsBecomeFramebufferPixelsFromTheBottomLeft) {
-    struct Case {
-        const char* what;
-        double x;
-        double y;
-        int framebufferWidth;
-        int framebufferHeight;
-        Vector2 pixels;
-    };
-    // A 540 × 960 window; at ratio 2 its framebuffer is 1080 × 1920.
-    const Case cases[] = {
-        {"top left, ratio 1", 0.0, 0.0, 540, 960, {0.0f, 960.0f}},
-        {"bottom right, ratio 1", 540.0, 960.0, 540, 960, {540.0f, 0.0f}},
-        {"inside, ratio 1", 100.0, 200.0, 540, 960, {100.0f, 760.0f}},
-        {"top left, ratio 2", 0.0, 0.0, 1080, 1920, {0.0f, 1920.0f}},
-        {"inside, ratio 2", 100.0, 200.0, 1080, 1920, {200.0f, 1520.0f}},
-        {"half a unit, ratio 2", 0.5, 959.5, 1080, 1920, {1.0f, 1.0f}},
-    };
-    for (const Case& c : cases)
-        ExpectAxis(GlfwInputMapping::WindowToFramebuffer(c.x, c.y, 540, 960, c.framebufferWidth,
-                                                         c.framebufferHeight),
-                   c.pixels, c.what);
-    ExpectAxis(GlfwInputMapping::WindowToFramebuffer(10.0, 10.0, 0, 0, 0, 0), {0.0f, 0.0f}, "minimised");
-}
 
 TEST(BackendsGlfwInputMapping, GlfwKeysMapToTheGameKeys) {
     struct Case {

@@ -42,6 +42,32 @@ TEST(PlatformDeviceInputState, KeysAndStickAddUpToLengthOne) {
     ExpectAxis(DeviceInputState::SteeringAxis({0.0f, 0.0f}, {0.5f, 0.0f}), {0.5f, 0.0f}, "stick alone keeps");
 }
 
+TEST(PlatformDeviceInputState, SurfacePointsBecomeScreenPixelsFromTheBottomLeft) {
+    struct Case {
+        const char* what;
+        double x;
+        double y;
+        int framebufferWidth;
+        int framebufferHeight;
+        Vector2 pixels;
+    };
+    // A 540 × 960 window or page; at ratio 2 its drawing surface is 1080 × 1920.
+    const Case cases[] = {
+        {"top left, ratio 1", 0.0, 0.0, 540, 960, {0.0f, 960.0f}},
+        {"bottom right, ratio 1", 540.0, 960.0, 540, 960, {540.0f, 0.0f}},
+        {"inside, ratio 1", 100.0, 200.0, 540, 960, {100.0f, 760.0f}},
+        {"top left, ratio 2", 0.0, 0.0, 1080, 1920, {0.0f, 1920.0f}},
+        {"inside, ratio 2", 100.0, 200.0, 1080, 1920, {200.0f, 1520.0f}},
+        {"half a unit, ratio 2", 0.5, 959.5, 1080, 1920, {1.0f, 1.0f}},
+        {"a fractional CSS pixel at ratio 3", 130.5, 281.25, 1620, 2880, {391.5f, 2036.25f}},
+    };
+    for (const Case& c : cases)
+        ExpectAxis(
+            DeviceInputState::ToScreenPixels(c.x, c.y, 540, 960, c.framebufferWidth, c.framebufferHeight),
+            c.pixels, c.what);
+    ExpectAxis(DeviceInputState::ToScreenPixels(10.0, 10.0, 0, 0, 0, 0), {0.0f, 0.0f}, "minimised");
+}
+
 TEST(PlatformDeviceInputState, SeveralFingersAreHeldApartAndOnlyChangesReachInput) {
     DeviceInputState held;
     Input input;
@@ -64,6 +90,14 @@ TEST(PlatformDeviceInputState, SeveralFingersAreHeldApartAndOnlyChangesReachInpu
     ASSERT_EQ(input.pointers().size(), 1u);
     EXPECT_TRUE(held.isPointerHeld(7));
     EXPECT_FALSE(held.isPointerHeld(9));
+
+    // The system takes a finger: gone without a release.
+    held.OnPointerDown(11, {5.0f, 5.0f}, input);
+    input.EndFrame();
+    held.OnPointerCancel(11, input);
+    EXPECT_FALSE(held.isPointerHeld(11));
+    ASSERT_EQ(input.pointers().size(), 1u);
+    EXPECT_EQ(input.pointers()[0].id, 7);
 
     // Focus goes: the finger still down when it comes back lifts without a release over a button.
     held.OnFocusLost(input);

@@ -1,0 +1,142 @@
+// The page around the game: shows the loading bar while the game's files arrive, starts the module,
+// resumes sound on the first real gesture, keeps the browser's own gestures away, and registers the
+// service worker that lets the game play offline.
+"use strict";
+
+(function () {
+  const loading = document.getElementById("loading");
+  const fill = document.getElementById("bar-fill");
+  const status = document.getElementById("status");
+  const canvas = document.getElementById("canvas");
+
+  function showProgress(fraction) {
+    const percent = Math.max(0, Math.min(100, Math.round(fraction * 100)));
+    fill.style.width = percent + "%";
+    loading.setAttribute("aria-valuenow", String(percent));
+  }
+
+  function showFailure(message) {
+    loading.classList.remove("done");
+    loading.classList.add("failed");
+    status.textContent = "Wingbound cannot run here: " + message;
+  }
+
+  // --- sound ---------------------------------------------------------------------------------------
+  // Browsers keep audio silent until the page resumes its AudioContext inside a real gesture; a touch
+  // start does not count, its end does. Every context the game makes is remembered and resumed then.
+  const audioContexts = [];
+  for (const name of ["AudioContext", "webkitAudioContext"]) {
+    const Original = window[name];
+    if (typeof Original !== "function") continue;
+    const Remembered = class extends Original {
+      constructor(...args) {
+        super(...args);
+        audioContexts.push(this);
+      }
+    };
+    window[name] = Remembered;
+  }
+  function resumeAudio() {
+    for (const context of audioContexts) {
+      if (context.state === "suspended") context.resume().catch(() => {});
+    }
+  }
+  for (const gesture of ["touchend", "pointerup", "click", "keydown"]) {
+    window.addEventListener(gesture, resumeAudio, { capture: true, passive: true });
+  }
+
+  // --- the browser's own gestures ------------------------------------------------------------------
+  window.addEventListener("contextmenu", (event) => event.preventDefault());
+  // Safari's pinch gestures and double-tap zoom ignore the viewport's user-scalable=no.
+  document.addEventListener("gesturestart", (event) => event.preventDefault());
+  document.addEventListener("dblclick", (event) => event.preventDefault());
+
+  // A phone may take the GPU away from a page in the background. The record is saved as it changes, so
+  // the simplest sound recovery is a fresh start once the context can be had again.
+  canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
+  canvas.addEventListener("webglcontextrestored", () => window.location.reload());
+
+  // --- offline -------------------------------------------------------------------------------------
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.register("service-worker.js").catch((error) => {
+        console.warn("wingbound: offline play is not available:", error);
+      });
+    });
+  }
+
+  // --- the game ------------------------------------------------------------------------------------
+  window.wingbound = window.wingbound || {};
+  window.addEventListener("wingbound-first-frame", () => loading.classList.add("done"));
+  window.addEventListener("wingbound-fatal", () => showFailure(window.wingbound.fatal));
+
+  // Reads a response with a running byte count; `expected` comes from build.json, because a compressed
+  // response's Content-Length is not the size of what is read.
+  async function readWithProgress(response, expected, onBytes) {
+    if (!response.body || !expected) {
+      const whole = new Uint8Array(await response.arrayBuffer());
+      onBytes(whole.length);
+      return whole;
+    }
+    const reader = response.body.getReader();
+    const parts = [];
+    let received = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      received += value.length;
+      onBytes(received);
+    }
+    const whole = new Uint8Array(received);
+    let offset = 0;
+    for (const part of parts) {
+      whole.set(part, offset);
+      offset += part.length;
+    }
+    return whole;
+  }
+
+  function loadScript(source) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = source;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error("cannot load " + source));
+      document.body.appendChild(script);
+    });
+  }
+
+  async function start() {
+    const build = await fetch("build.json").then((r) => (r.ok ? r.json() : { files: {} }), () => ({ files: {} }));
+    const sizes = build.files || {};
+    const total = (sizes["wingbound.wasm"] || 0) + (sizes["wingbound.js"] || 0);
+    let wasmBytes = 0;
+    let scriptDone = 0;
+    const update = () => showProgress(total ? (wasmBytes + scriptDone) / total : 0);
+
+    const wasmResponse = await fetch("wingbound.wasm");
+    if (!wasmResponse.ok) throw new Error("wingbound.wasm: HTTP " + wasmResponse.status);
+    const [wasmBinary] = await Promise.all([
+      readWithProgress(wasmResponse, sizes["wingbound.wasm"], (bytes) => {
+        wasmBytes = bytes;
+        update();
+      }),
+      loadScript("wingbound.js").then(() => {
+        scriptDone = sizes["wingbound.js"] || 0;
+        update();
+      }),
+    ]);
+    showProgress(1);
+    status.textContent = "Starting…";
+    await window.createWingbound({
+      canvas,
+      wasmBinary,
+      print: (text) => console.log(text),
+      printErr: (text) => console.error(text),
+      onAbort: (reason) => showFailure(String(reason)),
+    });
+  }
+
+  start().catch((error) => showFailure(error && error.message ? error.message : String(error)));
+})();

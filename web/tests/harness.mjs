@@ -1,0 +1,128 @@
+// What the browser tests share: the built site served on a free port, one Chromium (Debian's, never a
+// downloaded one) and phone-shaped pages with touch, with helpers that touch the screen as a thumb does.
+import { execFileSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { startServer } from "../tools/serve.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const builtSite = process.env.WINGBOUND_SITE || join(here, "..", "..", "build", "web", "site");
+
+// A phone held upright: 390 × 844 CSS pixels at ratio 3.
+export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// SwiftShader draws a few frames a second at ratio 3: waits are for events, with room to spare.
+export const patience = 45000;
+
+function findChromium() {
+  if (process.env.WINGBOUND_CHROMIUM) return process.env.WINGBOUND_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("which", [name], { encoding: "utf8" }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no chromium on PATH (scripts/install-deps installs Debian's); or set WINGBOUND_CHROMIUM");
+}
+
+export async function launchBrowser() {
+  if (!existsSync(join(builtSite, "service-worker.js")))
+    throw new Error(`${builtSite} has no built site: build the web preset first`);
+  return chromium.launch({
+    executablePath: findChromium(),
+    args: [
+      "--headless",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--enable-unsafe-swiftshader",
+    ],
+  });
+}
+
+export async function serve(root = builtSite) {
+  return startServer({ root, port: 0 });
+}
+
+// Console lines that are the browser's, not the game's.
+const noise = [/GPU stall due to ReadPixels/, /favicon\.ico/];
+
+// A phone page of the game with its problems collected: uncaught errors and console errors.
+export async function openPage(context) {
+  const page = await context.newPage();
+  page.problems = [];
+  page.on("pageerror", (error) => page.problems.push(`page error: ${error.message}`));
+  page.on("console", (message) => {
+    if (message.type() === "error" && !noise.some((pattern) => pattern.test(message.text())))
+      page.problems.push(`console error: ${message.text()}`);
+  });
+  page.on("crash", () => page.problems.push("the page crashed"));
+  return page;
+}
+
+// Loads (or reloads) the game and waits for its first frame.
+export async function startGame(page, url) {
+  if (url) await page.goto(url);
+  else await page.reload();
+  await waitForFirstFrame(page);
+}
+
+export async function waitForFirstFrame(page) {
+  await page.waitForFunction(() => window.wingbound && window.wingbound.firstFrameAt > 0, null, {
+    timeout: patience,
+  });
+}
+
+export const state = (page) => page.evaluate(() => window.wingbound.state());
+export const rectOf = (page, name) => page.evaluate((n) => window.wingbound.rect(n), name);
+
+export async function centreOf(page, name) {
+  const rect = await rectOf(page, name);
+  if (!rect) throw new Error(`${name} is not on screen`);
+  return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+}
+
+// Waits until the game has drawn `count` more frames.
+export async function waitFrames(page, count) {
+  const start = (await state(page)).frames;
+  await page.waitForFunction((target) => window.wingbound.state().frames >= target, start + count, {
+    timeout: patience,
+  });
+}
+
+export async function waitUntilShown(page, name, shown = true) {
+  await page.waitForFunction(([n, s]) => (window.wingbound.rect(n) !== null) === s, [name, shown], {
+    timeout: patience,
+  });
+}
+
+// Raw touches through the DevTools protocol: several fingers, each held as long as the test likes.
+// Positions are CSS pixels of the viewport.
+export async function touchscreen(page) {
+  const session = await page.context().newCDPSession(page);
+  const held = new Map();
+  // A start or a move lists every finger on the glass (the browser tells which one changed); an end lists
+  // the fingers that lift.
+  const send = (type, points) => session.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  return {
+    async down(id, x, y) {
+      held.set(id, { id, x, y });
+      await send("touchStart", [...held.values()]);
+    },
+    async move(id, x, y) {
+      held.set(id, { id, x, y });
+      await send("touchMove", [...held.values()]);
+    },
+    async up(id) {
+      const lifting = held.get(id);
+      held.delete(id);
+      await send("touchEnd", [lifting]);
+    },
+  };
+}
