@@ -9,15 +9,14 @@
 #include <cmath>
 #include <string>
 
+#include "support/Expectations.h"
+
 namespace wb {
 namespace {
 
 constexpr float kDiagonal = 0.70710678f;
 
-void ExpectAxis(const Vector2 actual, const Vector2 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-}
+using test::ExpectNear;
 
 TEST(BackendsGlfwInputMapping, StickHasARescaledDeadZoneAndYUp) {
     struct Case {
@@ -38,10 +37,9 @@ TEST(BackendsGlfwInputMapping, StickHasARescaledDeadZoneAndYUp) {
         {"half down", 0.0f, 0.6f, {0.0f, -0.5f}},
         {"a corner of a square stick is clamped to length 1", 1.0f, 1.0f, {kDiagonal, -kDiagonal}},
     };
-    for (const Case& c : cases) ExpectAxis(GlfwInputMapping::StickAxis(c.glfwX, c.glfwY), c.axis, c.what);
+    for (const Case& c : cases) ExpectNear(GlfwInputMapping::StickAxis(c.glfwX, c.glfwY), c.axis, c.what);
     EXPECT_LT(justPast, 0.02f);
 }
-
 
 TEST(BackendsGlfwInputMapping, GlfwKeysMapToTheGameKeys) {
     struct Case {

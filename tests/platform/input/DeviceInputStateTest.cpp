@@ -4,15 +4,14 @@
 
 #include <string>
 
+#include "support/Expectations.h"
+
 namespace wb {
 namespace {
 
 constexpr float kDiagonal = 0.70710678f;
 
-void ExpectAxis(const Vector2 actual, const Vector2 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-}
+using test::ExpectNear;
 
 TEST(PlatformDeviceInputState, KeysGiveAUnitAxisAndOppositesCancel) {
     struct Case {
@@ -32,14 +31,14 @@ TEST(PlatformDeviceInputState, KeysGiveAUnitAxisAndOppositesCancel) {
         {"left, right and up", {.up = true, .left = true, .right = true}, {0.0f, 1.0f}},
         {"all four", {true, true, true, true}, {0.0f, 0.0f}},
     };
-    for (const Case& c : cases) ExpectAxis(DeviceInputState::KeyAxis(c.keys), c.axis, c.what);
+    for (const Case& c : cases) ExpectNear(DeviceInputState::KeyAxis(c.keys), c.axis, c.what);
 }
 
 TEST(PlatformDeviceInputState, KeysAndStickAddUpToLengthOne) {
-    ExpectAxis(DeviceInputState::SteeringAxis({1.0f, 0.0f}, {0.0f, 1.0f}), {kDiagonal, kDiagonal},
+    ExpectNear(DeviceInputState::SteeringAxis({1.0f, 0.0f}, {0.0f, 1.0f}), {kDiagonal, kDiagonal},
                "both full");
-    ExpectAxis(DeviceInputState::SteeringAxis({1.0f, 0.0f}, {-1.0f, 0.0f}), {0.0f, 0.0f}, "opposed");
-    ExpectAxis(DeviceInputState::SteeringAxis({0.0f, 0.0f}, {0.5f, 0.0f}), {0.5f, 0.0f}, "stick alone keeps");
+    ExpectNear(DeviceInputState::SteeringAxis({1.0f, 0.0f}, {-1.0f, 0.0f}), {0.0f, 0.0f}, "opposed");
+    ExpectNear(DeviceInputState::SteeringAxis({0.0f, 0.0f}, {0.5f, 0.0f}), {0.5f, 0.0f}, "stick alone keeps");
 }
 
 TEST(PlatformDeviceInputState, SurfacePointsBecomeScreenPixelsFromTheBottomLeft) {
@@ -62,10 +61,10 @@ TEST(PlatformDeviceInputState, SurfacePointsBecomeScreenPixelsFromTheBottomLeft)
         {"a fractional CSS pixel at ratio 3", 130.5, 281.25, 1620, 2880, {391.5f, 2036.25f}},
     };
     for (const Case& c : cases)
-        ExpectAxis(
+        ExpectNear(
             DeviceInputState::ToScreenPixels(c.x, c.y, 540, 960, c.framebufferWidth, c.framebufferHeight),
             c.pixels, c.what);
-    ExpectAxis(DeviceInputState::ToScreenPixels(10.0, 10.0, 0, 0, 0, 0), {0.0f, 0.0f}, "minimised");
+    ExpectNear(DeviceInputState::ToScreenPixels(10.0, 10.0, 0, 0, 0, 0), {0.0f, 0.0f}, "minimised");
 }
 
 TEST(PlatformDeviceInputState, SeveralFingersAreHeldApartAndOnlyChangesReachInput) {
