@@ -59,9 +59,12 @@
   // --- offline -------------------------------------------------------------------------------------
   if ("serviceWorker" in navigator && window.isSecureContext) {
     window.addEventListener("load", () => {
-      navigator.serviceWorker.register("service-worker.js").catch((error) => {
-        console.warn("wingbound: offline play is not available:", error);
-      });
+      navigator.serviceWorker
+        .register("service-worker.js")
+        // Asks at every start whether a new build is out (the browser alone may wait a day); the new
+        // worker then fills its cache in the background and the next start runs the new build.
+        .then((registration) => (registration.active ? registration.update() : null))
+        .catch((error) => console.warn("wingbound: offline play is not available:", error));
     });
   }
 

@@ -59,11 +59,9 @@ test("a new build replaces the offline copy of the old one", async () => {
     const newVersion = versionOf(site);
     assert.notEqual(newVersion, oldVersion);
 
-    // The page asks the browser to check its worker, as a player's browser does on its own now and then;
-    // headless Chromium under the test driver takes about a minute to act on it. The new worker then
-    // installs, takes over and drops the old cache.
+    // The page asks for a check of its worker at every start; headless Chromium under the test driver
+    // takes about a minute to act on it. The new worker then installs, takes over and drops the old cache.
     await startGame(page);
-    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
     await waitForCaches(page, [`wingbound-${newVersion}`], 3 * 60000);
     await context.setOffline(true);
     await startGame(page);
