@@ -47,27 +47,15 @@ GlMatrix GlMatrix::Orthographic(const float halfHeight, const float aspect, cons
 }
 
 GlMatrix GlMatrix::View(const Vector3 position, const Quaternion rotation) {
-    // The inverse of the camera's placement gives view axes x right, y up, z forward (the game's
-    // left-handed frame); negating z turns that into OpenGL's right-handed view looking down -z.
+    // The inverse of the camera's placement takes the world into view axes x right, y up, z forward (the
+    // game's left-handed frame).
     const Quaternion inverse = Quaternion::Inverse(rotation);
-    const Vector3 right = inverse * Vector3(1.0f, 0.0f, 0.0f);
-    const Vector3 up = inverse * Vector3(0.0f, 1.0f, 0.0f);
-    const Vector3 forward = inverse * Vector3(0.0f, 0.0f, 1.0f);
-    const Vector3 moved = inverse * (Vector3::zero() - position);
-    GlMatrix v;
-    v.at(0, 0) = right.x;
-    v.at(0, 1) = up.x;
-    v.at(0, 2) = forward.x;
-    v.at(1, 0) = right.y;
-    v.at(1, 1) = up.y;
-    v.at(1, 2) = forward.y;
-    v.at(2, 0) = -right.z;
-    v.at(2, 1) = -up.z;
-    v.at(2, 2) = -forward.z;
-    v.at(0, 3) = moved.x;
-    v.at(1, 3) = moved.y;
-    v.at(2, 3) = -moved.z;
-    return v;
+    // The columns are the world axes seen from the camera; negating z turns that into OpenGL's
+    // right-handed view looking down -z.
+    const auto flipZ = [](const Vector3 v) { return Vector3(v.x, v.y, -v.z); };
+    return FromColumns(flipZ(inverse * Vector3(1.0f, 0.0f, 0.0f)), flipZ(inverse * Vector3(0.0f, 1.0f, 0.0f)),
+                       flipZ(inverse * Vector3(0.0f, 0.0f, 1.0f)),
+                       flipZ(inverse * (Vector3::zero() - position)));
 }
 
 GlMatrix GlMatrix::FromColumns(const Vector3 x, const Vector3 y, const Vector3 z, const Vector3 origin) {
