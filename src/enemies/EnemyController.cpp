@@ -77,6 +77,9 @@ void EnemyController::OnEnable() {
 }
 
 void EnemyController::OnDisable() {
+    // A death tween can finish in the same frame its routine puts the body away, after this reset: with
+    // its scale left at 0 the enemy would come back invisible and unhittable.
+    tweens().Kill(gameObject());
     transform().SetLocalScale(startScale);
     gameObject().layer = kLiveEnemyLayer;
 }

@@ -18,8 +18,6 @@ void BuffObject::MovePlayer() {
 
 void BuffObject::MoveUI() {
     if (buffType != Type::MONEY) return;
-    // The drop calls this on a buff cloned this frame, before its Start has taken the hero.
-    target = &PlayerController::playerController->transform();
     StartFlight();
 }
 
@@ -31,6 +29,9 @@ Routine BuffObject::CloseWithDelay() {
 }
 
 void BuffObject::StartFlight() {
+    // The drop and the pickup volume can both get here before Start: a kill in one fixed step makes the
+    // buff, and the hero may touch it in the next step of the same frame.
+    if (!target) target = &PlayerController::playerController->transform();
     if (rb) rb->isKinematic = true;
     _counter = 0;
     nextPos = HomingPath::Waypoint(random(), offset, transform().position(), target->position(), _counter);

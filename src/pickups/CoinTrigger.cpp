@@ -14,6 +14,8 @@ void CoinTrigger::Start() {
 }
 
 void CoinTrigger::SetPos() {
+    // A chest may release a coin it took out of the pool this frame, before the coin's Start.
+    if (!target) target = &PlayerController::playerController->transform();
     rb->isKinematic = true;
     _counter = 0;
     nextPos = HomingPath::Waypoint(random(), offset, transform().position(), target->position(), _counter);

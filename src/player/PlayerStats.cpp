@@ -63,6 +63,8 @@ void PlayerStats::SetMoney(const int _coin, const bool playSound) {
 
 void PlayerStats::SetHeal(const float _healCount) {
     const PlayerController& player = *PlayerController::playerController;
+    // A heal already flying when the hero died must not lift a lost run's health off zero.
+    if (player.isDead) return;
     if (_healCount > 0.0f && healParticle) healParticle->Play();
     hp += _healCount;
     if (hp > player.startHp) hp = player.startHp;

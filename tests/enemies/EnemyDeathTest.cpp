@@ -204,6 +204,20 @@ TEST_P(EnemiesDeathKinds, TheEnemyIsGoneAtTheEndOfItsDeathAndComesBackInItsOwnCo
     EXPECT_EQ(Now().horn, test::kHornColor);
 }
 
+TEST_F(EnemiesDeath, ADeathEndingInTheFrameItsShrinkFinishesStillLeavesThePooledEnemyItsSize) {
+    // Uneven frames, as on a phone: the shrink starts in a short frame, so it finishes in the same long
+    // frame in which the death routine puts the body back, after the controller's reset. The enemy would
+    // come back at scale 0: invisible and too small for any bullet to hit.
+    MakeEnemy(Kind::Minion);
+    world.Frame();
+    rig.controller->Die();
+    for (const float frame : {0.1f, 0.09f, 0.02f, 0.1f, 0.1f}) world.engine.Step(frame);
+    ASSERT_FALSE(active());
+    rig.root->SetActive(true);
+    world.RunFor(0.5f);
+    EXPECT_EQ(rig.root->transform().localScale(), Vector3(2.0f, 2.0f, 2.0f));
+}
+
 TEST_P(EnemiesDeathKinds, DeathOnAnInactiveEnemyDoesNothing) {
     MakeEnemy(GetParam());
     world.Frame();

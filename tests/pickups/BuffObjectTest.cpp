@@ -112,6 +112,34 @@ TEST_F(PickupsBuff, HealingBuffWaitsForTheHerosTouchThenFliesAndHeals) {
     EXPECT_EQ(s.stats->money, 0);
 }
 
+// Drops a healing buff on the hero from its first fixed step, as a kill by a bullet's contact does.
+class HealDropInFixedStep : public Component {
+public:
+    test::PickupsScene* world = nullptr;
+    BuffObject* dropped = nullptr;
+
+    void FixedUpdate() override {
+        if (dropped) return;
+        dropped = &world->MakeBuff(BuffObject::Type::HEAL, 25.0f, 8.0f, world->hero->transform().position());
+    }
+};
+
+TEST_F(PickupsBuff, HealingBuffMadeInOneFixedStepAndTouchedInTheNextFliesAndHeals) {
+    s.Build();
+    s.stats->hp = 60.0f;
+    HealDropInFixedStep& dropper = s.scene().CreateGameObject("Dropper").AddComponent<HealDropInFixedStep>();
+    dropper.world = &s;
+    s.Frame();
+    // A slow frame: two fixed steps, the buff is made in the first and touched before it has had a frame.
+    s.engine.Step(0.04f);
+    ASSERT_NE(dropper.dropped, nullptr);
+    BuffObject& buff = *dropper.dropped;
+    ASSERT_TRUE(buff.isTrigger);
+    EXPECT_EQ(buff.target, &s.hero->transform());
+    ASSERT_TRUE(RunUntilGone(buff, 0.0f));
+    EXPECT_FLOAT_EQ(s.stats->hp, 85.0f);
+}
+
 TEST_F(PickupsBuff, HealingBuffLeftUntouchedForTwentySecondsGoesAwayWithoutEffect) {
     s.Build();
     s.stats->hp = 60.0f;

@@ -150,6 +150,18 @@ TEST_F(PickupsCoin, FliesTenCurveWaypointsThenHomesOnTheMovingHeroAndPaysWithSou
     EXPECT_TRUE(coin.rb->isKinematic);
 }
 
+TEST_F(PickupsCoin, ACoinReleasedBeforeItsFirstFrameStillFliesToTheHero) {
+    Build();
+    // A chest that takes a coin and releases it in the same frame: the coin has not had its Start.
+    CoinTrigger& coin = s.PlaceCoin({0.0f, 0.0f, 0.0f});
+    test::PickupsScene::Release(coin);
+    EXPECT_EQ(coin.target, &s.hero->transform());
+    chest->coins.push_back(&coin);
+    s.RunFor(10.0f);
+    EXPECT_FALSE(coin.gameObject().activeSelf());
+    EXPECT_EQ(s.stats->money, 3);
+}
+
 TEST_F(PickupsCoin, PaysItsValueTimesTheMultiplierTruncated) {
     struct Case {
         float multiple;

@@ -126,6 +126,20 @@ TEST(PlayerStats, HealingClampsAtTheMaximumAndShowsTheEffect) {
     EXPECT_FLOAT_EQ(s.hpSlider->value(), 1.0f);
 }
 
+TEST(PlayerStats, ADeadHeroTakesNoHealing) {
+    HeroScene s;
+    s.Build();
+    s.Frame();
+    s.player->GetDamage(1000.0f);
+    ASSERT_TRUE(s.player->isDead);
+    // A heal that was already flying reaches the body.
+    s.stats->SetHeal(25.0f);
+    EXPECT_FLOAT_EQ(s.stats->hp, 0.0f);
+    EXPECT_FALSE(s.healParticle->isPlaying());
+    s.RunFor(0.6f);
+    EXPECT_FLOAT_EQ(s.hpSlider->value(), 0.0f);
+}
+
 TEST(PlayerStats, LosingHealthSlidesTheBarDownWithoutTheEffect) {
     HeroScene s;
     s.Build();
