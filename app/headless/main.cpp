@@ -1,8 +1,10 @@
 // wingbound-headless: plays one run of "GameScene" without a screen, as fast as the machine goes, and
-// prints how it ended as one JSON line.
+// prints how it ended as one JSON line. With --jitter the frames vary in length, as on a real device, drawn
+// from a stream of their own so that the same seed still replays the same run.
 //
-//   wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--input still|orbit] [--level N]
-//                      [--ad-scene]
+//   wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]
+//                      [--input still|orbit] [--level N] [--ad-scene]
+//   wingbound-headless --help
 
 #include <cmath>
 #include <cstdio>
@@ -18,8 +20,10 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/math/Vector2.h"
+#include "platform/random/Random.h"
 #include "platform/storage/FileKeyValueStore.h"
 
 namespace {
@@ -31,6 +35,20 @@ constexpr int kExitBadContent = 1;
 constexpr float kOrbitPeriodSeconds = 10.0f;
 constexpr float kTwoPi = 6.28318530718f;
 
+// Slower frame rates than this would play in slow motion: the engine counts a frame as at most
+// Time::maximumDeltaTime of game time.
+constexpr double kMinFps = 10.0;
+static_assert(static_cast<float>(1.0 / kMinFps) <= wb::Time{}.maximumDeltaTime);
+// Far above any screen's rate, and frames stay long enough to advance the clock.
+constexpr double kMaxFps = 1000.0;
+// A jittered frame is at most (1 + kMaxJitter) times the nominal one.
+constexpr double kMaxJitter = 4.0;
+// A day of game time; at the highest frame rate that keeps the frame counters within an int.
+constexpr double kMaxSeconds = 86400.0;
+static_assert(kMaxSeconds * kMaxFps < 2147483647.0);
+// Mixed into the seed for the frame lengths, so that their stream is not the game's own.
+constexpr uint64_t kFrameStreamSalt = 0x6a09e667f3bcc908ull;
+
 enum class InputMode { Still, Orbit };
 
 struct Options {
@@ -38,21 +56,26 @@ struct Options {
     uint64_t seed = 1;
     double seconds = 600.0;
     double fps = 60.0;
+    double jitter = 0.0;
     InputMode input = InputMode::Still;
     std::optional<int> level;
     bool adScene = false;
 };
 
 constexpr const char* kUsage =
-    "usage: wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--input still|orbit]\n"
-    "                          [--level N] [--ad-scene]\n"
+    "usage: wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]\n"
+    "                          [--input still|orbit] [--level N] [--ad-scene]\n"
+    "       wingbound-headless --help\n"
     "  --data-dir DIR   folder of store.json and analytics.jsonl (created when missing)\n"
-    "  --seed N         seed of the game's random numbers (default 1)\n"
-    "  --seconds S      stop after S seconds of game time (default 600)\n"
-    "  --fps F          frames of 1/F seconds of game time (default 60)\n"
+    "  --seed N         seed of the game's random numbers and of the frame lengths (default 1)\n"
+    "  --seconds S      stop after S seconds of game time, at most 86400 (default 600)\n"
+    "  --fps F          frames of 1/F seconds, F from 10 to 1000 (default 60)\n"
+    "  --jitter J       each frame lasts from 1/F to (1+J)/F seconds, J from 0 to 4 (default 0);\n"
+    "                   the engine counts a frame longer than 0.1 s as 0.1 s\n"
     "  --input MODE     still: the joystick rests; orbit: it turns in a steady circle (default still)\n"
     "  --level N        store N as the record's level before the run\n"
-    "  --ad-scene       play the ad variant of the scene\n";
+    "  --ad-scene       play the ad variant of the scene\n"
+    "  --help, -h       print this and exit\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound-headless: %s\n%s", problem.c_str(), kUsage);
@@ -62,17 +85,40 @@ constexpr const char* kUsage =
 using wb::app::ParseInteger;
 using wb::app::ParseNumber;
 
+std::string Shortest(const double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", number);
+    return text;
+}
+
+// The number of a flag that takes one from `least` to `most`; `above` makes `least` itself a refusal.
+double NumberFlag(const std::string& flag, const std::string& value, const double least, const double most,
+                  const bool above) {
+    const auto number = ParseNumber(value);
+    if (!number || *number > most || (above ? *number <= least : *number < least)) {
+        const std::string range = above ? "above " + Shortest(least) + " and at most " + Shortest(most)
+                                        : "from " + Shortest(least) + " to " + Shortest(most);
+        BadArguments(flag + " needs a number " + range + ", not " + value);
+    }
+    return *number;
+}
+
 Options ParseArguments(const int argc, char** argv) {
     Options options;
     bool hasDataDir = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            std::printf("%s", kUsage);
+            std::exit(0);
+        }
         if (flag == "--ad-scene") {
             options.adScene = true;
             continue;
         }
         const bool takesValue = flag == "--data-dir" || flag == "--seed" || flag == "--seconds" ||
-                                flag == "--fps" || flag == "--input" || flag == "--level";
+                                flag == "--fps" || flag == "--jitter" || flag == "--input" ||
+                                flag == "--level";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -85,13 +131,11 @@ Options ParseArguments(const int argc, char** argv) {
             if (!seed || *seed < 0) BadArguments("--seed needs a whole number of 0 or more, not " + value);
             options.seed = static_cast<uint64_t>(*seed);
         } else if (flag == "--seconds") {
-            const auto seconds = ParseNumber(value);
-            if (!seconds || *seconds <= 0.0) BadArguments("--seconds needs a positive number, not " + value);
-            options.seconds = *seconds;
+            options.seconds = NumberFlag(flag, value, 0.0, kMaxSeconds, true);
         } else if (flag == "--fps") {
-            const auto fps = ParseNumber(value);
-            if (!fps || *fps <= 0.0) BadArguments("--fps needs a positive number, not " + value);
-            options.fps = *fps;
+            options.fps = NumberFlag(flag, value, kMinFps, kMaxFps, false);
+        } else if (flag == "--jitter") {
+            options.jitter = NumberFlag(flag, value, 0.0, kMaxJitter, false);
         } else if (flag == "--input") {
             if (value == "still")
                 options.input = InputMode::Still;
@@ -130,7 +174,9 @@ int main(int argc, char** argv) {
     wb::RegisterGameScenes(engine, *content, {options.adScene});
     engine.scenes().LoadScene(wb::kGameSceneName);
 
-    const float frameTime = static_cast<float>(1.0 / options.fps);
+    const double nominalFrameTime = 1.0 / options.fps;
+    // Never the engine's generator: drawing from it would shift every draw the game makes.
+    wb::Random frameLengths(options.seed ^ kFrameStreamSalt);
 
     // --- loop ------------------------------------------------------------------------------------------
     while (engine.time().time < options.seconds && !run.isOver()) {
@@ -138,7 +184,8 @@ int main(int argc, char** argv) {
             const float angle = static_cast<float>(engine.time().time) * kTwoPi / kOrbitPeriodSeconds;
             engine.input().SetAxis({std::cos(angle), std::sin(angle)});
         }
-        engine.Step(frameTime);
+        const double stretch = 1.0 + options.jitter * frameLengths.value();
+        engine.Step(static_cast<float>(nominalFrameTime * stretch));
         run.AfterFrame();
     }
     std::printf("%s\n", run.Line().dump().c_str());
