@@ -40,6 +40,37 @@ constexpr size_t kMinEnemyPools = 9;
 constexpr size_t kMinStages = 2;
 constexpr size_t kMaxStages = 5;
 
+// Largest values content may give. Each sits far above what content/*.json uses today and low enough that a
+// phone holds what it makes: the copies the pools make at load, the particles an effect reserves when it
+// plays, the enemies alive at once, the grid cells a physics query walks, the meshes the model builder
+// makes from a radius. Smallest values stand where a size near zero would collapse a mesh or a body.
+constexpr int kMaxPoolCopies = 1000;           // of one pool; today at most 40
+constexpr int kMaxPooledCopies = 10000;        // of all pools together, about 1.7 KB each; today about 1,000
+constexpr int kMaxParticles = 1000;            // alive in one effect, and its burst; today at most 60
+constexpr float kMaxEmissionRate = 1000.0f;    // particles per second; today at most 40
+constexpr int kMaxLiveEnemies = 200;           // a stage's cap; today at most 15
+constexpr int kMaxSpawnBatch = 1000;           // of one spawn-plan entry per pass; today at most 4
+constexpr int kMaxQuota = 1000000;             // kills; today at most 330
+constexpr int kMaxLevel = 10000;               // level numbers, in-run levels, skill caps; today at most 14
+constexpr int kMaxChainHits = 100;             // of a chaining bullet; today 3
+constexpr int kMaxFlyTrails = 16;              // the hero's flight trails; today 2
+constexpr size_t kMaxHitSounds = 16;           // each one a clip synthesised at start; today 3
+constexpr float kMaxSeconds = 3600.0f;         // durations, delays, a level's time; today at most 350
+constexpr float kMaxFlightSeconds = 60.0f;     // of a bullet or a particle; today at most 5
+constexpr float kMinAttackDelay = 0.05f;       // below it shots pile up faster than the pools; today 0.45
+constexpr float kMaxSpeed = 1000.0f;           // units per second; today at most 30
+constexpr float kMaxAmount = 1000000.0f;       // hit points, damage, experience, money; today at most 600
+constexpr float kMinRadius = 0.05f;            // collider and model radii; today at least 0.3
+constexpr float kMaxRadius = 50.0f;            // today at most 1.5
+constexpr float kMaxReach = 200.0f;            // look radius and attack range; today at most 14
+constexpr float kMinSize = 0.01f;              // scales and boxes; today at least 0.05
+constexpr float kMaxSize = 100.0f;             // sizes and local offsets; today at most 6
+constexpr float kMaxOutline = 1.0f;            // outline width in world units; today 0.05
+constexpr float kMinMass = 0.01f;              // today at least 1
+constexpr float kMaxMass = 10000.0f;           // today at most 12
+constexpr float kMaxDrag = 1000.0f;            // today 4
+constexpr float kMaxCameraDistance = 1000.0f;  // per axis of the camera's offset; today at most 18
+
 const char* GeneralKindName(const GeneralPoolKind kind) {
     switch (kind) {
         case GeneralPoolKind::Effect: return "effect";
@@ -88,7 +119,7 @@ nlohmann::json Parse(const ContentFile& file) {
 // The "index" member of a list entry, which must say the entry's position.
 int ReadIndex(ContentObject& entry, const size_t position) {
     ContentValue value = entry["index"];
-    const int index = value.NonNegativeInt();
+    const int index = value.Int();
     if (static_cast<size_t>(index) != position)
         value.Expected(std::to_string(position) + " (the entry's position in the list)");
     return index;
@@ -98,14 +129,14 @@ EffectLook ReadEffect(const ContentValue& value) {
     ContentObject object = value.Object();
     EffectLook look;
     look.color = object["color"].ColorValue();
-    look.duration = object["duration"].PositiveNumber();
+    look.duration = object["duration"].PositiveNumber(kMaxSeconds);
     look.loop = object["loop"].Bool();
-    look.startLifetime = object["startLifetime"].PositiveNumber();
-    look.startSpeed = object["startSpeed"].NonNegativeNumber();
-    look.startSize = object["startSize"].PositiveNumber();
-    look.burstCount = object["burstCount"].NonNegativeInt();
-    look.emissionRate = object["emissionRate"].NonNegativeNumber();
-    look.maxParticles = object["maxParticles"].PositiveInt();
+    look.startLifetime = object["startLifetime"].PositiveNumber(kMaxFlightSeconds);
+    look.startSpeed = object["startSpeed"].NonNegativeNumber(kMaxSpeed);
+    look.startSize = object["startSize"].PositiveNumber(kMaxSize);
+    look.burstCount = object["burstCount"].NonNegativeInt(kMaxParticles);
+    look.emissionRate = object["emissionRate"].NonNegativeNumber(kMaxEmissionRate);
+    look.maxParticles = object["maxParticles"].PositiveInt(kMaxParticles);
     look.shapeAngle = object["shapeAngle"].NumberFrom(0.0f, 180.0f);
     object.Finish();
     return look;
@@ -117,25 +148,26 @@ HeroContent ReadHero(const ContentValue& root) {
     ContentObject file = root.Object();
     ContentObject hero = file["hero"].Object();
     HeroContent h;
-    h.moveSpeed = hero["moveSpeed"].PositiveNumber();
-    h.hp = hero["hp"].PositiveNumber();
-    h.attackDelay = hero["attackDelay"].PositiveNumber();
-    h.bulletDamage = hero["bulletDamage"].PositiveNumber();
-    h.playerLevel = hero["playerLevel"].PositiveInt();
-    h.colliderRadius = hero["colliderRadius"].PositiveNumber();
-    h.colliderHeight = hero["colliderHeight"].NonNegativeNumber();
-    h.mass = hero["mass"].PositiveNumber();
-    h.lookRadius = hero["lookRadius"].PositiveNumber();
+    h.moveSpeed = hero["moveSpeed"].PositiveNumber(kMaxSpeed);
+    h.hp = hero["hp"].PositiveNumber(kMaxAmount);
+    h.attackDelay = hero["attackDelay"].NumberFrom(kMinAttackDelay, kMaxSeconds);
+    h.bulletDamage = hero["bulletDamage"].PositiveNumber(kMaxAmount);
+    h.playerLevel = hero["playerLevel"].PositiveInt(kMaxLevel);
+    h.colliderRadius = hero["colliderRadius"].NumberFrom(kMinRadius, kMaxRadius);
+    h.colliderHeight = hero["colliderHeight"].NonNegativeNumber(kMaxSize);
+    h.mass = hero["mass"].NumberFrom(kMinMass, kMaxMass);
+    h.lookRadius = hero["lookRadius"].PositiveNumber(kMaxReach);
     h.viewAngle = hero["viewAngle"].NumberFrom(0.0f, 360.0f);
     h.bodyColor = hero["bodyColor"].ColorValue();
     h.wingColor = hero["wingColor"].ColorValue();
     h.wingOutlineColor = hero["wingOutlineColor"].ColorValue();
-    h.wingOutline = hero["wingOutline"].NonNegativeNumber();
-    h.bodyOutline = hero["bodyOutline"].NonNegativeNumber();
+    h.wingOutline = hero["wingOutline"].NonNegativeNumber(kMaxOutline);
+    h.bodyOutline = hero["bodyOutline"].NonNegativeNumber(kMaxOutline);
     h.bodyOutlineColor = hero["bodyOutlineColor"].ColorValue();
     h.hpBarColor = hero["hpBarColor"].ColorValue();
-    for (const ContentValue& sound : hero["hitSounds"].Array(1)) h.hitSounds.push_back(sound.Name());
-    h.flyParticleCount = hero["flyParticleCount"].NonNegativeInt();
+    for (const ContentValue& sound : hero["hitSounds"].ArrayOfSize(1, kMaxHitSounds))
+        h.hitSounds.push_back(sound.Name());
+    h.flyParticleCount = hero["flyParticleCount"].NonNegativeInt(kMaxFlyTrails);
     h.flyParticle = ReadEffect(hero["flyParticle"]);
     h.healParticle = ReadEffect(hero["healParticle"]);
     h.portalParticle = ReadEffect(hero["portalParticle"]);
@@ -144,7 +176,7 @@ HeroContent ReadHero(const ContentValue& root) {
     hero.Finish();
 
     ContentObject camera = file["camera"].Object();
-    h.camera.offset = camera["offset"].VectorValue();
+    h.camera.offset = camera["offset"].VectorFrom(-kMaxCameraDistance, kMaxCameraDistance);
     h.camera.fieldOfView = camera["fieldOfView"].NumberFrom(1.0f, 179.0f);
     h.camera.skyColor = camera["skyColor"].ColorValue();
     camera.Finish();
@@ -160,7 +192,23 @@ std::optional<GeneralPoolKind> FixedKindAt(const int index) {
     return std::nullopt;
 }
 
-GeneralPoolEntry ReadGeneralEntry(const ContentValue& value, const size_t position) {
+// Counts the copies the pools make at load: each pool and all of them together stay within what a phone
+// holds.
+struct CopyBudget {
+    int total = 0;
+
+    int Read(const ContentValue& value) {
+        const int count = value.NonNegativeInt(kMaxPoolCopies);
+        if (count > kMaxPooledCopies - total)
+            value.Expected("at most " + std::to_string(kMaxPooledCopies - total) +
+                           ": all pools together make at most " + std::to_string(kMaxPooledCopies) +
+                           " copies");
+        total += count;
+        return count;
+    }
+};
+
+GeneralPoolEntry ReadGeneralEntry(const ContentValue& value, const size_t position, CopyBudget& copies) {
     ContentObject entry = value.Object();
     GeneralPoolEntry e;
     e.index = ReadIndex(entry, position);
@@ -184,20 +232,20 @@ GeneralPoolEntry ReadGeneralEntry(const ContentValue& value, const size_t positi
         if (e.index > kLastFixedGeneralPool && !ground && e.kind != GeneralPoolKind::Effect)
             kindValue.Expected("\"effect\", \"decoration\" or \"rock\"");
     }
-    e.count = entry["count"].NonNegativeInt();
+    e.count = copies.Read(entry["count"]);
     switch (e.kind) {
         case GeneralPoolKind::Effect: e.effect = ReadEffect(entry["effect"]); break;
         case GeneralPoolKind::BurningPatch:
             e.effect = ReadEffect(entry["effect"]);
-            e.damage = entry["damage"].PositiveNumber();
-            e.attackDelay = entry["attackDelay"].PositiveNumber();
-            e.radius = entry["radius"].PositiveNumber();
+            e.damage = entry["damage"].PositiveNumber(kMaxAmount);
+            e.attackDelay = entry["attackDelay"].NumberFrom(kMinAttackDelay, kMaxSeconds);
+            e.radius = entry["radius"].NumberFrom(kMinRadius, kMaxRadius);
             break;
         case GeneralPoolKind::Decoration:
         case GeneralPoolKind::Rock:
         case GeneralPoolKind::GroundPiece:
             e.color = entry["color"].ColorValue();
-            e.size = entry["size"].VectorValue();
+            e.size = entry["size"].VectorFrom(kMinSize, kMaxSize);
             break;
     }
     entry.Finish();
@@ -205,7 +253,7 @@ GeneralPoolEntry ReadGeneralEntry(const ContentValue& value, const size_t positi
 }
 
 BulletPoolEntry ReadBulletEntry(const ContentValue& value, const size_t position,
-                                const std::vector<GeneralPoolEntry>& general) {
+                                const std::vector<GeneralPoolEntry>& general, CopyBudget& copies) {
     ContentObject entry = value.Object();
     BulletPoolEntry b;
     b.index = ReadIndex(entry, position);
@@ -218,52 +266,52 @@ BulletPoolEntry ReadBulletEntry(const ContentValue& value, const size_t position
     if (position < std::size(kFixedBullets) && b.kind != kFixedBullets[position])
         kindValue.Expected(Quoted(BulletKindName(kFixedBullets[position])) + ": the shooters take bullet " +
                            std::to_string(position) + " as that kind");
-    b.count = entry["count"].NonNegativeInt();
-    b.speed = entry["speed"].PositiveNumber();
-    b.lifetime = entry["lifetime"].PositiveNumber();
-    b.radius = entry["radius"].PositiveNumber();
+    b.count = copies.Read(entry["count"]);
+    b.speed = entry["speed"].PositiveNumber(kMaxSpeed);
+    b.lifetime = entry["lifetime"].PositiveNumber(kMaxFlightSeconds);
+    b.radius = entry["radius"].NumberFrom(kMinRadius, kMaxRadius);
     b.color = entry["color"].ColorValue();
     b.emission = entry["emission"].ColorValue();
     b.glow = ReadEffect(entry["glow"]);
     const bool playerBullet = b.kind == BulletKind::PlayerStandard || b.kind == BulletKind::Chaining;
     if (playerBullet) {
         ContentValue effectValue = entry["effectIndex"];
-        b.effectIndex = effectValue.NonNegativeInt();
-        if (static_cast<size_t>(b.effectIndex) >= general.size() ||
+        b.effectIndex = effectValue.Int();
+        if (b.effectIndex < 0 || static_cast<size_t>(b.effectIndex) >= general.size() ||
             general[static_cast<size_t>(b.effectIndex)].kind != GeneralPoolKind::Effect)
             effectValue.Expected("the index of an \"effect\" entry of /general");
     }
     if (b.kind == BulletKind::Chaining) {
-        b.maxCounter = entry["maxCounter"].PositiveInt();
+        b.maxCounter = entry["maxCounter"].PositiveInt(kMaxChainHits);
         b.viewAngle = entry["viewAngle"].NumberFrom(0.0f, 360.0f);
     }
     entry.Finish();
     return b;
 }
 
-EnemyPoolEntry ReadEnemyPoolEntry(const ContentValue& value, const size_t position) {
+EnemyPoolEntry ReadEnemyPoolEntry(const ContentValue& value, const size_t position, CopyBudget& copies) {
     ContentObject entry = value.Object();
     EnemyPoolEntry e;
     e.index = ReadIndex(entry, position);
     e.name = entry["name"].Name();
     e.kind = entry["kind"].Name();
-    e.count = entry["count"].NonNegativeInt();
+    e.count = copies.Read(entry["count"]);
     entry.Finish();
     return e;
 }
 
-ParticlePoolEntry ReadParticleEntry(const ContentValue& value, const size_t position) {
+ParticlePoolEntry ReadParticleEntry(const ContentValue& value, const size_t position, CopyBudget& copies) {
     ContentObject entry = value.Object();
     ParticlePoolEntry p;
     p.index = ReadIndex(entry, position);
     p.name = entry["name"].Name();
-    p.count = entry["count"].NonNegativeInt();
+    p.count = copies.Read(entry["count"]);
     p.effect = ReadEffect(entry["effect"]);
     entry.Finish();
     return p;
 }
 
-BuffPoolEntry ReadBuffEntry(const ContentValue& value, const size_t position) {
+BuffPoolEntry ReadBuffEntry(const ContentValue& value, const size_t position, CopyBudget& copies) {
     ContentObject entry = value.Object();
     BuffPoolEntry b;
     b.index = ReadIndex(entry, position);
@@ -276,10 +324,10 @@ BuffPoolEntry ReadBuffEntry(const ContentValue& value, const size_t position) {
         typeValue.Expected("\"MONEY\": every kill drops buff 0 as money");
     if (position == 1 && b.type != BuffObject::Type::HEAL)
         typeValue.Expected("\"HEAL\": kills now and then drop buff 1 as a heal");
-    b.count = entry["count"].NonNegativeInt();
-    b.buffCount = entry["buffCount"].PositiveNumber();
-    b.moveSpeed = entry["moveSpeed"].PositiveNumber();
-    b.triggerRadius = entry["triggerRadius"].PositiveNumber();
+    b.count = copies.Read(entry["count"]);
+    b.buffCount = entry["buffCount"].PositiveNumber(kMaxAmount);
+    b.moveSpeed = entry["moveSpeed"].PositiveNumber(kMaxSpeed);
+    b.triggerRadius = entry["triggerRadius"].NumberFrom(kMinRadius, kMaxRadius);
     b.color = entry["color"].ColorValue();
     b.emission = entry["emission"].ColorValue();
     entry.Finish();
@@ -289,29 +337,32 @@ BuffPoolEntry ReadBuffEntry(const ContentValue& value, const size_t position) {
 PoolsContent ReadPools(const ContentValue& root) {
     ContentObject file = root.Object();
     PoolsContent pools;
+    CopyBudget copies;
 
     ContentValue generalValue = file["general"];
     const auto general = generalValue.Array(kLastFixedGeneralPool + 1);
-    for (size_t i = 0; i < general.size(); ++i) pools.general.push_back(ReadGeneralEntry(general[i], i));
+    for (size_t i = 0; i < general.size(); ++i)
+        pools.general.push_back(ReadGeneralEntry(general[i], i, copies));
 
     const auto bullets = file["bullets"].Array(std::size(kFixedBullets));
     for (size_t i = 0; i < bullets.size(); ++i)
-        pools.bullets.push_back(ReadBulletEntry(bullets[i], i, pools.general));
+        pools.bullets.push_back(ReadBulletEntry(bullets[i], i, pools.general, copies));
 
     const auto enemies = file["enemies"].Array(kMinEnemyPools);
-    for (size_t i = 0; i < enemies.size(); ++i) pools.enemies.push_back(ReadEnemyPoolEntry(enemies[i], i));
+    for (size_t i = 0; i < enemies.size(); ++i)
+        pools.enemies.push_back(ReadEnemyPoolEntry(enemies[i], i, copies));
 
     // The freezing skill takes particle pool 0.
     const auto particles = file["particles"].Array(1);
     for (size_t i = 0; i < particles.size(); ++i)
-        pools.particles.push_back(ReadParticleEntry(particles[i], i));
+        pools.particles.push_back(ReadParticleEntry(particles[i], i, copies));
 
     const auto buffs = file["buffs"].Array(2);
-    for (size_t i = 0; i < buffs.size(); ++i) pools.buffs.push_back(ReadBuffEntry(buffs[i], i));
+    for (size_t i = 0; i < buffs.size(); ++i) pools.buffs.push_back(ReadBuffEntry(buffs[i], i, copies));
 
     ContentObject molotov = file["molotov"].Object();
     pools.molotov.name = molotov["name"].Name();
-    pools.molotov.count = molotov["count"].NonNegativeInt();
+    pools.molotov.count = copies.Read(molotov["count"]);
     pools.molotov.color = molotov["color"].ColorValue();
     pools.molotov.emission = molotov["emission"].ColorValue();
     pools.molotov.flame = ReadEffect(molotov["flame"]);
@@ -319,9 +370,9 @@ PoolsContent ReadPools(const ContentValue& root) {
 
     ContentObject coin = file["coin"].Object();
     pools.coin.name = coin["name"].Name();
-    pools.coin.value = coin["value"].PositiveInt();
-    pools.coin.moveSpeed = coin["moveSpeed"].PositiveNumber();
-    pools.coin.radius = coin["radius"].PositiveNumber();
+    pools.coin.value = coin["value"].PositiveInt(static_cast<int>(kMaxAmount));
+    pools.coin.moveSpeed = coin["moveSpeed"].PositiveNumber(kMaxSpeed);
+    pools.coin.radius = coin["radius"].NumberFrom(kMinRadius, kMaxRadius);
     pools.coin.color = coin["color"].ColorValue();
     pools.coin.emission = coin["emission"].ColorValue();
     coin.Finish();
@@ -343,13 +394,15 @@ EnemyAttackContent ReadAttack(const ContentValue& value) {
                                                     {"MoliAttack", AttackKind::MoliAttack}});
     switch (attack.kind) {
         case AttackKind::FlyMinionAttack:
-            attack.bulletSpeed = object["bulletSpeed"].PositiveNumber();
+            attack.bulletSpeed = object["bulletSpeed"].PositiveNumber(kMaxSpeed);
             attack.fireGlow = ReadEffect(object["fireGlow"]);
             break;
-        case AttackKind::MoliAttack: attack.flameBallPos = object["flameBallPos"].VectorValue(); break;
+        case AttackKind::MoliAttack:
+            attack.flameBallPos = object["flameBallPos"].VectorFrom(-kMaxSize, kMaxSize);
+            break;
         case AttackKind::DashAttack:
             attack.dashAreaColor = object["dashAreaColor"].ColorValue();
-            attack.hitRadius = object["hitRadius"].PositiveNumber();
+            attack.hitRadius = object["hitRadius"].NumberFrom(kMinRadius, kMaxRadius);
             break;
         case AttackKind::BallAttack:
         case AttackKind::MinionAttack:
@@ -363,16 +416,17 @@ EnemyAttackContent ReadAttack(const ContentValue& value) {
 EnemyModelContent ReadModel(const ContentValue& value, const DeathKind death) {
     ContentObject object = value.Object();
     EnemyModelContent model;
-    model.scale = object["scale"].PositiveNumber();
+    model.scale = object["scale"].NumberFrom(kMinSize, kMaxSize);
     model.body = object["body"].ColorValue();
-    model.outline = object["outline"].NonNegativeNumber();
+    model.outline = object["outline"].NonNegativeNumber(kMaxOutline);
     model.outlineColor = object["outlineColor"].ColorValue();
     switch (death) {
         case DeathKind::MinionDeath:
         case DeathKind::EvilDeath:
         case DeathKind::FlyMinionDeath:
             model.horn = object["horn"].ColorValue();
-            model.hsv = object["hsv"].Number();
+            // The hit flash sets the saturation shift to -1 and restores this.
+            model.hsv = object["hsv"].NumberFrom(-1.0f, 1.0f);
             break;
         case DeathKind::Minion2Death:
             model.emission = object["emission"].ColorValue();
@@ -394,16 +448,16 @@ std::vector<EnemyData> ReadLevelTable(const ContentValue& value) {
         ContentObject row = rowValue.Object();
         EnemyData data;
         ContentValue levelValue = row["level"];
-        data.level = levelValue.PositiveInt();
+        data.level = levelValue.PositiveInt(kMaxLevel);
         // Scaling picks the last row not above the stored level, so the table must start at level 1 and
         // climb.
         if (rows.empty() && data.level != 1) levelValue.Expected("1: the first row is for level 1");
         if (!rows.empty() && data.level <= rows.back().level)
             levelValue.Expected("a level above " + std::to_string(rows.back().level) +
                                 " (rows in ascending order)");
-        data.hp = row["hp"].PositiveNumber();
-        data.damage = row["damage"].NonNegativeNumber();
-        data.moveSpeed = row["moveSpeed"].NonNegativeNumber();
+        data.hp = row["hp"].PositiveNumber(kMaxAmount);
+        data.damage = row["damage"].NonNegativeNumber(kMaxAmount);
+        data.moveSpeed = row["moveSpeed"].NonNegativeNumber(kMaxSpeed);
         row.Finish();
         rows.push_back(data);
     }
@@ -427,18 +481,18 @@ std::vector<EnemyKind> ReadEnemies(const ContentValue& root, const PoolsContent&
                                                        {"Minion2Death", DeathKind::Minion2Death},
                                                        {"MinionDevilDeath", DeathKind::MinionDevilDeath}});
         ContentValue poolValue = object["poolIndex"];
-        kind.poolIndex = poolValue.NonNegativeInt();
-        if (static_cast<size_t>(kind.poolIndex) >= pools.enemies.size() ||
+        kind.poolIndex = poolValue.Int();
+        if (kind.poolIndex < 0 || static_cast<size_t>(kind.poolIndex) >= pools.enemies.size() ||
             pools.enemies[static_cast<size_t>(kind.poolIndex)].kind != kind.name)
             poolValue.Expected("the index of the enemy pool of \"" + kind.name + "\" in content/pools.json");
         kind.state = object["state"].OneOf<EnemyController::State>(
             {{"FIGHT", EnemyController::State::FIGHT}, {"WAIT", EnemyController::State::WAIT}});
-        kind.attackRange = object["attackRange"].PositiveNumber();
-        kind.attackDelay = object["attackDelay"].PositiveNumber();
-        kind.experience = object["experience"].NonNegativeNumber();
-        kind.colliderRadius = object["colliderRadius"].PositiveNumber();
-        kind.mass = object["mass"].PositiveNumber();
-        kind.drag = object["drag"].NonNegativeNumber();
+        kind.attackRange = object["attackRange"].PositiveNumber(kMaxReach);
+        kind.attackDelay = object["attackDelay"].NumberFrom(kMinAttackDelay, kMaxSeconds);
+        kind.experience = object["experience"].NonNegativeNumber(kMaxAmount);
+        kind.colliderRadius = object["colliderRadius"].NumberFrom(kMinRadius, kMaxRadius);
+        kind.mass = object["mass"].NumberFrom(kMinMass, kMaxMass);
+        kind.drag = object["drag"].NonNegativeNumber(kMaxDrag);
         kind.model = ReadModel(object["model"], kind.death);
         kind.levels = ReadLevelTable(object["levels"]);
         object.Finish();
@@ -478,9 +532,9 @@ SkillType::Type ReadSkillType(const ContentValue& value) {
 LevelData ReadLevel(const ContentValue& value, const std::vector<EnemyKind>& kinds) {
     ContentObject object = value.Object();
     LevelData level;
-    level.level = object["level"].PositiveInt();
-    level.maxPlayerLevel = object["maxPlayerLevel"].PositiveInt();
-    level.levelTime = object["levelTime"].NonNegativeNumber();
+    level.level = object["level"].PositiveInt(kMaxLevel);
+    level.maxPlayerLevel = object["maxPlayerLevel"].PositiveInt(kMaxLevel);
+    level.levelTime = object["levelTime"].NonNegativeNumber(kMaxSeconds);
     ContentValue bossValue = object["hasBoss"];
     level.hasBoss = bossValue.Bool();
     // A boss level would never end until the final boss sequence exists.
@@ -497,7 +551,7 @@ LevelData ReadLevel(const ContentValue& value, const std::vector<EnemyKind>& kin
                                        [&](const EnemyKind& k) { return k.name == data.enemy; });
         if (kind == kinds.end()) enemyValue.Expected("the name of an enemy kind in content/enemies.json");
         data.poolIndex = kind->poolIndex;
-        data.count = entry["count"].NonNegativeInt();
+        data.count = entry["count"].NonNegativeInt(kMaxSpawnBatch);
         putsAnyIntoPlay = putsAnyIntoPlay || data.count > 0;
         entry.Finish();
         level.enemies.push_back(data);
@@ -509,14 +563,14 @@ LevelData ReadLevel(const ContentValue& value, const std::vector<EnemyKind>& kin
         ContentObject stage = stageValue.Object();
         StageData data;
         ContentValue quotaValue = stage["stageEnemyCount"];
-        data.stageEnemyCount = quotaValue.PositiveInt();
+        data.stageEnemyCount = quotaValue.PositiveInt(kMaxQuota);
         // Quotas are running totals of the run's kills.
         if (!level.stageDatas.empty() && data.stageEnemyCount <= level.stageDatas.back().stageEnemyCount)
             quotaValue.Expected("a quota above the previous stage's " +
                                 std::to_string(level.stageDatas.back().stageEnemyCount) +
                                 " (quotas are running totals)");
         data.stageName = stage["stageName"].Name();
-        data.maxEnemyCount = stage["maxEnemyCount"].PositiveInt();
+        data.maxEnemyCount = stage["maxEnemyCount"].PositiveInt(kMaxLiveEnemies);
         stage.Finish();
         level.stageDatas.push_back(data);
     }
@@ -529,8 +583,8 @@ LevelData ReadLevel(const ContentValue& value, const std::vector<EnemyKind>& kin
         for (const SkillLevelData& other : level.skillLevelDatas)
             if (other.skilltype == data.skilltype)
                 skillValue.Expected("a skill not capped earlier in this level");
-        data._skillMaxLevel = cap["maxLevel"].Int();
-        data._skillAmount = cap["amount"].Number();
+        data._skillMaxLevel = cap["maxLevel"].NonNegativeInt(kMaxLevel);
+        data._skillAmount = cap["amount"].NumberFrom(-kMaxAmount, kMaxAmount);
         cap.Finish();
         level.skillLevelDatas.push_back(data);
     }
@@ -560,8 +614,8 @@ std::vector<int> ReadGroundIndexes(const ContentValue& value, const PoolsContent
                                    const GeneralPoolKind wanted) {
     std::vector<int> indexes;
     for (const ContentValue& element : value.Array(1)) {
-        const int index = element.NonNegativeInt();
-        if (static_cast<size_t>(index) >= pools.general.size() ||
+        const int index = element.Int();
+        if (index < 0 || static_cast<size_t>(index) >= pools.general.size() ||
             pools.general[static_cast<size_t>(index)].kind != wanted)
             element.Expected(std::string("the index of a \"") + GeneralKindName(wanted) +
                              "\" entry of /general in content/pools.json");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "content/ContentError.h"
 #include "content/ContentObject.h"
@@ -32,6 +33,24 @@ std::string FormatNumber(const float value) {
     return text;
 }
 
+// The value as a whole number, if it is one and fits 64 bits.
+std::optional<int64_t> IntegerOf(const nlohmann::json* json) {
+    if (!json || !json->is_number_integer()) return std::nullopt;
+    if (json->is_number_unsigned() &&
+        json->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        return std::nullopt;
+    return json->get<int64_t>();
+}
+
+// The value as a float, if it is a number a float holds. Bounds are then compared in float, so an
+// authored 0.05 meets a bound written as 0.05f.
+std::optional<float> FloatOf(const nlohmann::json* json) {
+    if (!json || !json->is_number()) return std::nullopt;
+    const double value = json->get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(value);
+}
+
 }  // namespace
 
 ContentValue::ContentValue(const std::string& file, const nlohmann::json* json, std::string path)
@@ -46,64 +65,39 @@ void ContentValue::Expected(const std::string& what) const {
 void ContentValue::Fail(const std::string& message) const { throw ContentError(*fileName, pointer, message); }
 
 int ContentValue::Int() const {
-    if (json && json->is_number_integer()) {
-        if (json->is_number_unsigned()) {
-            const auto value = json->get<uint64_t>();
-            if (value <= static_cast<uint64_t>(std::numeric_limits<int>::max()))
-                return static_cast<int>(value);
-        } else {
-            const auto value = json->get<int64_t>();
-            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
-                return static_cast<int>(value);
-        }
-    }
+    if (const std::optional<int64_t> value = IntegerOf(json);
+        value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max())
+        return static_cast<int>(*value);
     Expected("an integer");
 }
 
-int ContentValue::PositiveInt() const {
-    if (json && json->is_number_integer() && json->get<int64_t>() > 0 &&
-        json->get<int64_t>() <= std::numeric_limits<int>::max())
-        return static_cast<int>(json->get<int64_t>());
-    Expected("a positive integer");
+int ContentValue::PositiveInt(const int max) const {
+    if (const std::optional<int64_t> value = IntegerOf(json); value && *value > 0 && *value <= max)
+        return static_cast<int>(*value);
+    Expected("a positive integer up to " + std::to_string(max));
 }
 
-int ContentValue::NonNegativeInt() const {
-    if (json && json->is_number_integer() && json->get<int64_t>() >= 0 &&
-        json->get<int64_t>() <= std::numeric_limits<int>::max())
-        return static_cast<int>(json->get<int64_t>());
-    Expected("a non-negative integer");
+int ContentValue::NonNegativeInt(const int max) const {
+    if (const std::optional<int64_t> value = IntegerOf(json); value && *value >= 0 && *value <= max)
+        return static_cast<int>(*value);
+    Expected("a non-negative integer up to " + std::to_string(max));
 }
 
-float ContentValue::Number() const {
-    if (json && json->is_number()) {
-        const double value = json->get<double>();
-        if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
-            return static_cast<float>(value);
-    }
-    Expected("a number");
+float ContentValue::PositiveNumber(const float max) const {
+    if (const std::optional<float> value = FloatOf(json); value && *value > 0.0f && *value <= max)
+        return *value;
+    Expected("a positive number up to " + FormatNumber(max));
 }
 
-float ContentValue::PositiveNumber() const {
-    if (json && json->is_number()) {
-        const double value = json->get<double>();
-        if (value > 0.0 && value <= std::numeric_limits<float>::max()) return static_cast<float>(value);
-    }
-    Expected("a positive number");
-}
-
-float ContentValue::NonNegativeNumber() const {
-    if (json && json->is_number()) {
-        const double value = json->get<double>();
-        if (value >= 0.0 && value <= std::numeric_limits<float>::max()) return static_cast<float>(value);
-    }
-    Expected("a non-negative number");
+float ContentValue::NonNegativeNumber(const float max) const {
+    if (const std::optional<float> value = FloatOf(json); value && *value >= 0.0f && *value <= max)
+        return *value;
+    Expected("a non-negative number up to " + FormatNumber(max));
 }
 
 float ContentValue::NumberFrom(const float min, const float max) const {
-    if (json && json->is_number()) {
-        const double value = json->get<double>();
-        if (value >= min && value <= max) return static_cast<float>(value);
-    }
+    if (const std::optional<float> value = FloatOf(json); value && *value >= min && *value <= max)
+        return *value;
     Expected("a number from " + FormatNumber(min) + " to " + FormatNumber(max));
 }
 
@@ -135,22 +129,18 @@ Color ContentValue::ColorValue() const {
     Expected("a colour: an array of 3 or 4 numbers from 0 to 1");
 }
 
-Vector3 ContentValue::VectorValue() const {
+Vector3 ContentValue::VectorFrom(const float min, const float max) const {
     if (json && json->is_array() && json->size() == 3) {
         float axes[3] = {};
         bool valid = true;
-        for (size_t i = 0; i < 3; ++i) {
-            const nlohmann::json& axis = (*json)[i];
-            if (!axis.is_number() || !std::isfinite(axis.get<double>()) ||
-                std::fabs(axis.get<double>()) > std::numeric_limits<float>::max()) {
-                valid = false;
-                break;
-            }
-            axes[i] = axis.get<float>();
+        for (size_t i = 0; i < 3 && valid; ++i) {
+            const std::optional<float> axis = FloatOf(&(*json)[i]);
+            valid = axis && *axis >= min && *axis <= max;
+            if (valid) axes[i] = *axis;
         }
         if (valid) return {axes[0], axes[1], axes[2]};
     }
-    Expected("an array of 3 numbers");
+    Expected("an array of 3 numbers from " + FormatNumber(min) + " to " + FormatNumber(max));
 }
 
 std::vector<ContentValue> ContentValue::Array(const size_t minCount) const {

@@ -34,20 +34,21 @@ public:
     // Stops the load at this value with a message of its own (cross-checks).
     [[noreturn]] void Fail(const std::string& message) const;
 
+    // Any integer; for indices that a cross-check then tests against their list.
     int Int() const;
-    int PositiveInt() const;
-    int NonNegativeInt() const;
-    float Number() const;
-    float PositiveNumber() const;
-    float NonNegativeNumber() const;
+    // Counts and amounts carry the largest value the game can hold, which the message names.
+    int PositiveInt(int max) const;
+    int NonNegativeInt(int max) const;
+    float PositiveNumber(float max) const;
+    float NonNegativeNumber(float max) const;
     float NumberFrom(float min, float max) const;
     bool Bool() const;
     // A string with at least one character.
     std::string Name() const;
     // Three or four numbers from 0 to 1 (alpha 1 when left out).
     Color ColorValue() const;
-    // Three numbers.
-    Vector3 VectorValue() const;
+    // Three numbers, each from `min` to `max`.
+    Vector3 VectorFrom(float min, float max) const;
     std::vector<ContentValue> Array(size_t minCount = 0) const;
     std::vector<ContentValue> ArrayOfSize(size_t minCount, size_t maxCount) const;
     ContentObject Object() const;

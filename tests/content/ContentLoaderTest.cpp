@@ -11,6 +11,11 @@
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
 #include "content/EmbeddedContent.h"
+#include "content/GameScenes.h"
+#include "content/models/MeshBuilder.h"
+#include "content/models/ModelRecipes.h"
+#include "platform/core/Engine.h"
+#include "run/GameManager.h"
 
 namespace wb {
 namespace {
@@ -116,13 +121,14 @@ TEST(ContentLoader, EachLevelAsksMoreThanTheOneBefore) {
 TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
     const std::vector<BrokenCase> cases = {
         {"zero cap", "content/levels.json", Set("/levels/3/stages/1/maxEnemyCount", 0),
-         "content/levels.json: /levels/3/stages/1/maxEnemyCount: expected a positive integer"},
+         "content/levels.json: /levels/3/stages/1/maxEnemyCount: expected a positive integer up to 200"},
         {"cap as text", "content/levels.json", Set("/levels/3/stages/1/maxEnemyCount", "5"),
-         "content/levels.json: /levels/3/stages/1/maxEnemyCount: expected a positive integer"},
+         "content/levels.json: /levels/3/stages/1/maxEnemyCount: expected a positive integer up to 200"},
         {"cap as fraction", "content/levels.json", Set("/levels/3/stages/1/maxEnemyCount", 2.5),
-         "content/levels.json: /levels/3/stages/1/maxEnemyCount: expected a positive integer"},
+         "content/levels.json: /levels/3/stages/1/maxEnemyCount: expected a positive integer up to 200"},
         {"cap missing", "content/levels.json", Remove("/levels/3/stages/1/maxEnemyCount"),
-         "content/levels.json: /levels/3/stages/1/maxEnemyCount: missing; expected a positive integer"},
+         "content/levels.json: /levels/3/stages/1/maxEnemyCount: missing; expected a positive integer up to "
+         "200"},
         {"misspelt member", "content/levels.json", Set("/levels/0/stages/0/maxEnemyCont", 4),
          "content/levels.json: /levels/0/stages/0/maxEnemyCont: unknown member"},
         {"quota not rising", "content/levels.json",
@@ -169,7 +175,7 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
          "content/enemies.json: /kinds/0/attack/type: expected one of \"BallAttack\", \"MinionAttack\", "
          "\"MinionDevilAttack\", \"DashAttack\", \"FlyMinionAttack\", \"MoliAttack\""},
         {"fly attack without bullet speed", "content/enemies.json", Remove("/kinds/2/attack/bulletSpeed"),
-         "content/enemies.json: /kinds/2/attack/bulletSpeed: missing; expected a positive number"},
+         "content/enemies.json: /kinds/2/attack/bulletSpeed: missing; expected a positive number up to 1000"},
         {"colour its death does not use", "content/enemies.json", Set("/kinds/3/model/hsv", 0),
          "content/enemies.json: /kinds/3/model/hsv: unknown member"},
         {"level table not from 1", "content/enemies.json", Set("/kinds/1/levels/0/level", 2),
@@ -225,15 +231,146 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
         {"theme without rocks", "content/ground.json", Set("/themes/2/groundIndexes", json::array()),
          "content/ground.json: /themes/2/groundIndexes: expected a non-empty array"},
         {"negative speed", "content/hero.json", Set("/hero/moveSpeed", -1),
-         "content/hero.json: /hero/moveSpeed: expected a positive number"},
+         "content/hero.json: /hero/moveSpeed: expected a positive number up to 1000"},
         {"no hit sounds", "content/hero.json", Set("/hero/hitSounds", json::array()),
-         "content/hero.json: /hero/hitSounds: expected a non-empty array"},
+         "content/hero.json: /hero/hitSounds: expected an array of 1 to 16 elements"},
         {"hero not an object", "content/hero.json", Set("/hero", json::array()),
          "content/hero.json: /hero: expected an object"},
         {"root not an object", "content/hero.json", [](json& j) { j = json::array(); },
          "content/hero.json: expected an object"},
     };
     for (const BrokenCase& c : cases) EXPECT_EQ(LoadError(WithChange(c.file, c.mutate)), c.message) << c.what;
+}
+
+// Values of the right type and sign that no phone could play: each one alone would allocate gigabytes,
+// spin a loop without end or collapse a mesh, so the loader refuses it and names its bound.
+TEST(ContentLoader, ValuesPastWhatAPhoneHoldsAreRefused) {
+    constexpr int kIntMax = 2147483647;
+    const auto setAllGeneralCounts = [](const int count) {
+        return [count](json& j) {
+            for (json& entry : j["general"]) entry["count"] = count;
+        };
+    };
+    const std::vector<BrokenCase> cases = {
+        {"particles of one effect", "content/pools.json", Set("/general/0/effect/maxParticles", kIntMax),
+         "content/pools.json: /general/0/effect/maxParticles: expected a positive integer up to 1000"},
+        {"burst of one effect", "content/hero.json", Set("/hero/healParticle/burstCount", kIntMax),
+         "content/hero.json: /hero/healParticle/burstCount: expected a non-negative integer up to 1000"},
+        {"emission rate", "content/pools.json", Set("/general/9/effect/emissionRate", 1e30),
+         "content/pools.json: /general/9/effect/emissionRate: expected a non-negative number up to 1000"},
+        {"particle lifetime", "content/enemies.json", Set("/kinds/1/model/hornParticle/startLifetime", 1e30),
+         "content/enemies.json: /kinds/1/model/hornParticle/startLifetime: expected a positive number up to "
+         "60"},
+        {"copies of a general pool", "content/pools.json", Set("/general/3/count", kIntMax - 100),
+         "content/pools.json: /general/3/count: expected a non-negative integer up to 1000"},
+        {"copies of an enemy pool", "content/pools.json", Set("/enemies/0/count", kIntMax),
+         "content/pools.json: /enemies/0/count: expected a non-negative integer up to 1000"},
+        {"copies of the fire bomb", "content/pools.json", Set("/molotov/count", 100000),
+         "content/pools.json: /molotov/count: expected a non-negative integer up to 1000"},
+        {"copies past 64 bits", "content/pools.json", Set("/buffs/0/count", 18446744073709551615ull),
+         "content/pools.json: /buffs/0/count: expected a non-negative integer up to 1000"},
+        {"copies of all pools together", "content/pools.json", setAllGeneralCounts(999),
+         "content/pools.json: /general/10/count: expected at most 10: all pools together make at most 10000 "
+         "copies"},
+        {"live enemies of a stage", "content/levels.json", Set("/levels/9/stages/4/maxEnemyCount", kIntMax),
+         "content/levels.json: /levels/9/stages/4/maxEnemyCount: expected a positive integer up to 200"},
+        {"spawn-plan count", "content/levels.json", Set("/levels/0/enemies/0/count", kIntMax),
+         "content/levels.json: /levels/0/enemies/0/count: expected a non-negative integer up to 1000"},
+        {"stage quota", "content/levels.json", Set("/levels/9/stages/4/stageEnemyCount", kIntMax),
+         "content/levels.json: /levels/9/stages/4/stageEnemyCount: expected a positive integer up to "
+         "1000000"},
+        {"level number", "content/levels.json", Set("/levels/9/level", kIntMax),
+         "content/levels.json: /levels/9/level: expected a positive integer up to 10000"},
+        {"skill cap", "content/levels.json", Set("/levels/0/skillCaps/0/maxLevel", kIntMax),
+         "content/levels.json: /levels/0/skillCaps/0/maxLevel: expected a non-negative integer up to 10000"},
+        {"skill amount", "content/levels.json", Set("/levels/0/skillCaps/0/amount", -1e30),
+         "content/levels.json: /levels/0/skillCaps/0/amount: expected a number from -1000000 to 1000000"},
+        {"bullet radius", "content/pools.json", Set("/bullets/0/radius", 1e19),
+         "content/pools.json: /bullets/0/radius: expected a number from 0.05 to 50"},
+        {"burning patch radius", "content/pools.json", Set("/general/9/radius", 1e19),
+         "content/pools.json: /general/9/radius: expected a number from 0.05 to 50"},
+        {"coin radius too small for a mesh", "content/pools.json", Set("/coin/radius", 0.0001),
+         "content/pools.json: /coin/radius: expected a number from 0.05 to 50"},
+        {"pickup trigger radius", "content/pools.json", Set("/buffs/1/triggerRadius", 1e30),
+         "content/pools.json: /buffs/1/triggerRadius: expected a number from 0.05 to 50"},
+        {"decoration size", "content/pools.json", Set("/general/1/size", json::array({0.6, 1e30, 0.6})),
+         "content/pools.json: /general/1/size: expected an array of 3 numbers from 0.01 to 100"},
+        {"flat ground piece", "content/pools.json", Set("/general/14/size", json::array({6, 0, 6})),
+         "content/pools.json: /general/14/size: expected an array of 3 numbers from 0.01 to 100"},
+        {"bullet speed", "content/pools.json", Set("/bullets/2/speed", 1e30),
+         "content/pools.json: /bullets/2/speed: expected a positive number up to 1000"},
+        {"bullet lifetime", "content/pools.json", Set("/bullets/1/lifetime", 1e9),
+         "content/pools.json: /bullets/1/lifetime: expected a positive number up to 60"},
+        {"chain hits", "content/pools.json", Set("/bullets/3/maxCounter", kIntMax),
+         "content/pools.json: /bullets/3/maxCounter: expected a positive integer up to 100"},
+        {"money of a pickup", "content/pools.json", Set("/buffs/0/buffCount", 1e12),
+         "content/pools.json: /buffs/0/buffCount: expected a positive number up to 1000000"},
+        {"coin value", "content/pools.json", Set("/coin/value", kIntMax),
+         "content/pools.json: /coin/value: expected a positive integer up to 1000000"},
+        {"hero look radius", "content/hero.json", Set("/hero/lookRadius", 1e30),
+         "content/hero.json: /hero/lookRadius: expected a positive number up to 200"},
+        {"hero collider", "content/hero.json", Set("/hero/colliderRadius", 1e19),
+         "content/hero.json: /hero/colliderRadius: expected a number from 0.05 to 50"},
+        {"hero fire interval", "content/hero.json", Set("/hero/attackDelay", 1e-30),
+         "content/hero.json: /hero/attackDelay: expected a number from 0.05 to 3600"},
+        {"hero flight trails", "content/hero.json", Set("/hero/flyParticleCount", 1000000),
+         "content/hero.json: /hero/flyParticleCount: expected a non-negative integer up to 16"},
+        {"hero hit sounds", "content/hero.json",
+         Set("/hero/hitSounds", json::array({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
+                                             "n", "o", "p", "q"})),
+         "content/hero.json: /hero/hitSounds: expected an array of 1 to 16 elements"},
+        {"camera distance", "content/hero.json", Set("/camera/offset", json::array({0, 1e30, -11})),
+         "content/hero.json: /camera/offset: expected an array of 3 numbers from -1000 to 1000"},
+        {"enemy mass", "content/enemies.json", Set("/kinds/0/mass", 1e-30),
+         "content/enemies.json: /kinds/0/mass: expected a number from 0.01 to 10000"},
+        {"enemy attack range", "content/enemies.json", Set("/kinds/4/attackRange", 1e30),
+         "content/enemies.json: /kinds/4/attackRange: expected a positive number up to 200"},
+        {"enemy model scale", "content/enemies.json", Set("/kinds/0/model/scale", 1e19),
+         "content/enemies.json: /kinds/0/model/scale: expected a number from 0.01 to 100"},
+        {"enemy saturation", "content/enemies.json", Set("/kinds/0/model/hsv", 1e30),
+         "content/enemies.json: /kinds/0/model/hsv: expected a number from -1 to 1"},
+        {"enemy hit points", "content/enemies.json", Set("/kinds/0/levels/0/hp", 1e30),
+         "content/enemies.json: /kinds/0/levels/0/hp: expected a positive number up to 1000000"},
+    };
+    for (const BrokenCase& c : cases) EXPECT_EQ(LoadError(WithChange(c.file, c.mutate)), c.message) << c.what;
+}
+
+// The bounds themselves are safe: content at them loads, every model builds and a run plays with the
+// spawner yielding to the frame.
+TEST(ContentLoader, ContentAtItsBoundsBuildsAndPlays) {
+    std::vector<ContentFile> files = WithChange("content/pools.json", [](json& j) {
+        j["enemies"][0]["count"] = 1000;
+        json& burst = j["general"][0]["effect"];
+        burst["maxParticles"] = 1000;
+        burst["burstCount"] = 1000;
+        burst["emissionRate"] = 1000;
+        j["general"][1]["size"] = json::array({0.01, 100, 0.01});
+        j["general"][9]["radius"] = 0.05;
+        j["bullets"][0]["radius"] = 50;
+        j["coin"]["radius"] = 0.05;
+    });
+    for (ContentFile& file : files) {
+        if (file.name != "content/levels.json") continue;
+        json levels = json::parse(file.text);
+        for (json& entry : levels["levels"][0]["enemies"]) entry["count"] = 1000;
+        levels["levels"][0]["stages"][0]["maxEnemyCount"] = 200;
+        file.text = levels.dump();
+    }
+    const Content content = ContentLoader::Load(files);
+
+    for (const ModelRecipe& recipe : ModelRecipes::All(content)) {
+        MeshBuilder builder;
+        recipe.build(builder);
+        EXPECT_GT(builder.triangleCount(), 0) << recipe.name;
+    }
+
+    Engine engine;
+    engine.random().SetSeed(3);
+    RegisterGameScenes(engine, content);
+    engine.scenes().LoadScene(kGameSceneName);
+    for (int frame = 0; frame < 120; ++frame) engine.Step(Engine::kDefaultFrameTime);
+    EXPECT_GT(GameManager::gm->enemies.size(), 15u);
+    EXPECT_LE(GameManager::gm->enemies.size(), 200u);
 }
 
 TEST(ContentLoader, JsonPointerEscapesMemberNames) {

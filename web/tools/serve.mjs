@@ -1,12 +1,14 @@
 // Serves the built page (build/web/site) over HTTP, for `./play --web` and the browser tests. Only files
 // inside the site folder are served, only to GET and HEAD; responses are compressed when the browser
 // takes gzip, and marked for revalidation (with an ETag, so an unchanged file costs a 304) so that a new
-// build is seen at once while the service worker fills its offline copy without a second download.
+// build is seen at once while the service worker fills its offline copy without a second download. No
+// request can stop it (with --lan anyone on the network may send one): a malformed one is answered 400, a
+// file gone by the time it is read 404, any other fault 500.
 //
 //   node web/tools/serve.mjs --root DIR [--port N] [--lan]
 import { createHash } from "node:crypto";
 import { createServer } from "node:http";
-import { readFileSync, realpathSync, statSync } from "node:fs";
+import { closeSync, constants, fstatSync, openSync, readFileSync, realpathSync, statSync } from "node:fs";
 import { networkInterfaces } from "node:os";
 import { extname, join, resolve, sep } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -43,37 +45,81 @@ function fileFor(root, urlPath) {
   }
 }
 
+// The path of a request's target, an origin form ("/a?b") or an absolute one ("http://host/a"); null when
+// the target is no URL at all (a broken host, port or escape), which no request may turn into a crash.
+function pathOf(target) {
+  try {
+    return new URL(target, "http://localhost").pathname;
+  } catch {
+    return null;
+  }
+}
+
+// Errors that mean the file checked a moment ago is no longer a file there: removed, its folder replaced,
+// or turned into a link (which O_NOFOLLOW refuses to follow out of the folder).
+const vanished = new Set(["ENOENT", "ENOTDIR", "ELOOP", "EISDIR"]);
+
 // Starts serving; resolves to { server, url } once listening. Port 0 takes a free port.
-export function startServer({ root, port = 8080, host = "127.0.0.1" }) {
+// `betweenCheckAndRead(file)` runs after a request's file is found and before it is opened: tests use it to
+// change the folder in that moment.
+export function startServer({ root, port = 8080, host = "127.0.0.1", betweenCheckAndRead = () => {} }) {
   const siteRoot = realpathSync(resolve(root));
-  // Files are small and few: tagged and compressed once per change of their modification time.
+  // Files are small and few: tagged and compressed once per version (inode, size, modification time).
   const prepared = new Map();
+  // The file's entry, read through one descriptor so the bytes are those of the file checked; null when it
+  // vanished since the check.
   const prepare = (file) => {
-    const modified = statSync(file).mtimeMs;
-    const known = prepared.get(file);
-    if (known && known.modified === modified) return known;
-    const body = readFileSync(file);
-    const entry = {
-      modified,
-      body,
-      etag: '"' + createHash("sha256").update(body).digest("hex").slice(0, 32) + '"',
-      gzipped: null,
-    };
-    prepared.set(file, entry);
-    return entry;
+    let descriptor;
+    try {
+      descriptor = openSync(file, constants.O_RDONLY | (constants.O_NOFOLLOW ?? 0));
+    } catch (error) {
+      if (vanished.has(error.code)) return null;
+      throw error;
+    }
+    try {
+      const stats = fstatSync(descriptor);
+      if (!stats.isFile()) return null;
+      const version = `${stats.ino}:${stats.size}:${stats.mtimeMs}`;
+      const known = prepared.get(file);
+      if (known && known.version === version) return known;
+      const body = readFileSync(descriptor);
+      const entry = {
+        version,
+        body,
+        etag: '"' + createHash("sha256").update(body).digest("hex").slice(0, 32) + '"',
+        gzipped: null,
+      };
+      prepared.set(file, entry);
+      return entry;
+    } finally {
+      closeSync(descriptor);
+    }
   };
-  const server = createServer((request, response) => {
+  const notFound = (response) =>
+    response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("not found\n");
+  const answer = (request, response) => {
     if (request.method !== "GET" && request.method !== "HEAD") {
       response.writeHead(405, { Allow: "GET, HEAD" }).end();
       return;
     }
-    const file = fileFor(siteRoot, new URL(request.url, "http://localhost").pathname);
+    const path = pathOf(request.url);
+    if (path === null) {
+      response.writeHead(400, { "Content-Type": "text/plain; charset=utf-8" }).end("bad request\n");
+      return;
+    }
+    const file = fileFor(siteRoot, path);
     if (!file) {
-      response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("not found\n");
+      notFound(response);
+      return;
+    }
+    betweenCheckAndRead(file);
+    const entry = prepare(file);
+    if (!entry) {
+      prepared.delete(file);
+      notFound(response);
       return;
     }
     const type = types[extname(file)] || "application/octet-stream";
-    const entry = prepare(file);
     const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] || "") && type !== "image/png";
     // One tag per form of the body, so a cache never takes the compressed bytes for the plain ones.
     const etag = gzip ? entry.etag.replace(/"$/, '-gz"') : entry.etag;
@@ -97,10 +143,26 @@ export function startServer({ root, port = 8080, host = "127.0.0.1" }) {
     headers["Content-Length"] = body.length;
     response.writeHead(200, headers);
     response.end(request.method === "HEAD" ? undefined : body);
+  };
+  // No request may end the server: whatever goes wrong answering one is that request's 500 (or, once the
+  // answer has begun, its closed connection), and a stream that fails is closed alone.
+  const server = createServer((request, response) => {
+    request.on("error", () => response.destroy());
+    response.on("error", () => response.destroy());
+    try {
+      answer(request, response);
+    } catch (error) {
+      console.error(`serve: ${request.method} ${request.url}: ${error.message}`);
+      if (response.headersSent) response.destroy();
+      else response.writeHead(500, { "Content-Type": "text/plain; charset=utf-8" }).end("server error\n");
+    }
   });
   return new Promise((resolveStart, rejectStart) => {
     server.once("error", rejectStart);
     server.listen(port, host, () => {
+      server.off("error", rejectStart);
+      // Once listening, a failure to take a connection (too many open files) costs that connection only.
+      server.on("error", (error) => console.error(`serve: ${error.message}`));
       const actual = server.address().port;
       const shown = host === "0.0.0.0" || host === "::" ? "127.0.0.1" : host;
       resolveStart({ server, url: `http://${shown}:${actual}/` });
