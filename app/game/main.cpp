@@ -21,7 +21,6 @@
 #include "common/CommandLine.h"
 #include "common/LoadContent.h"
 #include "content/GameScenes.h"
-#include "content/RunTracker.h"
 #include "game/PngFile.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
@@ -187,13 +186,14 @@ int main(int argc, char** argv) {
     std::unique_ptr<wb::OpenAlAudioBackend> sound = screenshotRun ? nullptr : wb::OpenAlAudioBackend::Open();
     if (sound) engine.audio().SetBackend(sound.get());
 
-    wb::RunTracker run(engine, false);
     wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = options.stress});
     engine.scenes().LoadScene(wb::kGameSceneName);
 
     // --- loop ------------------------------------------------------------------------------------------
     double last = window->Now();
-    while (!window->ShouldClose() && (options.frames == 0 || run.frames() < options.frames)) {
+    // Frames of the whole session, across restarts.
+    int frames = 0;
+    while (!window->ShouldClose() && (options.frames == 0 || frames < options.frames)) {
         wb::Screen& screen = engine.screen();
         screen.width = offscreen ? offscreen->width() : window->framebufferWidth();
         screen.height = offscreen ? offscreen->height() : window->framebufferHeight();
@@ -204,10 +204,10 @@ int main(int argc, char** argv) {
         const double now = window->Now();
         engine.Step(screenshotRun ? kScreenshotFrameTime : static_cast<float>(now - last));
         last = now;
-        run.AfterFrame();
+        ++frames;
 
         if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
-        const bool lastFrame = options.frames > 0 && run.frames() >= options.frames;
+        const bool lastFrame = options.frames > 0 && frames >= options.frames;
         if (lastFrame && screenshotRun) {
             const wb::RenderedFrame frame = wb::GlRenderer::ReadPixels(screen.width, screen.height);
             if (!wb::app::WritePng(options.screenshot, frame)) {

@@ -1,6 +1,5 @@
 #include "content/HeroBuilder.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -13,8 +12,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
-#include "platform/math/Mathf.h"
-#include "platform/math/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/BlobShadow.h"
@@ -134,17 +131,12 @@ PlayerController& HeroBuilder::Build(Scene& scene, const HeroContent& hero) {
     // Played on a heal, not when the hero appears.
     healParticle.playOnAwake = false;
 
-    // The health bar is a billboard: its holder turns about the vertical toward the camera, and the canvas
-    // on it is turned to face the way the camera looks (a canvas reads for a camera looking along its
-    // forward axis), tilted by the camera's pitch so the bar is seen whole rather than foreshortened.
-    const Vector3 towardCamera{hero.camera.offset.x, 0.0f, hero.camera.offset.z};
+    // The health bar is a billboard: its holder takes the camera's rotation, so the canvas on it (which reads
+    // for a camera looking along its forward axis) lies square to the image, its long edge level.
     GameObject& billboard = TemplateParts::Child(scene, root, "hpBillboard", kHealthBarPosition);
-    billboard.transform().SetLocalRotation(Quaternion::LookRotation(towardCamera));
     billboard.AddComponent<LookCam>();
-    const float cameraPitch = std::atan2(hero.camera.offset.y, towardCamera.magnitude()) * Mathf::Rad2Deg;
     Canvas& hpCanvas = UiFactory::CreateWorldCanvas(scene, &billboard.transform(), kHealthBarSize,
                                                     kHealthBarUnitsPerWorldUnit, "hpCanvas");
-    hpCanvas.transform().SetLocalRotation(Quaternion::Euler(cameraPitch, 180.0f, 0.0f));
     Slider& hpSlider =
         UiFactory::CreateSlider(hpCanvas.rectTransform(), "hpSlider", kHealthBarBackground, hero.hpBarColor);
     hpSlider.gameObject().GetComponent<RectTransform>()->StretchToParent();

@@ -9,6 +9,7 @@
 #include "player/PlayerStats.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
+#include "run/PlayerData.h"
 
 namespace wb {
 
@@ -18,18 +19,32 @@ double Rounded(const double value) { return std::round(value * 1000.0) / 1000.0;
 
 }  // namespace
 
-RunTracker::RunTracker(Engine& engine, const bool isAdScene)
-    : engine(engine),
-      adScene(isAdScene),
-      walletBefore(GameManager::ReadData(engine.store()).playerMoney) {}
+RunTracker::RunTracker(Engine& engine, const bool isAdScene) : engine(engine), adScene(isAdScene) {
+    const int loads = engine.scenes().loadCount();
+    trackedLoad = engine.activeScene() != nullptr ? loads : loads + 1;
+    StartRun();
+}
+
+void RunTracker::StartRun() {
+    const PlayerData record = GameManager::ReadData(engine.store());
+    walletBefore = record.playerMoney;
+    level = record.playerLevel;
+    startTime = engine.time().time;
+    frameCount = 0;
+    result = "running";
+}
 
 void RunTracker::AfterFrame() {
+    const int loads = engine.scenes().loadCount();
+    if (loads != trackedLoad) {
+        trackedLoad = loads;
+        // The frame that just ended was the last of the scene it replaced.
+        StartRun();
+        return;
+    }
     ++frameCount;
     const GameManager* gm = GameManager::gm;
-    if (gm == nullptr) return;
-    // The run's level number, read by the game manager before the first frame (a win raises it).
-    if (frameCount == 1) level = gm->level;
-    if (result != "running") return;
+    if (gm == nullptr || result != "running") return;
     if (gm->winPanel->activeInHierarchy()) result = "won";
     if (gm->losePanel->activeInHierarchy()) result = "lost";
 }
@@ -53,7 +68,7 @@ nlohmann::ordered_json RunTracker::Line() const {
     const bool banked = result == "won" || (result == "lost" && !adScene);
     line["money"] =
         banked ? GameManager::ReadData(engine.store()).playerMoney - walletBefore : hero->playerStats->money;
-    line["seconds"] = Rounded(engine.time().time);
+    line["seconds"] = Rounded(engine.time().time - startTime);
     line["frames"] = frameCount;
     line["liveEnemies"] = static_cast<int>(gm->enemies.size());
     line["hero"] = {{"x", Rounded(heroPosition.x)}, {"z", Rounded(heroPosition.z)}};

@@ -15,8 +15,10 @@ void LookCam::Start() {
     target = camera != nullptr ? &camera->gameObject() : nullptr;
 }
 
-void LookCam::Update() {
-    if (target != nullptr) LookTarget(*target, gameObject(), kTurnSpeed, false);
+void LookCam::LateUpdate() {
+    // Turning toward the camera's position instead would leave the plane slanted to the image wherever the
+    // camera is not straight behind (it lags a moving hero), and its edge tilted on the screen.
+    if (target != nullptr) transform().SetRotation(target->transform().rotation());
 }
 
 void LookCam::LookTarget(const GameObject& _lookTarget, GameObject& _who, const float speed,

@@ -4,7 +4,10 @@
 
 namespace wb {
 
-// Keeps a label, bar or sprite in the world turned about the vertical axis toward the main camera.
+// Keeps a label, bar or sprite in the world square to the main camera: it takes the camera's rotation, so
+// its plane stays parallel to the image and its horizontal edge level on the screen wherever the camera
+// stands and however the object's parents turn. A canvas on it reads for the camera (it looks along the
+// canvas's forward axis).
 class LookCam : public Component {
 public:
     // The main camera's object, taken before the first frame.
@@ -15,10 +18,8 @@ public:
     void LookTarget(const GameObject& _lookTarget, GameObject& _who, float speed, bool withY) const;
 
     void Start() override;
-    void Update() override;
-
-    // Almost at once: the billboard keeps up with a moving camera.
-    static constexpr float kTurnSpeed = 50.0f;
+    // After every update and tween of the frame, so a parent turned in it cannot tip the billboard.
+    void LateUpdate() override;
 };
 
 }  // namespace wb

@@ -85,38 +85,70 @@ TEST(PlayerCam, HoldsWhileTheGameIsPaused) {
     test::ExpectNear(s.cameraObject.transform().position(), {0.0f, 18.0f, -11.0f}, 1e-6f);
 }
 
+// Turns its object a little every frame, in Update, before any billboard under it settles.
+class Spinner : public Component {
+public:
+    void Update() override {
+        transform().SetRotation(transform().rotation() * Quaternion::Euler(3.0f, 25.0f, 7.0f));
+    }
+};
+
 struct BillboardScene : FollowScene {
     GameObject& label = scene->CreateGameObject("Label");
     LookCam& look = label.AddComponent<LookCam>();
 };
 
-TEST(PlayerLookCam, TurnsAboutTheVerticalTowardTheCamera) {
-    BillboardScene s;
-    s.label.transform().SetPosition({5.0f, 2.0f, 0.0f});
-    // Each frame closes 50/60 of the turn left.
-    s.Frames(10);
-    EXPECT_EQ(s.look.target, &s.cameraObject);
-    // Toward (0, 18, -11) flat: the direction (-5, 0, -11).
-    const Vector3 forward = s.label.transform().forward();
-    test::ExpectNear(forward, Vector3(-5.0f, 0.0f, -11.0f).normalized(), 1e-3f);
+TEST(PlayerLookCam, TakesTheCameraRotationWhereverItStandsAndHoweverItsParentTurns) {
+    struct Case {
+        const char* what;
+        Vector3 position;
+        Quaternion parentRotation;
+    };
+    const Case cases[] = {
+        {"straight ahead of the camera", {0.0f, 2.0f, 0.0f}, Quaternion::identity()},
+        // Off to the side: turning toward the camera's position would slant the plane to the image.
+        {"off to the side", {9.0f, 2.0f, 4.0f}, Quaternion::identity()},
+        {"straight under the camera", {0.0f, 2.0f, -11.0f}, Quaternion::identity()},
+        {"under a turned parent", {5.0f, 2.0f, 0.0f}, Quaternion::Euler(10.0f, 70.0f, -20.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BillboardScene s;
+        GameObject& parent = s.scene->CreateGameObject("Holder");
+        parent.transform().SetRotation(c.parentRotation);
+        s.label.transform().SetParent(&parent.transform());
+        s.label.transform().SetPosition(c.position);
+        s.Frame();
+        EXPECT_EQ(s.look.target, &s.cameraObject);
+        EXPECT_NEAR(Quaternion::Angle(s.label.transform().rotation(), s.cameraRotation), 0.0f, 1e-2f);
+
+        // The parent turns and the camera moves on: the label is square to the camera in the same frame.
+        parent.AddComponent<Spinner>();
+        s.cameraObject.transform().SetPosition({-6.0f, 18.0f, -4.0f});
+        s.Frame();
+        EXPECT_NEAR(Quaternion::Angle(s.label.transform().rotation(), s.cameraRotation), 0.0f, 1e-2f);
+    }
 }
 
-TEST(PlayerLookCam, TurnsByTheFrameFractionOfItsSpeed) {
+TEST(PlayerLookCam, LookTargetTurnsByTheFrameFractionOfItsSpeed) {
     BillboardScene s;
     // The camera lies straight toward -x of the label: a quarter turn away.
     s.label.transform().SetPosition({11.0f, 0.0f, -11.0f});
     s.Frame(0.01f);
+    s.label.transform().SetRotation(Quaternion::identity());
+    s.look.LookTarget(s.cameraObject, s.label, 50.0f, false);
     // 50 × 0.01 = half of the quarter turn.
     EXPECT_NEAR(Quaternion::Angle(s.label.transform().rotation(), Quaternion::Euler(0.0f, -45.0f, 0.0f)),
                 0.0f, 1e-2f);
 }
 
-TEST(PlayerLookCam, KeepsItsRotationStraightUnderTheCamera) {
+TEST(PlayerLookCam, LookTargetKeepsTheRotationStraightUnderTheTarget) {
     BillboardScene s;
     const Quaternion authored = Quaternion::Euler(0.0f, 30.0f, 0.0f);
-    s.label.transform().SetRotation(authored);
     s.label.transform().SetPosition({0.0f, 2.0f, -11.0f});
-    s.Frames(3);
+    s.Frame();
+    s.label.transform().SetRotation(authored);
+    s.look.LookTarget(s.cameraObject, s.label, 1000.0f, false);
     EXPECT_NEAR(Quaternion::Angle(s.label.transform().rotation(), authored), 0.0f, 1e-4f);
 }
 

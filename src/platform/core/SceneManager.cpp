@@ -69,6 +69,7 @@ void SceneManager::ProcessPendingLoads() {
 
 void SceneManager::SwitchTo(int buildIndex) {
     UnloadActive();
+    ++loads;
     active = std::make_unique<Scene>(engine, entries[static_cast<size_t>(buildIndex)].name, buildIndex);
     Scene::ConstructionScope scope(*active);
     entries[static_cast<size_t>(buildIndex)].builder(*active);

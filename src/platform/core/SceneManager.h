@@ -37,6 +37,9 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
     Scene* activeScene() const { return active.get(); }
+    // Scenes loaded so far. A watcher outside the scenes tells a new load by it: a scene loaded again may
+    // sit at the address of the one it replaced.
+    int loadCount() const { return loads; }
 
     // End-of-frame work, called by the engine: advances asynchronous loads, then switches scenes.
     void ProcessPendingLoads();
@@ -60,6 +63,7 @@ private:
     std::shared_ptr<AsyncOperation> asyncOperation;
     int asyncIndex = -1;
     int asyncFramesDone = 0;
+    int loads = 0;
 };
 
 }  // namespace wb

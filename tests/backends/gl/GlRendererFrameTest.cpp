@@ -67,6 +67,40 @@ TEST_F(GlRendererFrame, ScreenInterfaceCoversTheScene) {
     EXPECT_GT(Centre().r, 120) << "the cube again";
 }
 
+// An end panel dims the whole scene, a health bar standing in it included: world canvases are part of the
+// scene, drawn before any screen canvas whatever the order they were made in or their sorting orders.
+TEST_F(GlRendererFrame, ScreenPanelsCoverWorldCanvases) {
+    struct Case {
+        const char* what;
+        bool panelFirst;
+        int barSortingOrder;
+    };
+    for (const Case c : {Case{"bar made first", false, 0}, Case{"panel made first", true, 0},
+                         Case{"bar sorted above the panel", false, 10}}) {
+        SCOPED_TRACE(c.what);
+        test::TestScene s;
+        s.engine.screen().width = kSize;
+        s.engine.screen().height = kSize;
+        AddCameraTo(*s.scene, {0, 0, -5}, {0, 0, 0});
+        UiFactory::CreateEventSystem(*s.scene);
+        const auto panel = [&] {
+            Canvas& screen = UiFactory::CreateCanvas(*s.scene);
+            UiFactory::CreateImage(screen.rectTransform(), "dim", Color{0, 0, 0, 0.75f})
+                .rectTransform()
+                .StretchToParent();
+        };
+        if (c.panelFirst) panel();
+        Canvas& world = UiFactory::CreateWorldCanvas(*s.scene, nullptr, {200, 200}, 100);
+        world.sortingOrder = c.barSortingOrder;
+        UiFactory::CreateImage(world.rectTransform(), "bar", Color{0, 1, 0, 1})
+            .rectTransform()
+            .StretchToParent();
+        if (!c.panelFirst) panel();
+        RenderScene(*s.scene);
+        EXPECT_LE(ChannelDistance(Centre(), GlPixel{0, 64, 0, 255}), 2) << "the bar, dimmed by the panel";
+    }
+}
+
 // A world-space bar (a health bar over an actor) writes no depth, so it is drawn after everything blended
 // in the scene: a ground marker behind it must not paint over it.
 TEST_F(GlRendererFrame, WorldInterfaceStaysOverBlendedThingsBehindIt) {

@@ -1,0 +1,75 @@
+// A run lost on a phone and tried again: the page's state hook follows the screen to the fresh run.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import {
+  centreOf,
+  launchBrowser,
+  openPage,
+  patience,
+  phone,
+  serve,
+  startGame,
+  state,
+  waitFrames,
+  waitUntilShown,
+} from "./harness.mjs";
+
+let browser;
+let site;
+
+before(async () => {
+  browser = await launchBrowser();
+  site = await serve();
+});
+
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+// Makes the stored player one on `level`, with `money` in the wallet; the next start plays it.
+async function storeRecord(page, level, money) {
+  await page.evaluate(
+    ([l, m]) => {
+      const store = JSON.parse(localStorage.getItem("wingbound.store"));
+      const record = JSON.parse(store.PlayerData);
+      record.playerLevel = l;
+      record.playerMoney = m;
+      store.PlayerData = JSON.stringify(record);
+      localStorage.setItem("wingbound.store", JSON.stringify(store));
+    },
+    [level, money],
+  );
+}
+
+describe("trying a lost level again", () => {
+  test("TRY AGAIN starts a fresh run that the state hook reports", async () => {
+    const context = await browser.newContext(phone);
+    try {
+      const page = await openPage(context);
+      await startGame(page, site.url);
+      // Enemies of a high level kill a hero that stands still within seconds.
+      await storeRecord(page, 60, 100);
+      await startGame(page);
+      await page.waitForFunction(() => window.wingbound.state().result === "lost", null, { timeout: patience * 2 });
+      const lost = await state(page);
+      assert.equal(lost.level, 60);
+      await waitUntilShown(page, "LoseRestartButton");
+
+      await page.touchscreen.tap(...Object.values(await centreOf(page, "LoseRestartButton")));
+      await waitUntilShown(page, "LosePanel", false);
+      const fresh = await state(page);
+      assert.equal(fresh.result, "running");
+      assert.equal(fresh.level, 60);
+      assert.equal(fresh.kills, 0);
+      assert.equal(fresh.money, 0);
+      assert.ok(fresh.frames < lost.frames, `frames count from the restart: ${fresh.frames} after ${lost.frames}`);
+      assert.ok(fresh.seconds < lost.seconds, `seconds count from the restart: ${fresh.seconds} after ${lost.seconds}`);
+      assert.ok(fresh.hp > 0);
+      await waitFrames(page, 3);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
