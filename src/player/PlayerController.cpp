@@ -106,6 +106,8 @@ void PlayerController::GetDamage(const float _damage) {
     // Damage equal to the health left kills.
     if (playerStats->hp - _damage <= 0.0f) {
         hpSlider->SetValue(0.0f);
+        // An empty bar over the body says nothing, and it would show through the lose panel.
+        hpCanvas->SetActive(false);
         playerStats->hp = 0.0f;
         isDead = true;
         anim->SetBool("isRunning", false);

@@ -195,6 +195,7 @@ TEST(PlayerController, DamageThatReachesZeroKillsAndLosesTheRun) {
         }
         EXPECT_FLOAT_EQ(s.stats->hp, 0.0f);
         EXPECT_FLOAT_EQ(s.hpSlider->value(), 0.0f);
+        EXPECT_FALSE(s.hpCanvas->activeSelf());
         EXPECT_FALSE(s.bodyAnim->GetBool("isRunning"));
         EXPECT_TRUE(s.bodyAnim->GetTrigger("isDie"));
         EXPECT_FALSE(s.bodyAnim->GetTrigger("isHit"));
