@@ -14,6 +14,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The least of each value the game can play with. A level and an upgrade level start at 1, a wallet is
+// never a debt, a hero needs health (its bar is drawn as a share of it) and a bullet must hurt, or a run
+// could never end; a multiplier below the starting one would take money at every gain.
+constexpr int kLowestLevel = 1;
+constexpr int kLowestMoney = 0;
+constexpr int kLowestHp = 1;
+constexpr int kLowestBulletDamage = 1;
+constexpr float kLowestMoneyMultiple = MoneyMultiple{}.moneyMultipleCount;
+
 // The shortest decimal text that reads back as exactly `value`, so 1.2f is stored as 1.2 rather than as
 // the double nearest to it.
 double ShortestDecimal(const float value) {
@@ -71,6 +80,21 @@ bool ReadRecord(const Json& object, const char* name, Read read) {
     return read(*member);
 }
 
+// Raises every value below what the game can use to that least value; a stored record may have been edited
+// by hand or by something hostile, and the game trusts what this hands it.
+PlayerData Usable(PlayerData data) {
+    data.playerHealt.hp = std::max(data.playerHealt.hp, kLowestHp);
+    data.playerHealt.skillLevel = std::max(data.playerHealt.skillLevel, kLowestLevel);
+    data.moneyMultiple.moneyMultipleCount =
+        std::max(data.moneyMultiple.moneyMultipleCount, kLowestMoneyMultiple);
+    data.moneyMultiple.skillLevel = std::max(data.moneyMultiple.skillLevel, kLowestLevel);
+    data.damage.bulletDamage = std::max(data.damage.bulletDamage, kLowestBulletDamage);
+    data.damage.skillLevel = std::max(data.damage.skillLevel, kLowestLevel);
+    data.playerMoney = std::max(data.playerMoney, kLowestMoney);
+    data.playerLevel = std::max(data.playerLevel, kLowestLevel);
+    return data;
+}
+
 }  // namespace
 
 PlayerData DefaultPlayerRecord(const int playerMoney) {
@@ -117,7 +141,7 @@ std::optional<PlayerData> PlayerRecordFromJson(const std::string_view text, cons
                    }) &&
         ReadInt(json, "playerMoney", data.playerMoney) && ReadInt(json, "playerLevel", data.playerLevel);
     if (!readable) return std::nullopt;
-    return data;
+    return Usable(data);
 }
 
 PlayerData ReadPlayerRecord(KeyValueStore& store, const PlayerData& defaultRecord) {

@@ -26,8 +26,9 @@ PlayerData DefaultPlayerRecord(int playerMoney);
 
 std::string PlayerRecordToJson(const PlayerData& data);
 // Members that are missing take the value of `defaults`, extra members are ignored, integers beyond the
-// 32-bit range are clamped to it. Empty when the text is not JSON, not an object, or a member has the
-// wrong type.
+// 32-bit range are clamped to it. Values the game cannot use are raised to the least it can: levels and
+// upgrade levels to 1, the wallet to 0, health and bullet damage to 1, the multiplier to its starting 1.0.
+// Empty when the text is not JSON, not an object, or a member has the wrong type.
 std::optional<PlayerData> PlayerRecordFromJson(std::string_view text, const PlayerData& defaults);
 
 // The stored record, or `defaultRecord` when there is none, which is then stored at once. An unreadable
