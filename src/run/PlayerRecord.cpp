@@ -95,6 +95,31 @@ PlayerData Usable(PlayerData data) {
     return data;
 }
 
+// The value of `key` when it holds an integer: the store reads the other type as the default, so only an
+// integer reads the same with two different defaults.
+std::optional<int> StoredInteger(const KeyValueStore& store, const std::string_view key) {
+    const int value = store.GetInt(key, 0);
+    if (value != store.GetInt(key, 1)) return std::nullopt;
+    return value;
+}
+
+// The first of "PlayerData.unreadable-1", "-2", … that holds nothing: each unreadable record gets its own.
+std::string FreeUnreadableKey(const KeyValueStore& store) {
+    for (int n = 1;; ++n) {
+        std::string key = std::string(kUnreadablePlayerDataPrefix) + std::to_string(n);
+        if (!store.HasKey(key)) return key;
+    }
+}
+
+// Once per unreadable record: the copy replaces it with a readable record, so the next read is quiet.
+void SayKeptAside(const char* problem, const std::string& copy) {
+    std::fprintf(
+        stderr,
+        "wingbound: the stored player record cannot be read (%s); it was kept as \"%s\" and play goes "
+        "on with a new record\n",
+        problem, copy.c_str());
+}
+
 }  // namespace
 
 PlayerData DefaultPlayerRecord(const int playerMoney) {
@@ -145,10 +170,16 @@ std::optional<PlayerData> PlayerRecordFromJson(const std::string_view text, cons
 }
 
 PlayerData ReadPlayerRecord(KeyValueStore& store, const PlayerData& defaultRecord) {
-    const std::string text = store.GetString(kPlayerDataKey, kNoPlayerRecord);
-    if (text != kNoPlayerRecord) {
+    if (const std::optional<int> number = StoredInteger(store, kPlayerDataKey)) {
+        const std::string copy = FreeUnreadableKey(store);
+        store.SetInt(copy, *number);
+        SayKeptAside("an integer, not a text", copy);
+    } else if (const std::string text = store.GetString(kPlayerDataKey, kNoPlayerRecord);
+               text != kNoPlayerRecord) {
         if (std::optional<PlayerData> stored = PlayerRecordFromJson(text, defaultRecord)) return *stored;
-        store.SetString(kUnreadablePlayerDataKey, text);
+        const std::string copy = FreeUnreadableKey(store);
+        store.SetString(copy, text);
+        SayKeptAside("not a player record in JSON", copy);
     }
     WritePlayerRecord(store, defaultRecord);
     return defaultRecord;

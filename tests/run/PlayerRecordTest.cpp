@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <string>
 
+#include "platform/storage/FileKeyValueStore.h"
 #include "platform/storage/MemoryKeyValueStore.h"
+#include "platform/storage/TempFolder.h"
 #include "run/PlayerRecord.h"
 
 namespace wb {
@@ -53,7 +56,7 @@ TEST(RunPlayerRecord, NoRecordCreatesAndStoresTheCallersDefault) {
         if (!keyMissing) store.SetString("PlayerData", "null");
         ExpectSame(ReadPlayerRecord(store, DefaultPlayerRecord(950)), DefaultPlayerRecord(950));
         EXPECT_EQ(store.GetString("PlayerData"), kDefaultGameRecord);
-        EXPECT_FALSE(store.HasKey("PlayerData.unreadable"));
+        EXPECT_FALSE(store.HasKey("PlayerData.unreadable-1"));
     }
     // The menu's default starts with an empty wallet.
     MemoryKeyValueStore menuStore;
@@ -90,10 +93,55 @@ TEST(RunPlayerRecord, UnreadableTextIsKeptAsideAndTheDefaultGoesOn) {
         SCOPED_TRACE(text);
         MemoryKeyValueStore store;
         store.SetString("PlayerData", text);
+        ::testing::internal::CaptureStderr();
         ExpectSame(ReadPlayerRecord(store, UnusualDefaults()), UnusualDefaults());
-        EXPECT_EQ(store.GetString("PlayerData.unreadable", "(none)"), text);
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(store.GetString("PlayerData.unreadable-1", "(none)"), text);
         EXPECT_EQ(store.GetString("PlayerData"), PlayerRecordToJson(UnusualDefaults()));
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_NE(message.find("\"PlayerData.unreadable-1\""), std::string::npos) << message;
     }
+}
+
+// Every unreadable record is kept under a key of its own, a copy from an older version of the game
+// included, and said once: the readers of one scene start after the first find a readable record.
+TEST(RunPlayerRecord, EachUnreadableRecordIsKeptUnderItsOwnKeyAndSaidOnce) {
+    MemoryKeyValueStore store;
+    store.SetString("PlayerData.unreadable", "kept by an older version");
+    store.SetString("PlayerData", "first broken");
+    ::testing::internal::CaptureStderr();
+    ReadPlayerRecord(store, UnusualDefaults());
+    ReadPlayerRecord(store, UnusualDefaults());
+    store.SetString("PlayerData", "second broken");
+    ReadPlayerRecord(store, UnusualDefaults());
+    ExpectSame(ReadPlayerRecord(store, UnusualDefaults()), UnusualDefaults());
+    const std::string message = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(store.GetString("PlayerData.unreadable"), "kept by an older version");
+    EXPECT_EQ(store.GetString("PlayerData.unreadable-1"), "first broken");
+    EXPECT_EQ(store.GetString("PlayerData.unreadable-2"), "second broken");
+    EXPECT_FALSE(store.HasKey("PlayerData.unreadable-3"));
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 2) << message;
+}
+
+// A store file whose record is JSON but not a text: the integer is kept as it was, under its own key, and
+// the default record goes on.
+TEST(RunPlayerRecord, ARecordThatIsAnIntegerIsKeptAsideToo) {
+    const testing::TempFolder temp;
+    testing::WriteFile(temp.path() / "store.json",
+                       R"({"PlayerData":12345,"PlayerData.unreadable-1":"older"})");
+    {
+        FileKeyValueStore store(temp.path());
+        ::testing::internal::CaptureStderr();
+        ExpectSame(ReadPlayerRecord(store, UnusualDefaults()), UnusualDefaults());
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_NE(message.find("\"PlayerData.unreadable-2\""), std::string::npos) << message;
+    }
+    const FileKeyValueStore reopened(temp.path());
+    EXPECT_EQ(reopened.GetInt("PlayerData.unreadable-2", 0), 12345);
+    EXPECT_EQ(reopened.GetString("PlayerData.unreadable-1"), "older");
+    EXPECT_EQ(reopened.GetString("PlayerData"), PlayerRecordToJson(UnusualDefaults()));
 }
 
 TEST(RunPlayerRecord, MissingMembersTakeTheDefaultsAndExtraOnesAreIgnored) {
@@ -116,7 +164,7 @@ TEST(RunPlayerRecord, MissingMembersTakeTheDefaultsAndExtraOnesAreIgnored) {
         MemoryKeyValueStore store;
         store.SetString("PlayerData", c.text);
         ExpectSame(ReadPlayerRecord(store, d), c.expected);
-        EXPECT_FALSE(store.HasKey("PlayerData.unreadable"));
+        EXPECT_FALSE(store.HasKey("PlayerData.unreadable-1"));
     }
 }
 
