@@ -1,5 +1,9 @@
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,22 +12,64 @@
 
 namespace wb {
 
-JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path folder)
+namespace {
+
+// Whether the file's last byte ends a line; an empty file does too.
+bool EndsWithNewline(const int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size == 0) return true;
+    char last = '\n';
+    return ::pread(fd, &last, 1, info.st_size - 1) != 1 || last == '\n';
+}
+
+}  // namespace
+
+JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path folder, WriteFunction writeFunction)
     : file(folder / kFileName),
+      write(writeFunction
+                ? std::move(writeFunction)
+                : [](const int fd, const char* data, const size_t size) { return ::write(fd, data, size); }),
       folderReady(EnsureDataFolder(folder, "analytics file")) {}
 
 void JsonLinesAnalyticsSink::Report(const AnalyticsReport& report) {
     if (!folderReady) return;
-    const std::string text = AnalyticsReportJson(report) + "\n";
 
-    // Opened per report: reports are a few per level, and a closed file cannot be left half-written.
-    std::FILE* out = std::fopen(file.string().c_str(), "ab");
-    bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+    // Opened per report: reports are a few per level, and every report then starts from what the file
+    // holds now, whoever else wrote to it. Read too, to see how the last line ends.
+    const int fd = ::open(file.string().c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    if (ok) {
+        const std::string line = AnalyticsReportJson(report) + "\n";
+        ok = Append(fd, EndsWithNewline(fd) ? line : "\n" + line);
+    }
     const int writeError = errno;
-    if (out && std::fclose(out) != 0) ok = false;
+    if (fd >= 0 && ::close(fd) != 0 && ok) ok = false;
     if (!ok)
         std::fprintf(stderr, "wingbound: cannot append to the analytics file %s: %s\n", file.string().c_str(),
                      std::strerror(writeError));
+}
+
+bool JsonLinesAnalyticsSink::Append(const int fd, const std::string& text) const {
+    size_t done = 0;
+    off_t start = -1;
+    while (done < text.size()) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = ENOSPC;
+            // Cut back what went in, so the file never keeps half a line for the next one to run into; if
+            // even that fails, the next report sees the torn line and starts one of its own.
+            const int refused = errno;
+            [[maybe_unused]] const bool cutBack = start < 0 || ::ftruncate(fd, start) == 0;
+            errno = refused;
+            return false;
+        }
+        // Appending puts the first bytes at the end of the file, whatever it was then; that is where they
+        // start.
+        if (start < 0) start = ::lseek(fd, 0, SEEK_CUR) - wrote;
+        done += static_cast<size_t>(wrote);
+    }
+    return true;
 }
 
 }  // namespace wb
