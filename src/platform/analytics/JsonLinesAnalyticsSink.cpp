@@ -26,9 +26,7 @@ bool EndsWithNewline(const int fd) {
 
 JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path folder, WriteFunction writeFunction)
     : file(folder / kFileName),
-      write(writeFunction
-                ? std::move(writeFunction)
-                : [](const int fd, const char* data, const size_t size) { return ::write(fd, data, size); }),
+      write(std::move(writeFunction)),
       folderReady(EnsureDataFolder(folder, "analytics file")) {}
 
 void JsonLinesAnalyticsSink::Report(const AnalyticsReport& report) {
@@ -42,34 +40,29 @@ void JsonLinesAnalyticsSink::Report(const AnalyticsReport& report) {
         const std::string line = AnalyticsReportJson(report) + "\n";
         ok = Append(fd, EndsWithNewline(fd) ? line : "\n" + line);
     }
-    const int writeError = errno;
-    if (fd >= 0 && ::close(fd) != 0 && ok) ok = false;
+    int failure = ok ? 0 : errno;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
     if (!ok)
         std::fprintf(stderr, "wingbound: cannot append to the analytics file %s: %s\n", file.string().c_str(),
-                     std::strerror(writeError));
+                     std::strerror(failure));
 }
 
 bool JsonLinesAnalyticsSink::Append(const int fd, const std::string& text) const {
-    size_t done = 0;
-    off_t start = -1;
-    while (done < text.size()) {
-        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            if (wrote == 0) errno = ENOSPC;
-            // Cut back what went in, so the file never keeps half a line for the next one to run into; if
-            // even that fails, the next report sees the torn line and starts one of its own.
-            const int refused = errno;
-            [[maybe_unused]] const bool cutBack = start < 0 || ::ftruncate(fd, start) == 0;
-            errno = refused;
-            return false;
-        }
-        // Appending puts the first bytes at the end of the file, whatever it was then; that is where they
-        // start.
-        if (start < 0) start = ::lseek(fd, 0, SEEK_CUR) - wrote;
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
+    const size_t wrote = WriteAll(write, fd, text);
+    if (wrote == text.size()) return true;
+    // Cut back what went in, so the file never keeps half a line for the next one to run into; if even
+    // that fails, the next report sees the torn line and starts one of its own. Appending put the bytes
+    // at the end of the file, so they end where the file offset is now.
+    const int refused = errno;
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    [[maybe_unused]] const bool cutBack =
+        wrote == 0 ||
+        (end >= static_cast<off_t>(wrote) && ::ftruncate(fd, end - static_cast<off_t>(wrote)) == 0);
+    errno = refused;
+    return false;
 }
 
 }  // namespace wb

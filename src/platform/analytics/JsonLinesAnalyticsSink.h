@@ -1,13 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <cstddef>
 #include <filesystem>
-#include <functional>
+#include <string>
 
 #include "platform/analytics/AnalyticsSink.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileWriting.h"
 
 namespace wb {
 
@@ -18,13 +16,9 @@ namespace wb {
 // runs into a whole report; a reader skips a line that does not end with a newline or does not parse.
 class JsonLinesAnalyticsSink : public AnalyticsSink {
 public:
-    // Writes bytes to an open file as POSIX write() does: the number written, or -1 with errno set.
-    using WriteFunction = std::function<ssize_t(int fd, const char* data, size_t size)>;
-
-    // The folder is created when missing. `write` is how the bytes reach the file: POSIX write() unless a
-    // test puts a failing disk in its place.
+    // The folder is created when missing. `write` is how the bytes reach the file.
     explicit JsonLinesAnalyticsSink(std::filesystem::path folder = DefaultDataFolder(),
-                                    WriteFunction write = {});
+                                    WriteFunction write = PosixWrite);
 
     void Report(const AnalyticsReport& report) override;
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -14,6 +12,7 @@
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/FillingDisk.h"
 #include "platform/storage/TempFolder.h"
 
 namespace {
@@ -142,25 +141,6 @@ TEST(AnalyticsJsonLines, UnusableFolderCostsOneLineAndThePlayGoesOn) {
     EXPECT_EQ(analytics.nextSequence(), 6);
 }
 
-// A disk with room for a set number of bytes, then full: a write gets what fits, the next one fails.
-struct FillingDisk {
-    long room = -1;  // unlimited while negative
-
-    wb::JsonLinesAnalyticsSink::WriteFunction Writer() {
-        return [this](const int fd, const char* data, const size_t size) -> ssize_t {
-            if (room < 0) return ::write(fd, data, size);
-            if (room == 0) {
-                errno = ENOSPC;
-                return -1;
-            }
-            const size_t fits = std::min(size, static_cast<size_t>(room));
-            const ssize_t wrote = ::write(fd, data, fits);
-            room -= wrote;
-            return wrote;
-        };
-    }
-};
-
 // A disk that fills part of the way through a line leaves the file as it was: whole lines only, so the
 // next report, once there is room again, follows the last whole one.
 TEST(AnalyticsJsonLines, ADiskThatFillsMidLineLeavesOnlyWholeLines) {
@@ -171,7 +151,7 @@ TEST(AnalyticsJsonLines, ADiskThatFillsMidLineLeavesOnlyWholeLines) {
     for (const long room : {0L, 1L, 12L, lineOfTheSecond - 1}) {
         SCOPED_TRACE(room);
         const wb::testing::TempFolder temp;
-        FillingDisk disk;
+        wb::testing::FillingDisk disk;
         wb::Analytics analytics;
         analytics.AddSink(std::make_unique<wb::JsonLinesAnalyticsSink>(temp.path(), disk.Writer()));
         analytics.LevelStarted("4");
