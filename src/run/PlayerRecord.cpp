@@ -143,6 +143,8 @@ std::string PlayerRecordToJson(const PlayerData& data) {
 }
 
 std::optional<PlayerData> PlayerRecordFromJson(const std::string_view text, const PlayerData& defaults) {
+    // The parser takes a zero byte for the end of the text; JSON has none, so such a text is not a record.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     // The non-throwing parse: the web build has no exceptions, and a bad save must not stop the game.
     const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;

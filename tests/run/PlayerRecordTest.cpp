@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <string>
+#include <string_view>
 
 #include "platform/storage/FileKeyValueStore.h"
 #include "platform/storage/MemoryKeyValueStore.h"
@@ -74,7 +75,8 @@ TEST(RunPlayerRecord, StoredRecordIsReadNotReplaced) {
 }
 
 TEST(RunPlayerRecord, UnreadableTextIsKeptAsideAndTheDefaultGoesOn) {
-    const char* unreadable[] = {
+    using namespace std::string_view_literals;
+    const std::string_view unreadable[] = {
         "",
         "not json",
         R"({"playerHealt":{"hp":30,"skillLevel")",  // truncated
@@ -88,8 +90,9 @@ TEST(RunPlayerRecord, UnreadableTextIsKeptAsideAndTheDefaultGoesOn) {
         R"({"moneyMultiple":{"moneyMultipleCount":"1.2"}})",
         R"({"damage":{"bulletDamage":null}})",
         R"({"damage":[50,1]})",
+        "{\"playerMoney\":5}\0 and more"sv,  // the parser alone would stop at the zero byte
     };
-    for (const char* text : unreadable) {
+    for (const std::string_view text : unreadable) {
         SCOPED_TRACE(text);
         MemoryKeyValueStore store;
         store.SetString("PlayerData", text);

@@ -194,6 +194,12 @@ std::string KeyValueTable::ToJson() const {
 }
 
 bool KeyValueTable::FromJson(const std::string_view text, KeyValueTable& table, std::string& error) {
+    // The parser takes a zero byte for the end of the text, but JSON has none outside strings and only
+    // escaped ones inside: a text with one is not JSON, whatever comes before it.
+    if (text.find('\0') != std::string_view::npos) {
+        error = "not valid JSON";
+        return false;
+    }
     KeyValueTable read;
     TableReader reader(read);
     Json::sax_parse(text.data(), text.data() + text.size(), &reader);

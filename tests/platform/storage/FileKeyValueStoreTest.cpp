@@ -238,21 +238,17 @@ TEST_P(StorageFileBadFile, IsKeptAsideAndPlayGoesOnEmpty) {
     EXPECT_EQ(ReadFile(backup(1)), content);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storage, StorageFileBadFile,
-                         ::testing::Values(BadFile{"Garbage", "not json at all"},
-                                           BadFile{"Truncated", R"({"good":1,"a":"x")"}, BadFile{"Empty", ""},
-                                           BadFile{"Array", R"([{"good":1}])"},
-                                           BadFile{"String", R"("text")"}, BadFile{"Number", "3"},
-                                           BadFile{"FloatValue", R"({"good":1,"a":1.5})"},
-                                           BadFile{"WholeFloatValue", R"({"good":1,"a":2.0})"},
-                                           BadFile{"BoolValue", R"({"good":1,"a":true})"},
-                                           BadFile{"NullValue", R"({"good":1,"a":null})"},
-                                           BadFile{"ObjectValue", R"({"good":1,"a":{"b":1}})"},
-                                           BadFile{"ArrayValue", R"({"good":1,"a":[1]})"},
-                                           BadFile{"InvalidUtf8", "{\"good\":1,\"a\":\"\xff\"}"}),
-                         [](const ::testing::TestParamInfo<BadFile>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Storage, StorageFileBadFile,
+    ::testing::Values(
+        BadFile{"Garbage", "not json at all"}, BadFile{"Truncated", R"({"good":1,"a":"x")"},
+        BadFile{"Empty", ""}, BadFile{"Array", R"([{"good":1}])"}, BadFile{"String", R"("text")"},
+        BadFile{"Number", "3"}, BadFile{"FloatValue", R"({"good":1,"a":1.5})"},
+        BadFile{"WholeFloatValue", R"({"good":1,"a":2.0})"}, BadFile{"BoolValue", R"({"good":1,"a":true})"},
+        BadFile{"NullValue", R"({"good":1,"a":null})"}, BadFile{"ObjectValue", R"({"good":1,"a":{"b":1}})"},
+        BadFile{"ArrayValue", R"({"good":1,"a":[1]})"}, BadFile{"InvalidUtf8", "{\"good\":1,\"a\":\"\xff\"}"},
+        BadFile{"ZeroByte", std::string("{\"good\":1}\0junk", 15)}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(StorageFileStore, BadFileTakesTheFirstFreeBackupNumber) {
     WriteFile(backup(1), "older");

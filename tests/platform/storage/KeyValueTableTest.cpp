@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wb {
@@ -66,14 +67,16 @@ TEST(StorageKeyValueTable, ManyKeysKeepTheirOrderAndAreFoundAfterErasures) {
 }
 
 TEST(StorageKeyValueTable, UnreadableTextsSayWhatIsWrongAndLeaveTheTableAlone) {
+    using namespace std::string_view_literals;
     struct Case {
-        const char* text;
+        std::string_view text;
         const char* error;
     };
     const Case cases[] = {
         {R"({"a":1,"b")", "not valid JSON"},
         {R"({"a":1.5,"b")", "not valid JSON"},  // broken JSON wins over a wrong value before the break
         {R"({"a":1} {"b":2})", "not valid JSON"},
+        {"{\"a\":1}\0{\"b\":2}"sv, "not valid JSON"},  // the parser alone would stop at the zero byte
         {R"([{"a":1}])", "not a JSON object"},
         {"12345", "not a JSON object"},
         {R"("text")", "not a JSON object"},
