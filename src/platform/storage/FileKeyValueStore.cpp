@@ -194,8 +194,8 @@ void FileKeyValueStore::Save() {
     SyncFolder(folder);
     if (before != known)
         std::fprintf(stderr,
-                     "wingbound: the store file %s was saved by another game on this data folder since this "
-                     "one last read or wrote it; this game's values replace those\n",
+                     "wingbound: the store file %s changed on disk since this game last read or wrote it "
+                     "(another game on the same data folder?); this game's values replace it\n",
                      file.string().c_str());
     known = written;
 }

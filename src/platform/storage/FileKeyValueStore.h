@@ -18,9 +18,9 @@ namespace wb {
 //
 // Two games may run on one data folder. Each writes its own temporary file (`store.json.tmp-<process
 // id>-<count>`), so neither renames the other's away; the last whole write wins, and a write that replaces
-// what another game saved since this one last read or wrote the file says so in one line on standard
-// error. Temporary files more than an hour old, left by a game that crashed mid-write, are removed when a
-// store opens; a younger one may be a live game's write and is left alone.
+// a file changed since this store last read or wrote it (another game saved) says so in one line on
+// standard error. Temporary files more than an hour old, left by a game that crashed mid-write, are removed
+// when a store opens; a younger one may be a live game's write and is left alone.
 //
 // Opening never stops the game. A missing file is an empty store. A file that cannot be read, is not a
 // JSON object, or holds a value that is neither a string nor an integer is renamed aside to

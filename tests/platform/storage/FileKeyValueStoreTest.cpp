@@ -174,7 +174,7 @@ TEST_F(StorageFileStore, TwoGamesOnOneFolderNeverTakeEachOthersWrite) {
     EXPECT_EQ(ReadFile(file()), R"({"PlayerData":"first game's"})");
     EXPECT_EQ(Listing(), std::vector<std::string>{"store.json"});
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-    EXPECT_NE(message.find("another game"), std::string::npos) << message;
+    EXPECT_NE(message.find("changed on disk"), std::string::npos) << message;
 
     // Each game goes on from its own values; a save after its own last one is quiet.
     ::testing::internal::CaptureStderr();
