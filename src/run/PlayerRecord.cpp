@@ -14,6 +14,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The least of each value the game can play with. A level and an upgrade level start at 1, a wallet is
+// never a debt, a hero needs health (its bar is drawn as a share of it) and a bullet must hurt, or a run
+// could never end; a multiplier below the starting one would take money at every gain.
+constexpr int kLowestLevel = 1;
+constexpr int kLowestMoney = 0;
+constexpr int kLowestHp = 1;
+constexpr int kLowestBulletDamage = 1;
+constexpr float kLowestMoneyMultiple = MoneyMultiple{}.moneyMultipleCount;
+
 // The shortest decimal text that reads back as exactly `value`, so 1.2f is stored as 1.2 rather than as
 // the double nearest to it.
 double ShortestDecimal(const float value) {
@@ -71,6 +80,46 @@ bool ReadRecord(const Json& object, const char* name, Read read) {
     return read(*member);
 }
 
+// Raises every value below what the game can use to that least value; a stored record may have been edited
+// by hand or by something hostile, and the game trusts what this hands it.
+PlayerData Usable(PlayerData data) {
+    data.playerHealt.hp = std::max(data.playerHealt.hp, kLowestHp);
+    data.playerHealt.skillLevel = std::max(data.playerHealt.skillLevel, kLowestLevel);
+    data.moneyMultiple.moneyMultipleCount =
+        std::max(data.moneyMultiple.moneyMultipleCount, kLowestMoneyMultiple);
+    data.moneyMultiple.skillLevel = std::max(data.moneyMultiple.skillLevel, kLowestLevel);
+    data.damage.bulletDamage = std::max(data.damage.bulletDamage, kLowestBulletDamage);
+    data.damage.skillLevel = std::max(data.damage.skillLevel, kLowestLevel);
+    data.playerMoney = std::max(data.playerMoney, kLowestMoney);
+    data.playerLevel = std::max(data.playerLevel, kLowestLevel);
+    return data;
+}
+
+// The value of `key` when it holds an integer: the store reads the other type as the default, so only an
+// integer reads the same with two different defaults.
+std::optional<int> StoredInteger(const KeyValueStore& store, const std::string_view key) {
+    const int value = store.GetInt(key, 0);
+    if (value != store.GetInt(key, 1)) return std::nullopt;
+    return value;
+}
+
+// The first of "PlayerData.unreadable-1", "-2", … that holds nothing: each unreadable record gets its own.
+std::string FreeUnreadableKey(const KeyValueStore& store) {
+    for (int n = 1;; ++n) {
+        std::string key = std::string(kUnreadablePlayerDataPrefix) + std::to_string(n);
+        if (!store.HasKey(key)) return key;
+    }
+}
+
+// Once per unreadable record: the copy replaces it with a readable record, so the next read is quiet.
+void SayKeptAside(const char* problem, const std::string& copy) {
+    std::fprintf(
+        stderr,
+        "wingbound: the stored player record cannot be read (%s); it was kept as \"%s\" and play goes "
+        "on with a new record\n",
+        problem, copy.c_str());
+}
+
 }  // namespace
 
 PlayerData DefaultPlayerRecord(const int playerMoney) {
@@ -94,6 +143,8 @@ std::string PlayerRecordToJson(const PlayerData& data) {
 }
 
 std::optional<PlayerData> PlayerRecordFromJson(const std::string_view text, const PlayerData& defaults) {
+    // The parser takes a zero byte for the end of the text; JSON has none, so such a text is not a record.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     // The non-throwing parse: the web build has no exceptions, and a bad save must not stop the game.
     const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
@@ -117,14 +168,20 @@ std::optional<PlayerData> PlayerRecordFromJson(const std::string_view text, cons
                    }) &&
         ReadInt(json, "playerMoney", data.playerMoney) && ReadInt(json, "playerLevel", data.playerLevel);
     if (!readable) return std::nullopt;
-    return data;
+    return Usable(data);
 }
 
 PlayerData ReadPlayerRecord(KeyValueStore& store, const PlayerData& defaultRecord) {
-    const std::string text = store.GetString(kPlayerDataKey, kNoPlayerRecord);
-    if (text != kNoPlayerRecord) {
+    if (const std::optional<int> number = StoredInteger(store, kPlayerDataKey)) {
+        const std::string copy = FreeUnreadableKey(store);
+        store.SetInt(copy, *number);
+        SayKeptAside("an integer, not a text", copy);
+    } else if (const std::string text = store.GetString(kPlayerDataKey, kNoPlayerRecord);
+               text != kNoPlayerRecord) {
         if (std::optional<PlayerData> stored = PlayerRecordFromJson(text, defaultRecord)) return *stored;
-        store.SetString(kUnreadablePlayerDataKey, text);
+        const std::string copy = FreeUnreadableKey(store);
+        store.SetString(copy, text);
+        SayKeptAside("not a player record in JSON", copy);
     }
     WritePlayerRecord(store, defaultRecord);
     return defaultRecord;

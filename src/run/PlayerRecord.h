@@ -16,8 +16,9 @@ class KeyValueStore;
 
 inline constexpr std::string_view kPlayerDataKey = "PlayerData";
 inline constexpr std::string_view kMutedKey = "Muted";
-// Where a stored record that cannot be read is kept, so that a damaged save is never simply thrown away.
-inline constexpr std::string_view kUnreadablePlayerDataKey = "PlayerData.unreadable";
+// A stored record that cannot be read is kept under this prefix and the first free number from 1
+// ("PlayerData.unreadable-1"), so that a damaged save is never simply thrown away, nor a later one over it.
+inline constexpr std::string_view kUnreadablePlayerDataPrefix = "PlayerData.unreadable-";
 // The stored text (and the default of a missing key) that means "no record yet".
 inline constexpr std::string_view kNoPlayerRecord = "null";
 
@@ -26,12 +27,14 @@ PlayerData DefaultPlayerRecord(int playerMoney);
 
 std::string PlayerRecordToJson(const PlayerData& data);
 // Members that are missing take the value of `defaults`, extra members are ignored, integers beyond the
-// 32-bit range are clamped to it. Empty when the text is not JSON, not an object, or a member has the
-// wrong type.
+// 32-bit range are clamped to it. Values the game cannot use are raised to the least it can: levels and
+// upgrade levels to 1, the wallet to 0, health and bullet damage to 1, the multiplier to its starting 1.0.
+// Empty when the text is not JSON, not an object, or a member has the wrong type.
 std::optional<PlayerData> PlayerRecordFromJson(std::string_view text, const PlayerData& defaults);
 
 // The stored record, or `defaultRecord` when there is none, which is then stored at once. An unreadable
-// text is first copied under kUnreadablePlayerDataKey and then treated like a missing record.
+// value (a text that is not a record, or an integer) is first copied under its own unreadable key, one line
+// on standard error names it, and it is then treated like a missing record.
 PlayerData ReadPlayerRecord(KeyValueStore& store, const PlayerData& defaultRecord);
 void WritePlayerRecord(KeyValueStore& store, const PlayerData& data);
 

@@ -49,13 +49,9 @@ void GroundController::Awake() {
 }
 
 int GroundController::ThemeIndex(const int storedLevel) const {
-    const int count = static_cast<int>(levelDataList.size());
-    int i = storedLevel - 1;
-    if (i >= count) i %= count;
-    // A record edited by hand can hold a level below 1; the cycle carries on backwards instead of reading
-    // before the first theme.
-    if (i < 0) i = (i % count + count) % count;
-    return i;
+    // The record is read with its level raised to at least 1, so `storedLevel - 1` cannot overflow.
+    WB_ASSERT(storedLevel >= 1, "the stored level is at least 1");
+    return (storedLevel - 1) % static_cast<int>(levelDataList.size());
 }
 
 void GroundController::SetGridPos(GridController& gridController) {

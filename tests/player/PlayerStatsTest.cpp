@@ -41,7 +41,7 @@ TEST(PlayerStats, MoneyGainIsTheMultipliedCoinsTruncated) {
         int gain;
     };
     for (const Case& c : {Case{1.5f, 3, 4}, Case{1.0f, 7, 7}, Case{1.2f, 300, 360}, Case{1.5f, 1, 1},
-                          Case{0.5f, 1, 0}, Case{1.3f, 0, 0}}) {
+                          Case{1.99f, 1, 1}, Case{1.3f, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.multiple << " x " << c.coins);
         HeroScene s;
         s.record.moneyMultiple.moneyMultipleCount = c.multiple;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -201,8 +202,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, WorldGroundControllerTheme,
                          testing::Values(ThemeCase{1, 3, 0}, ThemeCase{3, 3, 2}, ThemeCase{4, 3, 0},
                                          ThemeCase{7, 3, 0}, ThemeCase{5, 2, 0}, ThemeCase{2, 2, 1},
                                          ThemeCase{9, 1, 0},
-                                         // A hand-edited record below level 1 carries the cycle backwards.
-                                         ThemeCase{0, 3, 2}, ThemeCase{-2, 3, 0}));
+                                         // A record below level 1 plays level 1; the ends of the range
+                                         // choose without overflow.
+                                         ThemeCase{0, 3, 0}, ThemeCase{-2, 3, 0}, ThemeCase{INT_MIN, 3, 0},
+                                         ThemeCase{INT_MAX, 2, 0}, ThemeCase{INT_MAX - 1, 2, 1}));
 
 // --- tile moves -------------------------------------------------------------------------------------
 

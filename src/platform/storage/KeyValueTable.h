@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -34,14 +37,24 @@ public:
 
     // Compact JSON, e.g. {"a":"x","b":3}. Bytes that are not UTF-8 are written as U+FFFD.
     std::string ToJson() const;
-    // Reads the JSON form. Integers beyond 32 bits are clamped. On failure `table` is left alone and
-    // `error` says what was wrong; no exception is thrown, so it works where exceptions are off.
+    // Reads the JSON form; a key given twice keeps its first place and its last value. Integers beyond 32
+    // bits are clamped. On failure `table` is left alone and `error` says what was wrong; no exception is
+    // thrown, so it works where exceptions are off.
     static bool FromJson(std::string_view text, KeyValueTable& table, std::string& error);
 
 private:
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(const std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+
     Entry* FindEntry(std::string_view key);
+    Entry& Add(std::string_view key, Value value);
 
     std::vector<Entry> list;
+    // Where each key is in `list`: a lookup must not scan, or opening a store of many keys takes time
+    // that grows with their square.
+    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> positions;
 };
 
 }  // namespace wb

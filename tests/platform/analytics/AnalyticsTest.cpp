@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/FillingDisk.h"
 #include "platform/storage/TempFolder.h"
 
 namespace {
@@ -136,6 +139,52 @@ TEST(AnalyticsJsonLines, UnusableFolderCostsOneLineAndThePlayGoesOn) {
     EXPECT_NE(message.find(blocker.string()), std::string::npos) << message;
     EXPECT_EQ(wb::testing::ReadFile(blocker), "x");
     EXPECT_EQ(analytics.nextSequence(), 6);
+}
+
+// A disk that fills part of the way through a line leaves the file as it was: whole lines only, so the
+// next report, once there is room again, follows the last whole one.
+TEST(AnalyticsJsonLines, ADiskThatFillsMidLineLeavesOnlyWholeLines) {
+    const std::string first = "{\"seq\":1,\"kind\":\"levelStarted\",\"level\":\"4\"}\n";
+    const std::string third = "{\"seq\":3,\"kind\":\"levelCompleted\"}\n";
+    const long lineOfTheSecond =
+        static_cast<long>(std::string("{\"seq\":2,\"kind\":\"levelFailed\"}\n").size());
+    for (const long room : {0L, 1L, 12L, lineOfTheSecond - 1}) {
+        SCOPED_TRACE(room);
+        const wb::testing::TempFolder temp;
+        wb::testing::FillingDisk disk;
+        wb::Analytics analytics;
+        analytics.AddSink(std::make_unique<wb::JsonLinesAnalyticsSink>(temp.path(), disk.Writer()));
+        analytics.LevelStarted("4");
+
+        disk.room = room;
+        ::testing::internal::CaptureStderr();
+        analytics.LevelFailed();
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(wb::testing::ReadFile(temp.path() / "analytics.jsonl"), first);
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_NE(message.find(std::strerror(ENOSPC)), std::string::npos) << message;
+
+        disk.room = -1;
+        analytics.LevelCompleted();
+        EXPECT_EQ(wb::testing::ReadFile(temp.path() / "analytics.jsonl"), first + third);
+    }
+}
+
+// A line torn by a crash stays where it is, and the next session's first report starts a line of its
+// own instead of running on from the torn text.
+TEST(AnalyticsJsonLines, ALineTornByACrashIsNotRunInto) {
+    const wb::testing::TempFolder temp;
+    const fs::path file = temp.path() / "analytics.jsonl";
+    const std::string whole = "{\"seq\":1,\"kind\":\"levelStarted\",\"level\":\"2\"}\n";
+    wb::testing::WriteFile(file, whole + "{\"seq\":2,\"kind\":\"le");
+    wb::Analytics next;
+    next.AddSink(std::make_unique<wb::JsonLinesAnalyticsSink>(temp.path()));
+    next.LevelStarted("3");
+    next.LevelFailed();
+    EXPECT_EQ(wb::testing::ReadFile(file), whole +
+                                               "{\"seq\":2,\"kind\":\"le\n"
+                                               "{\"seq\":1,\"kind\":\"levelStarted\",\"level\":\"3\"}\n"
+                                               "{\"seq\":2,\"kind\":\"levelFailed\"}\n");
 }
 
 }  // namespace

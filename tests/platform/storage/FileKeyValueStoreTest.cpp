@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/storage/FillingDisk.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/TempFolder.h"
 
@@ -125,15 +132,77 @@ TEST_F(StorageFileStore, IntegersBeyondThirtyTwoBitsReadClamped) {
 }
 
 // A crash between writing the temporary file and the rename leaves the old file in place; the leftover is
-// never read and the next write replaces it.
-TEST_F(StorageFileStore, LeftoverTemporaryFileIsIgnored) {
+// never read. Leftovers old enough to be from a crash are removed when a store opens; a young one may be
+// another game's write in progress and is left alone, and so is anything not named like a temporary file.
+TEST_F(StorageFileStore, TemporaryFilesOfACrashedGameAreRemovedAndYoungOnesKept) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
     WriteFile(file(), R"({"Muted":1})");
-    WriteFile(temp.path() / "store.json.tmp", R"({"Muted":0,"half)");
+    for (const char* name :
+         {"store.json.tmp", "store.json.tmp-4242-7", "store.json.tmp-99999999-1", "store.json.tmp-notes",
+          "store.json.tmp-1-2-3", "store.json.tmp-x-1", "other.tmp"}) {
+        WriteFile(temp.path() / name, R"({"Muted":0,"half)");
+        if (std::string(name) != "store.json.tmp-99999999-1") fs::last_write_time(temp.path() / name, old);
+    }
     wb::FileKeyValueStore store(temp.path());
     EXPECT_EQ(store.GetInt("Muted"), 1);
     store.SetString("PlayerData", "{}");
     EXPECT_EQ(ReadFile(file()), R"({"Muted":1,"PlayerData":"{}"})");
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"other.tmp", "store.json", "store.json.tmp-1-2-3",
+                                                   "store.json.tmp-99999999-1", "store.json.tmp-notes",
+                                                   "store.json.tmp-x-1"}));
+}
+
+// Two games on one data folder: one writes its temporary file, and before it renames it the other saves
+// whole. Neither loses its write to the other's rename; the last whole write wins, and the game whose
+// write replaces the other's says so.
+TEST_F(StorageFileStore, TwoGamesOnOneFolderNeverTakeEachOthersWrite) {
+    std::unique_ptr<wb::FileKeyValueStore> second;
+    bool secondSavesNow = false;
+    const wb::WriteFunction firstWrite = [&](const int fd, const char* data, const size_t size) {
+        const ssize_t wrote = ::write(fd, data, size);
+        if (std::exchange(secondSavesNow, false)) second->SetString("PlayerData", "second game's");
+        return wrote;
+    };
+    wb::FileKeyValueStore first(temp.path(), firstWrite);
+    second = std::make_unique<wb::FileKeyValueStore>(temp.path());
+
+    ::testing::internal::CaptureStderr();
+    secondSavesNow = true;
+    first.SetString("PlayerData", "first game's");
+    const std::string message = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(ReadFile(file()), R"({"PlayerData":"first game's"})");
     EXPECT_EQ(Listing(), std::vector<std::string>{"store.json"});
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_NE(message.find("changed on disk"), std::string::npos) << message;
+
+    // Each game goes on from its own values; a save after its own last one is quiet.
+    ::testing::internal::CaptureStderr();
+    first.SetInt("Muted", 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(ReadFile(file()), R"({"PlayerData":"first game's","Muted":1})");
+}
+
+// A disk that fills during a save leaves the file as it was and no temporary file; the values live on in
+// memory, and the next change, once there is room, writes them all.
+TEST_F(StorageFileStore, ADiskThatFillsDuringASaveKeepsTheOldFile) {
+    wb::testing::FillingDisk disk;
+    wb::FileKeyValueStore store(temp.path(), disk.Writer());
+    store.SetInt("Muted", 1);
+    for (const long full : {0L, 5L}) {
+        SCOPED_TRACE(full);
+        disk.room = full;
+        ::testing::internal::CaptureStderr();
+        store.SetString("PlayerData", "{\"playerLevel\":" + std::to_string(full) + "}");
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ReadFile(file()), R"({"Muted":1})");
+        EXPECT_EQ(Listing(), std::vector<std::string>{"store.json"});
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_NE(message.find(std::strerror(ENOSPC)), std::string::npos) << message;
+    }
+    disk.room = -1;
+    store.SetInt("Muted", 1);  // unchanged, yet written to catch up
+    EXPECT_EQ(ReadFile(file()), R"({"Muted":1,"PlayerData":"{\"playerLevel\":5}"})");
 }
 
 struct BadFile {
@@ -169,21 +238,17 @@ TEST_P(StorageFileBadFile, IsKeptAsideAndPlayGoesOnEmpty) {
     EXPECT_EQ(ReadFile(backup(1)), content);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storage, StorageFileBadFile,
-                         ::testing::Values(BadFile{"Garbage", "not json at all"},
-                                           BadFile{"Truncated", R"({"good":1,"a":"x")"}, BadFile{"Empty", ""},
-                                           BadFile{"Array", R"([{"good":1}])"},
-                                           BadFile{"String", R"("text")"}, BadFile{"Number", "3"},
-                                           BadFile{"FloatValue", R"({"good":1,"a":1.5})"},
-                                           BadFile{"WholeFloatValue", R"({"good":1,"a":2.0})"},
-                                           BadFile{"BoolValue", R"({"good":1,"a":true})"},
-                                           BadFile{"NullValue", R"({"good":1,"a":null})"},
-                                           BadFile{"ObjectValue", R"({"good":1,"a":{"b":1}})"},
-                                           BadFile{"ArrayValue", R"({"good":1,"a":[1]})"},
-                                           BadFile{"InvalidUtf8", "{\"good\":1,\"a\":\"\xff\"}"}),
-                         [](const ::testing::TestParamInfo<BadFile>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Storage, StorageFileBadFile,
+    ::testing::Values(
+        BadFile{"Garbage", "not json at all"}, BadFile{"Truncated", R"({"good":1,"a":"x")"},
+        BadFile{"Empty", ""}, BadFile{"Array", R"([{"good":1}])"}, BadFile{"String", R"("text")"},
+        BadFile{"Number", "3"}, BadFile{"FloatValue", R"({"good":1,"a":1.5})"},
+        BadFile{"WholeFloatValue", R"({"good":1,"a":2.0})"}, BadFile{"BoolValue", R"({"good":1,"a":true})"},
+        BadFile{"NullValue", R"({"good":1,"a":null})"}, BadFile{"ObjectValue", R"({"good":1,"a":{"b":1}})"},
+        BadFile{"ArrayValue", R"({"good":1,"a":[1]})"}, BadFile{"InvalidUtf8", "{\"good\":1,\"a\":\"\xff\"}"},
+        BadFile{"ZeroByte", std::string("{\"good\":1}\0junk", 15)}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(StorageFileStore, BadFileTakesTheFirstFreeBackupNumber) {
     WriteFile(backup(1), "older");
