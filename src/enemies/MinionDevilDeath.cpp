@@ -22,30 +22,30 @@ void MinionDevilDeath::Awake() {
     bodyMat = bodyRenderer->materials().front();
     headMat = headRenderer->material();
     hornMat = hornRenderer->material();
-    startBodyColor = bodyMat->GetColor("_Color");
-    startHeadColor = headMat->GetColor("_Color");
-    startHornColor = hornMat->GetColor("_Color");
+    startBodyColor = bodyMat->GetColor(MaterialProperty::Color);
+    startHeadColor = headMat->GetColor(MaterialProperty::Color);
+    startHornColor = hornMat->GetColor(MaterialProperty::Color);
 }
 
 void MinionDevilDeath::OnDisable() {
-    bodyMat->SetColor("_Color", startBodyColor);
-    headMat->SetColor("_Color", startHeadColor);
-    hornMat->SetColor("_Color", startHornColor);
+    bodyMat->SetColor(MaterialProperty::Color, startBodyColor);
+    headMat->SetColor(MaterialProperty::Color, startHeadColor);
+    hornMat->SetColor(MaterialProperty::Color, startHornColor);
 }
 
 void MinionDevilDeath::FlashColors() {
     for (Material* const mat : {bodyMat.get(), headMat.get(), hornMat.get()}) {
-        mat->SetFloat("_HSV_S", kFlashHsv);
-        mat->SetColor("_Color", Color::white());
+        mat->SetFloat(MaterialProperty::HsvS, kFlashHsv);
+        mat->SetColor(MaterialProperty::Color, Color::white());
     }
 }
 
 void MinionDevilDeath::RestoreColors() {
     for (Material* const mat : {bodyMat.get(), headMat.get(), hornMat.get()})
-        mat->SetFloat("_HSV_S", kRestHsv);
-    bodyMat->SetColor("_Color", startBodyColor);
-    headMat->SetColor("_Color", startHeadColor);
-    hornMat->SetColor("_Color", startHornColor);
+        mat->SetFloat(MaterialProperty::HsvS, kRestHsv);
+    bodyMat->SetColor(MaterialProperty::Color, startBodyColor);
+    headMat->SetColor(MaterialProperty::Color, startHeadColor);
+    hornMat->SetColor(MaterialProperty::Color, startHornColor);
 }
 
 Routine MinionDevilDeath::DeathAnim() {

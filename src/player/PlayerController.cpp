@@ -65,10 +65,10 @@ void PlayerController::Awake() { scene().Publish(playerController, this); }
 void PlayerController::Start() {
     startHp = playerStats->hp;
     bodyMat = bodyRenderer->material();
-    startColor = bodyMat->GetColor("_Color");
+    startColor = bodyMat->GetColor(MaterialProperty::Color);
     wingStartScale = wingAnim->transform().localScale();
     wingMat = wingRenderer->material();
-    startWingOutlineColor = wingMat->GetColor("_OutlineColor");
+    startWingOutlineColor = wingMat->GetColor(MaterialProperty::OutlineColor);
     startYPos = transform().position().y;
 }
 
@@ -131,9 +131,9 @@ Routine PlayerController::BlinkAnim() {
         source->PlayOneShot(hitSounds[static_cast<size_t>(pick)]);
     }
     for (int flash = 0; flash < kHitFlashCount; ++flash) {
-        bodyMat->SetColor("_Color", kHitFlashColor);
+        bodyMat->SetColor(MaterialProperty::Color, kHitFlashColor);
         co_await Wait(kHitFlashSeconds);
-        bodyMat->SetColor("_Color", startColor);
+        bodyMat->SetColor(MaterialProperty::Color, startColor);
         co_await Wait(kHitFlashSeconds);
     }
 }

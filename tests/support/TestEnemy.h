@@ -34,9 +34,9 @@ inline constexpr float kBodyHsv = 0.4f;
 // A model material with the colour, saturation and emission the enemies' blinks and deaths change.
 inline std::shared_ptr<Material> ModelMaterial(const Color colour) {
     auto material = std::make_shared<Material>();
-    material->SetColor("_Color", colour);
-    material->SetFloat("_HSV_S", kBodyHsv);
-    material->SetColor("_EmissionColor", kEmissionColor);
+    material->SetColor(MaterialProperty::Color, colour);
+    material->SetFloat(MaterialProperty::HsvS, kBodyHsv);
+    material->SetColor(MaterialProperty::EmissionColor, kEmissionColor);
     return material;
 }
 
