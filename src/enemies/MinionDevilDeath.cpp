@@ -1,5 +1,6 @@
 #include "enemies/MinionDevilDeath.h"
 
+#include "enemies/EnemyAnimatorParams.h"
 #include "enemies/EnemyController.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Material.h"
@@ -51,7 +52,7 @@ void MinionDevilDeath::RestoreColors() {
 Routine MinionDevilDeath::DeathAnim() {
     // 1. The death animation plays out, with the burst at the model.
     if (!IsActive()) co_return;
-    if (enemyController->anim) enemyController->anim->SetTrigger("isDie");
+    if (enemyController->anim) enemyController->anim->SetTrigger(EnemyParams::isDie);
     ShowBurst(kBurstEffectIndex, ModelPosition());
     co_await Wait(kFallSeconds);
 
