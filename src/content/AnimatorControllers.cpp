@@ -1,5 +1,8 @@
 #include "content/AnimatorControllers.h"
 
+#include "enemies/EnemyAnimatorParams.h"
+#include "player/HeroAnimatorParams.h"
+
 namespace wb::AnimatorControllers {
 
 namespace {
@@ -8,43 +11,32 @@ namespace {
 constexpr float kChargeGiveUp = 3.0f;
 
 std::shared_ptr<const AnimatorController> MakeHeroBody() {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddFloat("x");
-    controller->AddFloat("z");
-    controller->AddFloat("attackSpeed", 1.0f);
-    controller->AddBool("isRunning");
-    for (const char* trigger : {"isHit", "isDie", "isAttack", "isJump", "isJumpDown"})
-        controller->AddTrigger(trigger);
+    auto controller = std::make_shared<AnimatorController>(HeroBodyParams::all);
     // The states the hero's pose reads: a short flinch on a hit, the fall on death, the teleport's flight.
     controller->AddState("Idle", 1.0f, true);
     controller->AddState("Hit", 0.3f, false);
     controller->AddState("Die", 1.0f, false);
     controller->AddState("Jump", 1.0f, true);
-    controller->AddAnyStateTransition("Die").WhenTrigger("isDie");
-    controller->AddAnyStateTransition("Hit").WhenTrigger("isHit");
+    controller->AddAnyStateTransition("Die").WhenTrigger(HeroBodyParams::isDie);
+    controller->AddAnyStateTransition("Hit").WhenTrigger(HeroBodyParams::isHit);
     controller->AddTransition("Hit", "Idle").WithExitTime(1.0f);
-    controller->AddAnyStateTransition("Jump").WhenTrigger("isJump");
-    controller->AddTransition("Jump", "Idle").WhenTrigger("isJumpDown");
+    controller->AddAnyStateTransition("Jump").WhenTrigger(HeroBodyParams::isJump);
+    controller->AddTransition("Jump", "Idle").WhenTrigger(HeroBodyParams::isJumpDown);
     return controller;
 }
 
 std::shared_ptr<const AnimatorController> MakeHeroWing() {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddFloat("wingSpeed", 1.0f);
-    controller->AddTrigger("isDive");
-    controller->AddTrigger("isIdle");
+    auto controller = std::make_shared<AnimatorController>(HeroWingParams::all);
     // The wings fold back from a dive until told to fly again.
     controller->AddState("Fly", 1.0f, true);
     controller->AddState("Dive", 1.0f, true);
-    controller->AddAnyStateTransition("Dive").WhenTrigger("isDive");
-    controller->AddAnyStateTransition("Fly").WhenTrigger("isIdle");
+    controller->AddAnyStateTransition("Dive").WhenTrigger(HeroWingParams::isDive);
+    controller->AddAnyStateTransition("Fly").WhenTrigger(HeroWingParams::isIdle);
     return controller;
 }
 
 std::shared_ptr<const AnimatorController> MakeEnemy() {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddBool("isRun");
-    for (const char* trigger : {"Attack", "ReadyAttack", "Attack1", "isDie"}) controller->AddTrigger(trigger);
+    auto controller = std::make_shared<AnimatorController>(EnemyParams::all);
     // The states the enemy's pose reads. "Attack1" is the fire bomb's throw, played as slowly as the bomb
     // forms; a charge ("ReadyAttack") ends in its shot, or by itself if the shot never comes.
     controller->AddState("Idle", 1.0f, true);
@@ -53,12 +45,12 @@ std::shared_ptr<const AnimatorController> MakeEnemy() {
     controller->AddState("Charge", 1.0f, false);
     controller->AddState("Throw", 1.0f, false);
     controller->AddState("Die", 1.0f, false);
-    controller->AddAnyStateTransition("Die").WhenTrigger("isDie");
-    controller->AddAnyStateTransition("Attack").WhenTrigger("Attack");
-    controller->AddAnyStateTransition("Charge").WhenTrigger("ReadyAttack");
-    controller->AddAnyStateTransition("Throw").WhenTrigger("Attack1");
-    controller->AddTransition("Idle", "Run").WhenBool("isRun", true);
-    controller->AddTransition("Run", "Idle").WhenBool("isRun", false);
+    controller->AddAnyStateTransition("Die").WhenTrigger(EnemyParams::isDie);
+    controller->AddAnyStateTransition("Attack").WhenTrigger(EnemyParams::Attack);
+    controller->AddAnyStateTransition("Charge").WhenTrigger(EnemyParams::ReadyAttack);
+    controller->AddAnyStateTransition("Throw").WhenTrigger(EnemyParams::Attack1);
+    controller->AddTransition("Idle", "Run").WhenBool(EnemyParams::isRun, true);
+    controller->AddTransition("Run", "Idle").WhenBool(EnemyParams::isRun, false);
     controller->AddTransition("Attack", "Idle").WithExitTime(1.0f);
     controller->AddTransition("Charge", "Idle").WithExitTime(kChargeGiveUp);
     controller->AddTransition("Throw", "Idle").WithExitTime(1.0f);

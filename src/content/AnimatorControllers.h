@@ -6,16 +6,16 @@
 
 namespace wb {
 
-// The animator controllers of the actors, one shared by every copy of its kind. They declare every
-// parameter the game code sets, so an animator holds them all from the start (no parameter is added, and
-// no memory taken, on a copy's first life); the states behind them come with the models.
+// The animator controllers of the actors, one shared by every copy of its kind. Each declares the
+// parameter table the game code names beside the code that sets them (an animator takes no other name);
+// the states behind them come with the models.
 namespace AnimatorControllers {
 
-// "x", "z", "attackSpeed" floats; "isRunning" bool; "isHit", "isDie", "isAttack", "isJump", "isJumpDown".
+// HeroBodyParams (player/HeroAnimatorParams.h).
 std::shared_ptr<const AnimatorController> HeroBody();
-// "wingSpeed" float; "isDive", "isIdle" triggers.
+// HeroWingParams (player/HeroAnimatorParams.h).
 std::shared_ptr<const AnimatorController> HeroWing();
-// "isRun" bool; "Attack", "ReadyAttack", "Attack1", "isDie" triggers.
+// EnemyParams (enemies/EnemyAnimatorParams.h).
 std::shared_ptr<const AnimatorController> Enemy();
 
 }  // namespace AnimatorControllers

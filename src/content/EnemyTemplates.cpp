@@ -71,8 +71,8 @@ KindMeshes MakeMeshes(const EnemyRig& rig) {
 }
 
 void Outline(Material& material, const EnemyModelContent& model) {
-    material.SetFloat("_Outline", model.outline);
-    material.SetColor("_OutlineColor", model.outlineColor);
+    material.SetFloat(MaterialProperty::Outline, model.outline);
+    material.SetColor(MaterialProperty::OutlineColor, model.outlineColor);
 }
 
 KindLooks MakeLooks(const EnemyKind& kind) {
@@ -87,15 +87,17 @@ KindLooks MakeLooks(const EnemyKind& kind) {
         case DeathKind::FlyMinionDeath:
         case DeathKind::EvilDeath:
             // The flash sets "_HSV_S" to -1 and restores this value.
-            looks.body->SetFloat("_HSV_S", kind.model.hsv);
-            looks.horn->SetFloat("_HSV_S", kind.model.hsv);
+            looks.body->SetFloat(MaterialProperty::HsvS, kind.model.hsv);
+            looks.horn->SetFloat(MaterialProperty::HsvS, kind.model.hsv);
             break;
-        case DeathKind::Minion2Death: looks.body->SetColor("_EmissionColor", kind.model.emission); break;
+        case DeathKind::Minion2Death:
+            looks.body->SetColor(MaterialProperty::EmissionColor, kind.model.emission);
+            break;
         case DeathKind::MinionDevilDeath:
-            looks.body->SetFloat("_HSV_S", 0.0f);
-            looks.horn->SetFloat("_HSV_S", 0.0f);
+            looks.body->SetFloat(MaterialProperty::HsvS, 0.0f);
+            looks.horn->SetFloat(MaterialProperty::HsvS, 0.0f);
             looks.head = TemplateParts::MakeMaterial(kind.name + "Head", kind.model.head);
-            looks.head->SetFloat("_HSV_S", 0.0f);
+            looks.head->SetFloat(MaterialProperty::HsvS, 0.0f);
             Outline(*looks.head, kind.model);
             break;
     }

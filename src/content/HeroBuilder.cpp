@@ -93,16 +93,16 @@ PlayerController& HeroBuilder::Build(Scene& scene, const HeroContent& hero) {
     Animator& bodyAnim = body.AddComponent<Animator>(AnimatorControllers::HeroBody());
     GameObject& model = TemplateParts::Child(scene, body, "Model");
     std::shared_ptr<Material> bodyMaterial = TemplateParts::MakeMaterial("PlayerBody", hero.bodyColor);
-    bodyMaterial->SetColor("_OutlineColor", hero.bodyOutlineColor);
-    bodyMaterial->SetFloat("_Outline", hero.bodyOutline);
+    bodyMaterial->SetColor(MaterialProperty::OutlineColor, hero.bodyOutlineColor);
+    bodyMaterial->SetFloat(MaterialProperty::Outline, hero.bodyOutline);
     Renderer& bodyRenderer = TemplateParts::AddRenderer(model, bodyMaterial);
     bodyRenderer.mesh = Models::Get(ModelRecipes::HeroBody());
 
     GameObject& wing = TemplateParts::Child(scene, model, "Wing", kWingPosition);
     Animator& wingAnim = wing.AddComponent<Animator>(AnimatorControllers::HeroWing());
     std::shared_ptr<Material> wingMaterial = TemplateParts::MakeMaterial("PlayerWing", hero.wingColor);
-    wingMaterial->SetColor("_OutlineColor", hero.wingOutlineColor);
-    wingMaterial->SetFloat("_Outline", hero.wingOutline);
+    wingMaterial->SetColor(MaterialProperty::OutlineColor, hero.wingOutlineColor);
+    wingMaterial->SetFloat(MaterialProperty::Outline, hero.wingOutline);
     Renderer& wingRenderer = TemplateParts::AddRenderer(wing, wingMaterial);
     wingRenderer.mesh = Models::Get(ModelRecipes::HeroWingRoot());
     for (int i = 0; i < hero.flyParticleCount; ++i) {

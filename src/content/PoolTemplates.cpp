@@ -34,7 +34,7 @@ constexpr float kScorchGlow = 0.3f;
 
 std::shared_ptr<Material> GlowingLook(const std::string& name, const Color color, const Color emission) {
     std::shared_ptr<Material> look = TemplateParts::MakeMaterial(name, color);
-    look->SetColor("_EmissionColor", emission);
+    look->SetColor(MaterialProperty::EmissionColor, emission);
     return look;
 }
 

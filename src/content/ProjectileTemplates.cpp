@@ -43,7 +43,7 @@ Bullet& AddBullet(GameObject& root, const BulletKind kind) {
 
 Template ProjectileTemplates::MakeBullet(const BulletPoolEntry& entry) {
     const std::shared_ptr<Material> look = TemplateParts::MakeMaterial(entry.name, entry.color);
-    look->SetColor("_EmissionColor", entry.emission);
+    look->SetColor(MaterialProperty::EmissionColor, entry.emission);
     const std::shared_ptr<Material> glow = TemplateParts::MakeMaterial(entry.name + "Glow", entry.glow.color);
     const std::shared_ptr<const Mesh> mesh = Models::Get(ModelRecipes::Bullet(entry));
     return Template(entry.name, [entry, look, glow, mesh](Scene& scene) -> GameObject& {
@@ -91,7 +91,7 @@ Template ProjectileTemplates::MakeBullet(const BulletPoolEntry& entry) {
 
 Template ProjectileTemplates::MakeMolotov(const MolotovContent& molotov) {
     const std::shared_ptr<Material> look = TemplateParts::MakeMaterial(molotov.name, molotov.color);
-    look->SetColor("_EmissionColor", molotov.emission);
+    look->SetColor(MaterialProperty::EmissionColor, molotov.emission);
     const std::shared_ptr<Material> flame =
         TemplateParts::MakeMaterial(molotov.name + "Flame", molotov.flame.color);
     const std::shared_ptr<const Mesh> mesh = Models::Get(ModelRecipes::FireBomb());

@@ -12,7 +12,7 @@ namespace wb {
 
 std::shared_ptr<Material> TemplateParts::MakeMaterial(std::string name, const Color color) {
     auto material = std::make_shared<Material>(std::move(name));
-    material->SetColor("_Color", color);
+    material->SetColor(MaterialProperty::Color, color);
     return material;
 }
 

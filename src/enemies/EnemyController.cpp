@@ -1,5 +1,6 @@
 #include "enemies/EnemyController.h"
 
+#include "enemies/EnemyAnimatorParams.h"
 #include "enemies/EnemyStats.h"
 #include "enemies/IAttack.h"
 #include "enemies/IDeath.h"
@@ -233,7 +234,7 @@ void EnemyController::DropHealBuff() const {
 }
 
 void EnemyController::SetRunning(const bool running) const {
-    if (anim) anim->SetBool("isRun", running);
+    if (anim) anim->SetBool(EnemyParams::isRun, running);
 }
 
 }  // namespace wb

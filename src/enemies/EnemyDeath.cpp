@@ -24,7 +24,8 @@ Routine EnemyDeath::BlinkAnimWithDelay() {
 }
 
 void EnemyDeath::ChangeColor(const float value) {
-    bodyMat->SetColor("_Color", Toward(bodyMat->GetColor("_Color"), Color::red(), value));
+    bodyMat->SetColor(MaterialProperty::Color,
+                      Toward(bodyMat->GetColor(MaterialProperty::Color), Color::red(), value));
 }
 
 Routine EnemyDeath::DeathAnim() {

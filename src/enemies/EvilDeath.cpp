@@ -13,14 +13,14 @@ constexpr int kEvilBurstEffectIndex = 40;
 void EvilDeath::OnDisable() {
     MinionDeath::OnDisable();
     // The death leaves the horns in their flash look.
-    hornMat->SetFloat("_HSV_S", hsv);
+    hornMat->SetFloat(MaterialProperty::HsvS, hsv);
 }
 
 void EvilDeath::ChangeColor(const float value) {
-    hornMat->SetFloat("_HSV_S", kFlashHsv);
-    const Color faded = Toward(bodyMat->GetColor("_Color"), Color::white(), value);
-    bodyMat->SetColor("_Color", faded);
-    hornMat->SetColor("_Color", faded);
+    hornMat->SetFloat(MaterialProperty::HsvS, kFlashHsv);
+    const Color faded = Toward(bodyMat->GetColor(MaterialProperty::Color), Color::white(), value);
+    bodyMat->SetColor(MaterialProperty::Color, faded);
+    hornMat->SetColor(MaterialProperty::Color, faded);
 }
 
 EnemyDeath::DeathShape EvilDeath::Shape() const {

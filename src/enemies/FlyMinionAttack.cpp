@@ -1,5 +1,6 @@
 #include "enemies/FlyMinionAttack.h"
 
+#include "enemies/EnemyAnimatorParams.h"
 #include "enemies/EnemyController.h"
 #include "platform/animation/Animator.h"
 #include "platform/random/Random.h"
@@ -33,7 +34,7 @@ Routine FlyMinionAttack::AttackDelay(const float _damage) {
     co_await Wait(random().Range(kPauseMinSeconds, kPauseMaxSeconds));
 
     // 2. Charge, unless there is nobody left to shoot at.
-    anim->SetTrigger("ReadyAttack");
+    anim->SetTrigger(EnemyParams::ReadyAttack);
     const PlayerController* const hero = PlayerController::playerController;
     if (hero->isDead || GameManager::gm->isGameFinish) {
         enemyController->notReadyNextAttack = false;
@@ -48,7 +49,7 @@ Routine FlyMinionAttack::AttackDelay(const float _damage) {
         enemyController->notReadyNextAttack = false;
         co_return;
     }
-    anim->SetTrigger("Attack");
+    anim->SetTrigger(EnemyParams::Attack);
     if (Bullet* const shot = ObjectPool::SharedInstance->GetPooledBullet(kFireShotBulletIndex)) {
         const Vector3 forward = transform().forward();
         shot->transform().SetPosition(transform().position() + Vector3::up() * kMuzzleHeight +

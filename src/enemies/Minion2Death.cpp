@@ -7,27 +7,27 @@ namespace wb {
 
 void Minion2Death::Awake() {
     bodyMat = bodyRenderer->material();
-    startBodyEmissionColor = bodyMat->GetColor("_EmissionColor");
-    startBodyColor = bodyMat->GetColor("_Color").WithAlpha(kBodyAlpha);
+    startBodyEmissionColor = bodyMat->GetColor(MaterialProperty::EmissionColor);
+    startBodyColor = bodyMat->GetColor(MaterialProperty::Color).WithAlpha(kBodyAlpha);
     // The horns are a particle effect, tinted through its renderer's material.
     hornMat = hornRenderer->material();
-    startHornColor = hornMat->GetColor("_Color");
+    startHornColor = hornMat->GetColor(MaterialProperty::Color);
 }
 
 void Minion2Death::OnDisable() {
-    bodyMat->SetColor("_EmissionColor", startBodyEmissionColor);
-    bodyMat->SetColor("_Color", startBodyColor);
-    hornMat->SetColor("_Color", startHornColor);
+    bodyMat->SetColor(MaterialProperty::EmissionColor, startBodyEmissionColor);
+    bodyMat->SetColor(MaterialProperty::Color, startBodyColor);
+    hornMat->SetColor(MaterialProperty::Color, startHornColor);
 }
 
 void Minion2Death::FlashColors() {
-    bodyMat->SetColor("_EmissionColor", Color::white());
-    hornMat->SetColor("_Color", Color::white());
+    bodyMat->SetColor(MaterialProperty::EmissionColor, Color::white());
+    hornMat->SetColor(MaterialProperty::Color, Color::white());
 }
 
 void Minion2Death::RestoreColors() {
-    bodyMat->SetColor("_EmissionColor", startBodyEmissionColor);
-    hornMat->SetColor("_Color", startHornColor);
+    bodyMat->SetColor(MaterialProperty::EmissionColor, startBodyEmissionColor);
+    hornMat->SetColor(MaterialProperty::Color, startHornColor);
 }
 
 }  // namespace wb

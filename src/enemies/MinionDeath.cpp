@@ -7,30 +7,30 @@ namespace wb {
 
 void MinionDeath::Awake() {
     bodyMat = bodyRenderer->material();
-    startBodyColor = bodyMat->GetColor("_Color");
-    hsv = bodyMat->GetFloat("_HSV_S");
+    startBodyColor = bodyMat->GetColor(MaterialProperty::Color);
+    hsv = bodyMat->GetFloat(MaterialProperty::HsvS);
     hornMat = hornRenderer->material();
-    startHornColor = hornMat->GetColor("_Color");
+    startHornColor = hornMat->GetColor(MaterialProperty::Color);
 }
 
 void MinionDeath::OnDisable() {
     // A pooled enemy comes back in its own colours.
-    bodyMat->SetColor("_Color", startBodyColor);
-    hornMat->SetColor("_Color", startHornColor);
+    bodyMat->SetColor(MaterialProperty::Color, startBodyColor);
+    hornMat->SetColor(MaterialProperty::Color, startHornColor);
 }
 
 void MinionDeath::FlashColors() {
     for (Material* const mat : {bodyMat.get(), hornMat.get()}) {
-        mat->SetFloat("_HSV_S", kFlashHsv);
-        mat->SetColor("_Color", Color::white());
+        mat->SetFloat(MaterialProperty::HsvS, kFlashHsv);
+        mat->SetColor(MaterialProperty::Color, Color::white());
     }
 }
 
 void MinionDeath::RestoreColors() {
-    bodyMat->SetFloat("_HSV_S", hsv);
-    bodyMat->SetColor("_Color", startBodyColor);
-    hornMat->SetFloat("_HSV_S", hsv);
-    hornMat->SetColor("_Color", startHornColor);
+    bodyMat->SetFloat(MaterialProperty::HsvS, hsv);
+    bodyMat->SetColor(MaterialProperty::Color, startBodyColor);
+    hornMat->SetFloat(MaterialProperty::HsvS, hsv);
+    hornMat->SetColor(MaterialProperty::Color, startHornColor);
 }
 
 }  // namespace wb

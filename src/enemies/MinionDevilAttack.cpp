@@ -1,5 +1,6 @@
 #include "enemies/MinionDevilAttack.h"
 
+#include "enemies/EnemyAnimatorParams.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyStats.h"
 #include "platform/animation/Animator.h"
@@ -10,7 +11,7 @@ namespace wb {
 void MinionDevilAttack::Attack(const float _damage) { StartRoutine(AttackDelay(_damage)); }
 
 Routine MinionDevilAttack::AttackDelay(const float _damage) {
-    if (enemyController->anim) enemyController->anim->SetTrigger("Attack");
+    if (enemyController->anim) enemyController->anim->SetTrigger(EnemyParams::Attack);
     co_await Wait(kSwingSeconds);
 
     // The distance the controller measured last: the hero may have walked away during the swing.

@@ -1,5 +1,6 @@
 #include "enemies/MinionDevilDeath.h"
 
+#include "enemies/EnemyAnimatorParams.h"
 #include "enemies/EnemyController.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Material.h"
@@ -22,36 +23,36 @@ void MinionDevilDeath::Awake() {
     bodyMat = bodyRenderer->materials().front();
     headMat = headRenderer->material();
     hornMat = hornRenderer->material();
-    startBodyColor = bodyMat->GetColor("_Color");
-    startHeadColor = headMat->GetColor("_Color");
-    startHornColor = hornMat->GetColor("_Color");
+    startBodyColor = bodyMat->GetColor(MaterialProperty::Color);
+    startHeadColor = headMat->GetColor(MaterialProperty::Color);
+    startHornColor = hornMat->GetColor(MaterialProperty::Color);
 }
 
 void MinionDevilDeath::OnDisable() {
-    bodyMat->SetColor("_Color", startBodyColor);
-    headMat->SetColor("_Color", startHeadColor);
-    hornMat->SetColor("_Color", startHornColor);
+    bodyMat->SetColor(MaterialProperty::Color, startBodyColor);
+    headMat->SetColor(MaterialProperty::Color, startHeadColor);
+    hornMat->SetColor(MaterialProperty::Color, startHornColor);
 }
 
 void MinionDevilDeath::FlashColors() {
     for (Material* const mat : {bodyMat.get(), headMat.get(), hornMat.get()}) {
-        mat->SetFloat("_HSV_S", kFlashHsv);
-        mat->SetColor("_Color", Color::white());
+        mat->SetFloat(MaterialProperty::HsvS, kFlashHsv);
+        mat->SetColor(MaterialProperty::Color, Color::white());
     }
 }
 
 void MinionDevilDeath::RestoreColors() {
     for (Material* const mat : {bodyMat.get(), headMat.get(), hornMat.get()})
-        mat->SetFloat("_HSV_S", kRestHsv);
-    bodyMat->SetColor("_Color", startBodyColor);
-    headMat->SetColor("_Color", startHeadColor);
-    hornMat->SetColor("_Color", startHornColor);
+        mat->SetFloat(MaterialProperty::HsvS, kRestHsv);
+    bodyMat->SetColor(MaterialProperty::Color, startBodyColor);
+    headMat->SetColor(MaterialProperty::Color, startHeadColor);
+    hornMat->SetColor(MaterialProperty::Color, startHornColor);
 }
 
 Routine MinionDevilDeath::DeathAnim() {
     // 1. The death animation plays out, with the burst at the model.
     if (!IsActive()) co_return;
-    if (enemyController->anim) enemyController->anim->SetTrigger("isDie");
+    if (enemyController->anim) enemyController->anim->SetTrigger(EnemyParams::isDie);
     ShowBurst(kBurstEffectIndex, ModelPosition());
     co_await Wait(kFallSeconds);
 

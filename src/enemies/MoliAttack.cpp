@@ -1,5 +1,6 @@
 #include "enemies/MoliAttack.h"
 
+#include "enemies/EnemyAnimatorParams.h"
 #include "enemies/EnemyController.h"
 #include "platform/animation/Animator.h"
 #include "platform/random/Random.h"
@@ -45,7 +46,7 @@ Routine MoliAttack::AttackDelay() {
     // 2. The throwing animation, as slow as the bomb forms.
     Animator* const anim = enemyController->anim;
     if (anim) {
-        anim->SetTrigger("Attack1");
+        anim->SetTrigger(EnemyParams::Attack1);
         anim->speed = _animSpeed;
     }
 

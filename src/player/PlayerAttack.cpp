@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Quaternion.h"
+#include "player/HeroAnimatorParams.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
 #include "player/TargetFinder.h"
@@ -47,7 +48,7 @@ bool PlayerAttack::CanFire() const {
 void PlayerAttack::FireVolley() {
     PlayerController& player = *PlayerController::playerController;
     const PlayerStats& stats = *player.playerStats;
-    player.anim->SetTrigger("isAttack");
+    player.anim->SetTrigger(HeroBodyParams::isAttack);
     player.source->PlayOneShot(player.attackSound);
 
     const Vector3 muzzle = transform().position() + kMuzzleOffset;

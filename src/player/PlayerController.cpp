@@ -15,6 +15,7 @@
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "player/HeroAnimatorParams.h"
 #include "player/PlayerStats.h"
 #include "player/TargetFinder.h"
 #include "run/GameManager.h"
@@ -65,10 +66,10 @@ void PlayerController::Awake() { scene().Publish(playerController, this); }
 void PlayerController::Start() {
     startHp = playerStats->hp;
     bodyMat = bodyRenderer->material();
-    startColor = bodyMat->GetColor("_Color");
+    startColor = bodyMat->GetColor(MaterialProperty::Color);
     wingStartScale = wingAnim->transform().localScale();
     wingMat = wingRenderer->material();
-    startWingOutlineColor = wingMat->GetColor("_OutlineColor");
+    startWingOutlineColor = wingMat->GetColor(MaterialProperty::OutlineColor);
     startYPos = transform().position().y;
 }
 
@@ -81,8 +82,8 @@ void PlayerController::Update() {
     rb->velocity = targetPos * moveSpeed;
 
     locVel = transform().InverseTransformDirection(rb->velocity);
-    anim->SetFloat("x", locVel.x);
-    anim->SetFloat("z", locVel.z);
+    anim->SetFloat(HeroBodyParams::x, locVel.x);
+    anim->SetFloat(HeroBodyParams::z, locVel.z);
 
     Transform& body = playerBody->transform();
     const std::vector<GameObject*>& targets = targetFinder->visibleTargets;
@@ -93,7 +94,7 @@ void PlayerController::Update() {
         LookTarget(*targets.front(), kTargetTurnSpeed, *playerBody);
     }
 
-    anim->SetBool("isRunning", !targetPos.IsApproximatelyZero());
+    anim->SetBool(HeroBodyParams::isRunning, !targetPos.IsApproximatelyZero());
 }
 
 void PlayerController::LookTarget(const GameObject& _lookTarget, const float speed, GameObject& _who) {
@@ -110,16 +111,16 @@ void PlayerController::GetDamage(const float _damage) {
         hpCanvas->SetActive(false);
         playerStats->hp = 0.0f;
         isDead = true;
-        anim->SetBool("isRunning", false);
-        anim->SetTrigger("isDie");
-        wingAnim->SetTrigger("isDive");
+        anim->SetBool(HeroBodyParams::isRunning, false);
+        anim->SetTrigger(HeroBodyParams::isDie);
+        wingAnim->SetTrigger(HeroWingParams::isDive);
         myCol->SetEnabled(false);
         rb->isKinematic = true;
         GameManager::gm->Lose();
         return;
     }
 
-    anim->SetTrigger("isHit");
+    anim->SetTrigger(HeroBodyParams::isHit);
     playerStats->SetHeal(-_damage);
     // No invulnerability: a blink still running does not stop another from starting.
     StartRoutine(BlinkAnim());
@@ -131,9 +132,9 @@ Routine PlayerController::BlinkAnim() {
         source->PlayOneShot(hitSounds[static_cast<size_t>(pick)]);
     }
     for (int flash = 0; flash < kHitFlashCount; ++flash) {
-        bodyMat->SetColor("_Color", kHitFlashColor);
+        bodyMat->SetColor(MaterialProperty::Color, kHitFlashColor);
         co_await Wait(kHitFlashSeconds);
-        bodyMat->SetColor("_Color", startColor);
+        bodyMat->SetColor(MaterialProperty::Color, startColor);
         co_await Wait(kHitFlashSeconds);
     }
 }
@@ -155,16 +156,16 @@ Routine PlayerController::TpAnim() {
     PlaceUnder(*portalParticle, root.position());
     ShowAndPlay(*portalParticle);
     rb->velocity = Vector3::zero();
-    anim->SetFloat("x", 0.0f);
-    anim->SetFloat("z", 0.0f);
+    anim->SetFloat(HeroBodyParams::x, 0.0f);
+    anim->SetFloat(HeroBodyParams::z, 0.0f);
     teleportBG->transform().SetLocalScale(Vector3::zero());
     teleportBG->gameObject().SetActive(true);
     tween.Kill(teleportBG->gameObject());
     SetFlyParticlesActive(flyParticles, true);
     tween.Kill(wing);
     tween.Scale(wing.transform(), wingStartScale * kFlyingWingScale, 0.2f);
-    wingAnim->SetFloat("wingSpeed", kFlyingWingSpeed);
-    anim->SetTrigger("isJump");
+    wingAnim->SetFloat(HeroWingParams::wingSpeed, kFlyingWingSpeed);
+    anim->SetTrigger(HeroBodyParams::isJump);
     tween.Kill(gameObject());
     tween.MoveY(root, startYPos + kTeleportRise, 1.0f).SetEase(Ease::OutQuint);
     const Vector3 facing = body.localEulerAngles();
@@ -172,8 +173,8 @@ Routine PlayerController::TpAnim() {
     co_await Wait(0.5f);
 
     // t = 0.5: fold the wings and spin twice.
-    wingAnim->SetFloat("wingSpeed", kRestingWingSpeed);
-    wingAnim->SetTrigger("isDive");
+    wingAnim->SetFloat(HeroWingParams::wingSpeed, kRestingWingSpeed);
+    wingAnim->SetTrigger(HeroWingParams::isDive);
     tween.RotateAroundLocalAxis(body, Vector3::up(), kTeleportSpinDegrees, 0.8f);
     co_await Wait(0.8f);
 
@@ -216,8 +217,8 @@ Routine PlayerController::TpAnim() {
 
     // t = 4.7: landed.
     tween.Scale(wing.transform(), wingStartScale, 0.5f);
-    anim->SetTrigger("isJumpDown");
-    wingAnim->SetTrigger("isIdle");
+    anim->SetTrigger(HeroBodyParams::isJumpDown);
+    wingAnim->SetTrigger(HeroWingParams::isIdle);
     SetFlyParticlesActive(flyParticles, false);
     hpCanvas->SetActive(true);
     PlaceUnder(*smokeParticle, portalParticle->transform().position());

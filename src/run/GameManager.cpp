@@ -9,6 +9,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Text.h"
+#include "player/HeroAnimatorParams.h"
 #include "player/PlayerAttack.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
@@ -69,7 +70,7 @@ void GameManager::Win() {
 
     PlayerController& hero = *PlayerController::playerController;
     hero.rb->velocity = Vector3::zero();
-    hero.anim->SetBool("isRunning", false);
+    hero.anim->SetBool(HeroBodyParams::isRunning, false);
     hero.playerAttack->dontAttack = true;
 
     if (!isAdScene) {

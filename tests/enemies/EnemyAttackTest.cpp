@@ -69,7 +69,7 @@ TEST_F(EnemiesAttack, BallAttackHurtsTheHeroAtOnce) {
 TEST_F(EnemiesAttack, MinionAttackSwingsItsOwnModelAndHurtsAtOnce) {
     Animator* modelAnim = nullptr;
     Enemy<MinionAttack>({1.5f, 0.0f, 0.0f}, [&modelAnim](MinionAttack& attack, test::EnemyRig& rig) {
-        modelAnim = &rig.model->AddComponent<Animator>();
+        modelAnim = &rig.model->AddComponent<Animator>(test::EnemyParameters());
         attack.anim = modelAnim;
     });
     world.Frame();
@@ -236,7 +236,7 @@ protected:
         rig = Enemy<FlyMinionAttack>(
             {4.0f, 0.0f, 0.0f},
             [this](FlyMinionAttack& attack, test::EnemyRig& r) {
-                modelAnim = &r.model->AddComponent<Animator>();
+                modelAnim = &r.model->AddComponent<Animator>(test::EnemyParameters());
                 GameObject& effect = world.scene().CreateGameObject("FireGlow", &r.root->transform());
                 glow = &effect.AddComponent<ParticleEffect>();
                 glow->playOnAwake = false;
@@ -468,7 +468,7 @@ TEST_F(EnemiesAttackExhausted, WithoutABulletOrABombTheAttacksStillRunToTheirEnd
     const test::EnemyRig flier = Enemy<FlyMinionAttack>(
         {4.0f, 0.0f, 0.0f},
         [&](FlyMinionAttack& attack, test::EnemyRig& r) {
-            attack.anim = &r.model->AddComponent<Animator>();
+            attack.anim = &r.model->AddComponent<Animator>(test::EnemyParameters());
             glow = &world.scene()
                         .CreateGameObject("FireGlow", &r.root->transform())
                         .AddComponent<ParticleEffect>();

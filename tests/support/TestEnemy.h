@@ -1,8 +1,10 @@
 #pragma once
 
+#include "enemies/EnemyAnimatorParams.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyStats.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -34,10 +36,15 @@ inline constexpr float kBodyHsv = 0.4f;
 // A model material with the colour, saturation and emission the enemies' blinks and deaths change.
 inline std::shared_ptr<Material> ModelMaterial(const Color colour) {
     auto material = std::make_shared<Material>();
-    material->SetColor("_Color", colour);
-    material->SetFloat("_HSV_S", kBodyHsv);
-    material->SetColor("_EmissionColor", kEmissionColor);
+    material->SetColor(MaterialProperty::Color, colour);
+    material->SetFloat(MaterialProperty::HsvS, kBodyHsv);
+    material->SetColor(MaterialProperty::EmissionColor, kEmissionColor);
     return material;
+}
+
+// The enemy controller's parameters without its states, so a trigger set stays set for a test to see.
+inline std::shared_ptr<const AnimatorController> EnemyParameters() {
+    return std::make_shared<AnimatorController>(EnemyParams::all);
 }
 
 // The authored numbers of a test enemy, and the parts it is built with.
@@ -113,7 +120,7 @@ inline EnemyRig BuildEnemyRig(Scene& scene, const EnemyNumbers& numbers) {
         rig.reach->radius = 1.0f;
     }
     AudioSource& source = root.AddComponent<AudioSource>();
-    if (numbers.withAnimator) rig.anim = &root.AddComponent<Animator>();
+    if (numbers.withAnimator) rig.anim = &root.AddComponent<Animator>(EnemyParameters());
 
     rig.model = &scene.CreateGameObject("Model", &root.transform());
     rig.model->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});

@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyController.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "player/HeroAnimatorParams.h"
 #include "player/LookRadius.h"
 #include "player/PlayerAttack.h"
 #include "player/PlayerController.h"
@@ -27,6 +29,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace wb::test {
 
@@ -98,7 +101,7 @@ inline ParticleEffect& MakeHeroEffect(Scene& scene, const std::string& name, Tra
 }
 
 // A fresh material with one colour property set.
-inline std::shared_ptr<Material> ColoredMaterial(const char* property, const Color value) {
+inline std::shared_ptr<Material> ColoredMaterial(const std::string_view property, const Color value) {
     auto material = std::make_shared<Material>();
     material->SetColor(property, value);
     return material;
@@ -129,16 +132,18 @@ inline HeroParts BuildHero(Scene& scene, RectTransform& ui, const HeroOptions& o
     h.attack->SetEnabled(options.attackEnabled);
 
     h.body = &scene.CreateGameObject("Body", &h.hero->transform());
-    h.bodyAnim = &h.body->AddComponent<Animator>();
+    // The controllers' parameters without their states, so a trigger set stays set for a test to see.
+    h.bodyAnim = &h.body->AddComponent<Animator>(std::make_shared<AnimatorController>(HeroBodyParams::all));
     Renderer& bodyRenderer = h.body->AddComponent<Renderer>();
-    bodyRenderer.SetSharedMaterial(ColoredMaterial("_Color", options.bodyColor));
+    bodyRenderer.SetSharedMaterial(ColoredMaterial(MaterialProperty::Color, options.bodyColor));
 
     h.wing = &scene.CreateGameObject("Wing", &h.body->transform());
     h.wing->transform().SetLocalScale(options.wingScale);
-    h.wingAnim = &h.wing->AddComponent<Animator>();
+    h.wingAnim = &h.wing->AddComponent<Animator>(std::make_shared<AnimatorController>(HeroWingParams::all));
     Renderer& wingRenderer = h.wing->AddComponent<Renderer>();
-    const std::shared_ptr<Material> wingMaterial = ColoredMaterial("_OutlineColor", options.wingOutline);
-    wingMaterial->SetFloat("_Outline", 0.05f);
+    const std::shared_ptr<Material> wingMaterial =
+        ColoredMaterial(MaterialProperty::OutlineColor, options.wingOutline);
+    wingMaterial->SetFloat(MaterialProperty::Outline, 0.05f);
     wingRenderer.SetSharedMaterial(wingMaterial);
 
     h.flyTrail = &MakeHeroEffect(scene, "FlyTrail", &h.body->transform());

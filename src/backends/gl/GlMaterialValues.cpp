@@ -9,17 +9,17 @@ GlMaterialValues GlMaterialValues::From(const Material* const material) {
     if (material == nullptr) return values;
     // One walk over each list instead of a lookup per name: every renderer is read every frame.
     for (const auto& [name, value] : material->colors()) {
-        if (name == "_Color")
+        if (name == MaterialProperty::Color)
             values.color = value;
-        else if (name == "_EmissionColor")
+        else if (name == MaterialProperty::EmissionColor)
             values.emission = value;
-        else if (name == "_OutlineColor")
+        else if (name == MaterialProperty::OutlineColor)
             values.outlineColor = value;
     }
     for (const auto& [name, value] : material->floats()) {
-        if (name == "_HSV_S")
+        if (name == MaterialProperty::HsvS)
             values.hsvS = value;
-        else if (name == "_Outline")
+        else if (name == MaterialProperty::Outline)
             values.outline = value;
     }
     return values;

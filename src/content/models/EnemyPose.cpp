@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemies/EnemyAnimatorParams.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -73,7 +74,7 @@ void EnemyPose::Update() {
     const float speed = Vector3::FlatDistance(position, lastPosition) / dt;
     lastPosition = position;
 
-    const bool running = anim && anim->GetBool("isRun");
+    const bool running = anim && anim->GetBool(EnemyParams::isRun);
     run = Mathf::MoveTowards(run, running ? 1.0f : 0.0f, dt * kRunRate);
     const float rate = gait == EnemyGait::Hover ? stepRate * 0.5f
                                                 : stepRate * (kIdleRateShare + (1.0f - kIdleRateShare) * run);

@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "player/HeroAnimatorParams.h"
 
 namespace wb {
 
@@ -37,7 +38,7 @@ constexpr float kAmplitudeRate = 3.0f;
 void HeroPose::OnEnable() {
     flapPhase = 0.0f;
     lean = dive = hit = fall = 0.0f;
-    flapAmplitude = wingAnim ? Mathf::Clamp01(wingAnim->GetFloat("wingSpeed")) : 0.0f;
+    flapAmplitude = wingAnim ? Mathf::Clamp01(wingAnim->GetFloat(HeroWingParams::wingSpeed)) : 0.0f;
     Apply();
 }
 
@@ -45,11 +46,11 @@ void HeroPose::Update() {
     const float dt = time().deltaTime;
     if (dt <= 0.0f) return;
 
-    const float wingSpeed = wingAnim ? std::max(0.0f, wingAnim->GetFloat("wingSpeed")) : 0.0f;
+    const float wingSpeed = wingAnim ? std::max(0.0f, wingAnim->GetFloat(HeroWingParams::wingSpeed)) : 0.0f;
     flapPhase = std::fmod(flapPhase + dt * kFlapsPerSecond * wingSpeed, 1.0f);
     flapAmplitude = Mathf::MoveTowards(flapAmplitude, Mathf::Clamp01(wingSpeed), dt * kAmplitudeRate);
 
-    const bool running = bodyAnim && bodyAnim->GetBool("isRunning");
+    const bool running = bodyAnim && bodyAnim->GetBool(HeroBodyParams::isRunning);
     lean = Mathf::MoveTowards(lean, running ? 1.0f : 0.0f, dt * kLeanRate);
     const bool diving = wingAnim && wingAnim->GetCurrentStateInfo().IsName("Dive");
     dive = Mathf::MoveTowards(dive, diving ? 1.0f : 0.0f, dt * kDiveRate);

@@ -15,19 +15,8 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     ownController = std::move(controller);
     behaviours.clear();
+    parameterValues.assign(ownController ? ownController->parameters().size() : 0, Parameter{});
     if (ownController) {
-        // Declared parameters come first at their controller index; values set here before stay if the
-        // controller does not declare them.
-        std::vector<Parameter> values;
-        for (const AnimatorParameter& declared : ownController->parameters()) {
-            Parameter p;
-            p.name = declared.name;
-            p.type = declared.type;
-            values.push_back(std::move(p));
-        }
-        for (Parameter& own : parameterValues)
-            if (ownController->FindParameter(own.name) < 0) values.push_back(std::move(own));
-        parameterValues = std::move(values);
         for (const AnimatorState& state : ownController->states()) {
             std::vector<std::unique_ptr<StateMachineBehaviour>> made;
             for (const StateMachineBehaviourFactory& factory : state.behaviours) made.push_back(factory());
@@ -55,43 +44,40 @@ void Animator::Rebind() {
 // --- parameters ---------------------------------------------------------------------------------------
 
 int Animator::Find(const std::string_view name) const {
-    for (size_t i = 0; i < parameterValues.size(); ++i)
-        if (parameterValues[i].name == name) return static_cast<int>(i);
-    return -1;
+    return ownController ? ownController->FindParameter(name) : -1;
 }
 
-Animator::Parameter& Animator::Ensure(const std::string_view name, const AnimatorParameterType type) {
+int Animator::DeclaredIndex(const std::string_view name, const AnimatorParameterType type) const {
     const int index = Find(name);
-    if (index >= 0) {
-        Parameter& p = parameterValues[static_cast<size_t>(index)];
-        WB_ASSERT(p.type == type, "animator parameter used as the wrong kind");
-        return p;
-    }
-    Parameter p;
-    p.name = std::string(name);
-    p.type = type;
-    parameterValues.push_back(std::move(p));
-    return parameterValues.back();
+    WB_ASSERT(index >= 0, "the animator's controller declares no parameter of that name");
+    const bool rightKind = index >= 0 && ownController->parameters()[static_cast<size_t>(index)].type == type;
+    WB_ASSERT(index < 0 || rightKind, "animator parameter used as the wrong kind");
+    return rightKind ? index : -1;
 }
 
-const Animator::Parameter* Animator::Get(const std::string_view name,
-                                         const AnimatorParameterType type) const {
-    const int index = Find(name);
-    if (index < 0) return nullptr;
-    const Parameter& p = parameterValues[static_cast<size_t>(index)];
-    WB_ASSERT(p.type == type, "animator parameter read as the wrong kind");
-    return &p;
+Animator::Parameter* Animator::Declared(const std::string_view name, const AnimatorParameterType type) {
+    const int index = DeclaredIndex(name, type);
+    return index >= 0 ? &parameterValues[static_cast<size_t>(index)] : nullptr;
+}
+
+const Animator::Parameter* Animator::Declared(const std::string_view name,
+                                              const AnimatorParameterType type) const {
+    const int index = DeclaredIndex(name, type);
+    return index >= 0 ? &parameterValues[static_cast<size_t>(index)] : nullptr;
 }
 
 void Animator::SetFloat(const std::string_view name, const float value) {
-    Parameter& p = Ensure(name, AnimatorParameterType::Float);
-    p.value = value;
-    p.velocity = 0.0f;
+    Parameter* const p = Declared(name, AnimatorParameterType::Float);
+    if (!p) return;
+    p->value = value;
+    p->velocity = 0.0f;
 }
 
 void Animator::SetFloat(const std::string_view name, const float value, const float dampTime,
                         const float deltaTime) {
-    Parameter& p = Ensure(name, AnimatorParameterType::Float);
+    Parameter* const found = Declared(name, AnimatorParameterType::Float);
+    if (!found) return;
+    Parameter& p = *found;
     if (dampTime <= 0.0f) {
         p.value = value;
         p.velocity = 0.0f;
@@ -115,29 +101,29 @@ void Animator::SetFloat(const std::string_view name, const float value, const fl
 }
 
 float Animator::GetFloat(const std::string_view name) const {
-    const Parameter* p = Get(name, AnimatorParameterType::Float);
+    const Parameter* const p = Declared(name, AnimatorParameterType::Float);
     return p ? p->value : 0.0f;
 }
 
 void Animator::SetBool(const std::string_view name, const bool value) {
-    Ensure(name, AnimatorParameterType::Bool).flag = value;
+    if (Parameter* const p = Declared(name, AnimatorParameterType::Bool)) p->flag = value;
 }
 
 bool Animator::GetBool(const std::string_view name) const {
-    const Parameter* p = Get(name, AnimatorParameterType::Bool);
+    const Parameter* const p = Declared(name, AnimatorParameterType::Bool);
     return p && p->flag;
 }
 
 void Animator::SetTrigger(const std::string_view name) {
-    Ensure(name, AnimatorParameterType::Trigger).flag = true;
+    if (Parameter* const p = Declared(name, AnimatorParameterType::Trigger)) p->flag = true;
 }
 
 void Animator::ResetTrigger(const std::string_view name) {
-    Ensure(name, AnimatorParameterType::Trigger).flag = false;
+    if (Parameter* const p = Declared(name, AnimatorParameterType::Trigger)) p->flag = false;
 }
 
 bool Animator::GetTrigger(const std::string_view name) const {
-    const Parameter* p = Get(name, AnimatorParameterType::Trigger);
+    const Parameter* const p = Declared(name, AnimatorParameterType::Trigger);
     return p && p->flag;
 }
 

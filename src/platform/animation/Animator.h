@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,12 +30,13 @@ public:
     // Keeps state and parameters when the object is deactivated instead of resetting them.
     bool keepStateOnDisable = false;
 
-    // Starts over in the controller's default state with its default parameters; parameters set before
-    // that are kept only if the controller does not declare them.
+    // Starts over in the controller's default state with its default parameters.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return ownController.get(); }
 
-    // Setting a parameter the controller does not declare adds it; reading one gives 0 or false.
+    // The parameters are the controller's, and only those: setting or reading a name it does not declare,
+    // or a parameter as the wrong kind, is a programming error that asserts (a release build drops the
+    // write and reads 0 or false), so a misspelt name cannot quietly make a parameter nothing reads.
     void SetFloat(std::string_view name, float value);
     // Moves the float toward `value` by one step of `deltaTime` seconds of a critically damped spring with
     // `dampTime` as its smoothing time (a step from 0 to 1 stands near 0.59 after dampTime, 0.96 after
@@ -70,9 +70,8 @@ public:
     void OnObjectDeactivated() override;
 
 private:
+    // The value of the controller's parameter of the same index.
     struct Parameter {
-        std::string name;
-        AnimatorParameterType type = AnimatorParameterType::Float;
         float value = 0.0f;
         bool flag = false;
         // Rate of change carried between calls of the damped setter.
@@ -80,9 +79,11 @@ private:
     };
 
     int Find(std::string_view name) const;
-    // The parameter of that name and kind, added if missing.
-    Parameter& Ensure(std::string_view name, AnimatorParameterType type);
-    const Parameter* Get(std::string_view name, AnimatorParameterType type) const;
+    // The index of the declared parameter of that name and kind; -1 (after the assertion) if there is none.
+    int DeclaredIndex(std::string_view name, AnimatorParameterType type) const;
+    // Its value, or null.
+    Parameter* Declared(std::string_view name, AnimatorParameterType type);
+    const Parameter* Declared(std::string_view name, AnimatorParameterType type) const;
 
     void Advance(float step);
     float StateSpeed(const AnimatorState& state) const;
@@ -97,7 +98,7 @@ private:
     bool SwitchTo(int state, double normalizedTime);
 
     std::shared_ptr<const AnimatorController> ownController;
-    // The controller's parameters first, in its order, so conditions can index them; then any added here.
+    // One per controller parameter, in its order, so conditions can index them.
     std::vector<Parameter> parameterValues;
     // This animator's own behaviours, per state.
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;

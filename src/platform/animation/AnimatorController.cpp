@@ -7,6 +7,14 @@
 
 namespace wb {
 
+AnimatorController::AnimatorController(const std::span<const AnimatorParameterDeclaration> declared) {
+    for (const AnimatorParameterDeclaration& d : declared) {
+        AnimatorParameter& parameter = parameterList[static_cast<size_t>(Declare(d.name, d.type))];
+        parameter.defaultFloat = d.defaultFloat;
+        parameter.defaultBool = d.defaultBool;
+    }
+}
+
 int AnimatorController::Declare(const std::string_view name, const AnimatorParameterType type) {
     const int found = FindParameter(name);
     if (found >= 0) {
@@ -19,6 +27,14 @@ int AnimatorController::Declare(const std::string_view name, const AnimatorParam
     parameter.type = type;
     parameterList.push_back(std::move(parameter));
     return static_cast<int>(parameterList.size()) - 1;
+}
+
+int AnimatorController::Declared(const std::string_view name, const AnimatorParameterType type) {
+    WB_ASSERT(FindParameter(name) >= 0,
+              "a condition or a state speed names an undeclared animator parameter");
+    // Declare checks the kind; in a release build it also adds a missing name, so that a stray condition
+    // is one that never holds rather than an index out of range.
+    return Declare(name, type);
 }
 
 void AnimatorController::AddFloat(const std::string_view name, const float defaultValue) {
@@ -59,7 +75,7 @@ void AnimatorController::SetStateSpeed(const std::string_view state, const float
 
 void AnimatorController::SetStateSpeedParameter(const std::string_view state,
                                                 const std::string_view floatParameter) {
-    const int parameter = Declare(floatParameter, AnimatorParameterType::Float);
+    const int parameter = Declared(floatParameter, AnimatorParameterType::Float);
     stateList[static_cast<size_t>(StateIndex(state))].speedParameter = parameter;
 }
 

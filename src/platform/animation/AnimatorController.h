@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,10 +16,13 @@ namespace wb {
 
 // The state machine of an animator, built once in code and shared by every animator that plays it:
 // parameters with their defaults, states, transitions and a default state (the first state added unless
-// set). A parameter named by a condition is declared on first use with default 0 / false.
+// set). Its parameters are the only ones its animators take; a condition or a state speed may name only a
+// parameter declared before it, of the right kind (anything else is a programming error and asserts).
 class AnimatorController {
 public:
     AnimatorController() = default;
+    // Declares the table's parameters, in its order.
+    explicit AnimatorController(std::span<const AnimatorParameterDeclaration> declared);
     AnimatorController(const AnimatorController&) = delete;
     AnimatorController& operator=(const AnimatorController&) = delete;
 
@@ -61,6 +65,8 @@ public:
 private:
     friend class AnimatorTransition;
     int Declare(std::string_view name, AnimatorParameterType type);
+    // The index of a parameter declared before as that kind.
+    int Declared(std::string_view name, AnimatorParameterType type);
     int StateIndex(std::string_view name) const;
 
     std::vector<AnimatorParameter> parameterList;

@@ -7,7 +7,7 @@ namespace wb {
 
 AnimatorTransition& AnimatorTransition::Add(const std::string_view parameter,
                                             const AnimatorParameterType type, AnimatorCondition condition) {
-    condition.parameter = owner->Declare(parameter, type);
+    condition.parameter = owner->Declared(parameter, type);
     conditionList.push_back(condition);
     return *this;
 }

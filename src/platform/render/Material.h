@@ -9,10 +9,23 @@
 
 namespace wb {
 
-// Named colour and float properties read by the shaders ("_Color", "_OutlineColor", "_EmissionColor",
-// "_HSV_S", "_Outline"). A value type: copying gives an independent material, which is how renderers make
-// their per-object instances. Lookups take a string_view and never allocate; only the first Set of a new
-// name does.
+// The properties the shaders read, each named once here (the names themselves are fixed by the look's
+// design). Code names a property only through these.
+namespace MaterialProperty {
+// Colours: the tint of the vertex colours, the outline's colour, the glow added after lighting.
+inline constexpr std::string_view Color = "_Color";
+inline constexpr std::string_view OutlineColor = "_OutlineColor";
+inline constexpr std::string_view EmissionColor = "_EmissionColor";
+// Floats: the saturation offset (below 0 it also lifts toward "_Color") and the outline's width.
+inline constexpr std::string_view HsvS = "_HSV_S";
+inline constexpr std::string_view Outline = "_Outline";
+}  // namespace MaterialProperty
+
+// Named colour and float properties read by the shaders: the MaterialProperty names, colours as colours
+// and floats as floats; any other name or kind is a programming error that asserts, since nothing would
+// ever draw it. A value type: copying gives an independent material, which is how renderers make their
+// per-object instances. Lookups take a string_view and never allocate; only the first Set of a property
+// does.
 class Material {
 public:
     Material() = default;

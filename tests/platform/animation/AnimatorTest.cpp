@@ -7,6 +7,7 @@
 #include "support/TestScene.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,7 +86,7 @@ class AnimatorLifecycle : public AnimatorTest {};
 
 // --- parameters ---------------------------------------------------------------------------------------
 
-TEST_F(AnimatorParameters, KindsDefaultsAndUndeclaredNames) {
+TEST_F(AnimatorParameters, KindsAndDefaults) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddFloat("attackSpeed", 1.0f);
     controller->AddBool("isRunning");
@@ -103,27 +104,87 @@ TEST_F(AnimatorParameters, KindsDefaultsAndUndeclaredNames) {
     EXPECT_TRUE(animator.GetTrigger("isAttack"));
     animator.ResetTrigger("isAttack");
     EXPECT_FALSE(animator.GetTrigger("isAttack"));
-
-    // Undeclared: reads give 0 or false; a write adds the parameter.
-    EXPECT_EQ(animator.GetFloat("wingSpeed"), 0.0f);
+    EXPECT_TRUE(animator.HasParameter("isRunning"));
     EXPECT_FALSE(animator.HasParameter("wingSpeed"));
-    animator.SetFloat("wingSpeed", 5.0f);
-    EXPECT_EQ(animator.GetFloat("wingSpeed"), 5.0f);
-
-    // An animator without a controller still keeps parameters.
-    Animator& bare = scene().CreateGameObject("Bare").AddComponent<Animator>();
-    bare.SetFloat("x", 0.5f);
-    bare.SetTrigger("isHit");
-    Frames(3);
-    EXPECT_EQ(bare.GetFloat("x"), 0.5f);
-    EXPECT_TRUE(bare.GetTrigger("isHit"));
 }
+
+TEST_F(AnimatorParameters, ATableDeclaresItsParametersInOrderWithTheirDefaults) {
+    static constexpr wb::AnimatorParameterDeclaration table[] = {wb::FloatParameter("wingSpeed", 1.0f),
+                                                                 wb::BoolParameter("isRun", true),
+                                                                 wb::TriggerParameter("isDie")};
+    const auto controller = std::make_shared<AnimatorController>(table);
+    ASSERT_EQ(controller->parameters().size(), 3u);
+    EXPECT_EQ(controller->FindParameter("isRun"), 1);
+    EXPECT_EQ(controller->parameters()[2].type, wb::AnimatorParameterType::Trigger);
+
+    Animator& animator = Make(controller);
+    animator.SetFloat("wingSpeed", 5.0f);
+    animator.SetBool("isRun", false);
+    animator.SetTrigger("isDie");
+    animator.gameObject().SetActive(false);
+    animator.gameObject().SetActive(true);
+    EXPECT_EQ(animator.GetFloat("wingSpeed"), 1.0f);
+    EXPECT_TRUE(animator.GetBool("isRun"));
+    EXPECT_FALSE(animator.GetTrigger("isDie"));
+}
+
+#if GTEST_HAS_DEATH_TEST && !defined(NDEBUG)
+// A misspelt or misused name is a programming error: it stops at once instead of quietly making a
+// parameter nothing reads (a hero that never runs). Death tests need fork, so the web suite has none.
+TEST(AnimatorParametersDeathTest, UndeclaredNamesAndWrongKindsAssert) {
+    wb::test::TestScene world;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddFloat("speed");
+    controller->AddBool("isRunning");
+    controller->AddTrigger("isHit");
+    controller->AddState("Idle", 1.0f, true);
+    Animator& animator =
+        world.engine.activeScene()->CreateGameObject("Animated").AddComponent<Animator>(controller);
+    Animator& bare = world.engine.activeScene()->CreateGameObject("Bare").AddComponent<Animator>();
+
+    const struct {
+        const char* what;
+        std::function<void()> use;
+        const char* message;
+    } cases[] = {
+        {"misspelt bool", [&] { animator.SetBool("isRuning", true); }, "declares no parameter"},
+        {"misspelt trigger", [&] { animator.SetTrigger("isHti"); }, "declares no parameter"},
+        {"undeclared float", [&] { animator.SetFloat("wingSpeed", 1.0f); }, "declares no parameter"},
+        {"damped undeclared", [&] { animator.SetFloat("sped", 1.0f, 0.1f, 0.02f); }, "declares no parameter"},
+        {"reset undeclared", [&] { animator.ResetTrigger("isDie"); }, "declares no parameter"},
+        {"read undeclared", [&] { (void)animator.GetFloat("wingSpeed"); }, "declares no parameter"},
+        {"no controller", [&] { bare.SetFloat("speed", 1.0f); }, "declares no parameter"},
+        {"bool set as a float", [&] { animator.SetFloat("isRunning", 1.0f); }, "wrong kind"},
+        {"trigger read as a bool", [&] { (void)animator.GetBool("isHit"); }, "wrong kind"},
+    };
+    for (const auto& c : cases) EXPECT_DEATH(c.use(), c.message) << c.what;
+    // The declared names still work.
+    animator.SetBool("isRunning", true);
+    EXPECT_TRUE(animator.GetBool("isRunning"));
+}
+
+TEST(AnimatorParametersDeathTest, AConditionOrAStateSpeedNamesOnlyADeclaredParameter) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddTrigger("isDie");
+    controller->AddFloat("wingSpeed");
+    controller->AddState("Idle", 1.0f, true);
+    controller->AddState("Die", 1.0f, false);
+    EXPECT_DEATH(controller->AddTransition("Idle", "Die").WhenTrigger("isDei"), "undeclared");
+    EXPECT_DEATH(controller->SetStateSpeedParameter("Idle", "wingSped"), "undeclared");
+    EXPECT_DEATH(controller->AddTransition("Idle", "Die").WhenGreater("isDie", 0.5f), "two different kinds");
+    controller->AddTransition("Idle", "Die").WhenTrigger("isDie");
+    controller->SetStateSpeedParameter("Idle", "wingSpeed");
+    EXPECT_EQ(controller->parameters().size(), 2u);
+}
+#endif
 
 TEST_F(AnimatorParameters, ATriggerIsConsumedByTheOneTransitionThatFires) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle", 1.0f, true);
     controller->AddState("Run", 1.0f, true);
     controller->AddState("Jump", 1.0f, false);
+    controller->AddTrigger("go");
+    controller->AddTrigger("jump");
     controller->AddTransition("Idle", "Run").WhenTrigger("go");
     controller->AddTransition("Run", "Idle").WhenTrigger("go");
     controller->AddTransition("Run", "Jump").WhenTrigger("jump");
@@ -145,7 +206,9 @@ TEST_F(AnimatorParameters, ATriggerIsConsumedByTheOneTransitionThatFires) {
 }
 
 TEST_F(AnimatorParameters, DampedSetterFollowsACriticallyDampedApproach) {
-    Animator& animator = Make(nullptr);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddFloat("BoredAnimation");
+    Animator& animator = Make(controller);
     // x(t) = 1 - (1 + wt) e^(-wt) with w = 2 / 0.2 for a step from 0 to 1.
     const struct {
         int frames;
@@ -187,6 +250,7 @@ TEST_F(AnimatorStates, BehavioursGetEnterThenUpdatesWithTheirNormalisedTime) {
     controller->AddState("Attack", 0.25f, false);
     controller->AddBehaviour<Recorder>("Idle", &log);
     controller->AddBehaviour<Recorder>("Attack", &log);
+    controller->AddTrigger("isAttack");
     controller->AddTransition("Idle", "Attack").WhenTrigger("isAttack");
     controller->AddTransition("Attack", "Idle").WithExitTime(1.0f);
     Animator& animator = Make(controller);
@@ -251,6 +315,7 @@ TEST_F(AnimatorStates, ExitTimeRecursInALoopingStateAndStaysOpenInAOneShot) {
         auto c = std::make_shared<AnimatorController>();
         c->AddState("A", 1.0f, loop);
         c->AddState("B", 1.0f, false);
+        c->AddBool("ready");
         c->AddTransition("A", "B").WhenBool("ready", true).WithExitTime(0.5f);
         controllers.push_back(c);
     }
@@ -285,6 +350,9 @@ TEST_F(AnimatorStates, AnyStateTransitionsComeFirstAndMayReenter) {
     controller->AddState("Die", 1.0f, false);
     controller->AddState("Stun", 1.0f, false);
     controller->AddBehaviour<Recorder>("Die", &log);
+    controller->AddBool("isRunning");
+    controller->AddTrigger("isDie");
+    controller->AddTrigger("isStun");
     controller->AddTransition("Idle", "Run").WhenBool("isRunning", true);
     controller->AddAnyStateTransition("Die").WhenTrigger("isDie");
     controller->AddAnyStateTransition("Stun").WhenTrigger("isStun").CanTransitionToSelf(false);
@@ -314,6 +382,7 @@ TEST_F(AnimatorStates, FloatConditionsCompareWithTheirThreshold) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle", 1.0f, true);
     controller->AddState("Run", 1.0f, true);
+    controller->AddFloat("z");
     controller->AddTransition("Idle", "Run").WhenGreater("z", 0.1f);
     controller->AddTransition("Run", "Idle").WhenLess("z", 0.1f);
     Animator& animator = Make(controller);
@@ -374,6 +443,7 @@ TEST_F(AnimatorStates, ATriggerSetInUpdateFiresInTheSameFrame) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle", 1.0f, true);
     controller->AddState("Attack", 1.0f, false);
+    controller->AddTrigger("Attack");
     controller->AddTransition("Idle", "Attack").WhenTrigger("Attack");
     Animator& animator = Make(controller);
     Attacker& attacker = scene().CreateGameObject("Attacker").AddComponent<Attacker>();
@@ -392,6 +462,7 @@ TEST_F(AnimatorLifecycle, ADisabledAnimatorOrAPausedGameHolds) {
     controller->AddState("Idle", 1.0f, true);
     controller->AddState("Hit", 1.0f, false);
     controller->AddBehaviour<Recorder>("Idle", &log);
+    controller->AddTrigger("isHit");
     controller->AddTransition("Idle", "Hit").WhenTrigger("isHit");
     Animator& animator = Make(controller);
     Frames(31);
@@ -424,6 +495,7 @@ TEST_F(AnimatorLifecycle, DeactivatingTheObjectResetsStateAndParameters) {
     controller->AddBool("isRun", false);
     controller->AddState("Idle", 1.0f, true);
     controller->AddState("Die", 1.0f, false);
+    controller->AddTrigger("isDie");
     controller->AddTransition("Idle", "Die").WhenTrigger("isDie");
     Animator& pooled = Make(controller);
     Animator& kept = Make(controller);
@@ -456,6 +528,7 @@ TEST_F(AnimatorLifecycle, ObjectDeactivatedWhileTheAnimatorIsOffStillResetsIt) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle", 1.0f, true);
     controller->AddState("Die", 1.0f, false);
+    controller->AddTrigger("isDie");
     controller->AddTransition("Idle", "Die").WhenTrigger("isDie");
     Animator& enemy = Make(controller);
     Frames(2);

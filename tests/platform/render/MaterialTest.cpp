@@ -31,9 +31,23 @@ TEST(RenderMaterial, PropertiesReadBackAndMissingOnesHaveDefaults) {
     EXPECT_TRUE(m.HasProperty("_Color"));
     EXPECT_TRUE(m.HasProperty("_HSV_S"));
     EXPECT_FALSE(m.HasProperty("_Outline"));
-    // Colours and floats are separate: a float of a colour's name is a different property.
-    EXPECT_FLOAT_EQ(m.GetFloat("_Color"), 0.0f);
 }
+
+#if GTEST_HAS_DEATH_TEST && !defined(NDEBUG)
+// The shaders read five properties of fixed kinds; any other name, or a colour used as a float, would be
+// a property nothing draws, so it stops at once. Death tests need fork, so the web suite has none.
+TEST(RenderMaterialDeathTest, UnknownNamesAndWrongKindsAssert) {
+    wb::Material m("Body");
+    EXPECT_DEATH(m.SetColor("_Colour", kBlue), "not a colour property");
+    EXPECT_DEATH(m.SetColor("_HSV_S", kBlue), "not a colour property");
+    EXPECT_DEATH((void)m.GetColor("_Emission"), "not a colour property");
+    EXPECT_DEATH(m.SetFloat("_OutlineWidth", 0.1f), "not a float property");
+    EXPECT_DEATH((void)m.GetFloat("_Color"), "not a float property");
+    EXPECT_DEATH((void)m.HasProperty("_color"), "not a property");
+    EXPECT_TRUE(m.colors().empty());
+    EXPECT_TRUE(m.floats().empty());
+}
+#endif
 
 class RenderRendererMaterials : public ::testing::Test {
 protected:
