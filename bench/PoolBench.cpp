@@ -46,9 +46,8 @@ public:
         engine.scenes().Register("Pool", [](Scene& scene) {
             GameObject& go = scene.CreateGameObject("ObjectPool");
             ObjectPool& pool = go.AddComponent<ObjectPool>();
-            pool.objects = {Rock()};
-            pool.amountPool = {kPoolSize};
-            pool.coinPrefab = Coin();
+            pool.lists.emplace_back(Rock(), kPoolSize);
+            pool.coins.prefab = Coin();
         });
         engine.scenes().LoadScene("Pool");
         pool = ObjectPool::SharedInstance;

@@ -2,39 +2,20 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 #include "content/ContentError.h"
 #include "content/ContentObject.h"
 #include "content/ContentValue.h"
 #include "content/EmbeddedContent.h"
+#include "world/PoolEntries.h"
 
 namespace wb {
 
 namespace {
 
-// The general pools whose index the game's code names; every other position up to the last of them holds
-// a ground decoration or rock.
-struct FixedGeneralPool {
-    int index = 0;
-    GeneralPoolKind kind = GeneralPoolKind::Effect;
-    const char* use = "";
-};
-constexpr FixedGeneralPool kFixedGeneralPools[] = {
-    {0, GeneralPoolKind::Effect, "the death burst of enemies"},
-    {8, GeneralPoolKind::Effect, "the fire bomb's burst"},
-    {9, GeneralPoolKind::BurningPatch, "the fire bomb's burning patches"},
-    {11, GeneralPoolKind::Effect, "the ring where an enemy rises"},
-    {12, GeneralPoolKind::Effect, "the defender's hit"},
-    {13, GeneralPoolKind::Effect, "the lava bullet's impact"},
-    {14, GeneralPoolKind::GroundPiece, "the ground pieces of every tile"},
-    {17, GeneralPoolKind::Effect, "the mega bullet's impact"},
-    {40, GeneralPoolKind::Effect, "the evil enemy's death burst"},
-};
-constexpr int kLastFixedGeneralPool = 40;
-
-constexpr BulletKind kFixedBullets[] = {BulletKind::PlayerStandard, BulletKind::EnemyLava,
-                                        BulletKind::BossMega, BulletKind::Chaining};
+// The pools the code names are declared in world/PoolEntries.h; every other general position up to the
+// last named one holds a ground decoration or rock.
+constexpr int kLastFixedGeneralPool = static_cast<int>(PoolEntries::Needed(PoolFamily::General)) - 1;
 // The developer tools spawn from enemy pools 0 to 8.
 constexpr size_t kMinEnemyPools = 9;
 constexpr size_t kMinStages = 2;
@@ -78,16 +59,6 @@ const char* GeneralKindName(const GeneralPoolKind kind) {
         case GeneralPoolKind::Decoration: return "decoration";
         case GeneralPoolKind::Rock: return "rock";
         case GeneralPoolKind::GroundPiece: return "groundPiece";
-    }
-    return "";
-}
-
-const char* BulletKindName(const BulletKind kind) {
-    switch (kind) {
-        case BulletKind::PlayerStandard: return "PlayerStandartBulletTrigger";
-        case BulletKind::EnemyLava: return "EnemyLavaBullet";
-        case BulletKind::BossMega: return "BossMegaBullet";
-        case BulletKind::Chaining: return "BounceBullet";
     }
     return "";
 }
@@ -186,10 +157,23 @@ HeroContent ReadHero(const ContentValue& root) {
 
 // --- pools.json --------------------------------------------------------------------------------------
 
-std::optional<GeneralPoolKind> FixedKindAt(const int index) {
-    for (const FixedGeneralPool& fixed : kFixedGeneralPools)
-        if (fixed.index == index) return fixed.kind;
-    return std::nullopt;
+// What a message adds after the expected value of a pool the code names.
+std::string NamedUse(const NamedPool& named) {
+    return ": " + std::string(PoolEntries::Noun(named.family)) + " " + std::to_string(named.index) +
+           " holds " + named.use;
+}
+
+// The entry's "name", which must be the one the code names its position by.
+std::string ReadPoolName(ContentObject& entry, const NamedPool* named) {
+    ContentValue value = entry["name"];
+    std::string name = value.Name();
+    if (named && name != named->name) value.Expected(Quoted(named->name) + NamedUse(*named));
+    return name;
+}
+
+// A kind (or type) already read from `value`, which must be the one the code takes its position as.
+void CheckPoolKind(const ContentValue& value, const NamedPool* named) {
+    if (named && value.Name() != named->kind) value.Expected(Quoted(named->kind) + NamedUse(*named));
 }
 
 // Counts the copies the pools make at load: each pool and all of them together stay within what a phone
@@ -212,18 +196,16 @@ GeneralPoolEntry ReadGeneralEntry(const ContentValue& value, const size_t positi
     ContentObject entry = value.Object();
     GeneralPoolEntry e;
     e.index = ReadIndex(entry, position);
-    e.name = entry["name"].Name();
+    const NamedPool* named = PoolEntries::Find(PoolFamily::General, e.index);
+    e.name = ReadPoolName(entry, named);
     ContentValue kindValue = entry["kind"];
     e.kind = kindValue.OneOf<GeneralPoolKind>({{"effect", GeneralPoolKind::Effect},
                                                {"burningPatch", GeneralPoolKind::BurningPatch},
                                                {"decoration", GeneralPoolKind::Decoration},
                                                {"rock", GeneralPoolKind::Rock},
                                                {"groundPiece", GeneralPoolKind::GroundPiece}});
-    for (const FixedGeneralPool& fixed : kFixedGeneralPools)
-        if (fixed.index == e.index && fixed.kind != e.kind)
-            kindValue.Expected(Quoted(GeneralKindName(fixed.kind)) + ": general pool " +
-                               std::to_string(e.index) + " holds " + fixed.use);
-    if (!FixedKindAt(e.index)) {
+    CheckPoolKind(kindValue, named);
+    if (!named) {
         const bool ground = e.kind == GeneralPoolKind::Decoration || e.kind == GeneralPoolKind::Rock;
         if (e.index < kLastFixedGeneralPool && !ground)
             kindValue.Expected(
@@ -257,15 +239,14 @@ BulletPoolEntry ReadBulletEntry(const ContentValue& value, const size_t position
     ContentObject entry = value.Object();
     BulletPoolEntry b;
     b.index = ReadIndex(entry, position);
-    b.name = entry["name"].Name();
+    const NamedPool* named = PoolEntries::Find(PoolFamily::Bullet, b.index);
+    b.name = ReadPoolName(entry, named);
     ContentValue kindValue = entry["kind"];
     b.kind = kindValue.OneOf<BulletKind>({{"PlayerStandartBulletTrigger", BulletKind::PlayerStandard},
                                           {"EnemyLavaBullet", BulletKind::EnemyLava},
                                           {"BossMegaBullet", BulletKind::BossMega},
                                           {"BounceBullet", BulletKind::Chaining}});
-    if (position < std::size(kFixedBullets) && b.kind != kFixedBullets[position])
-        kindValue.Expected(Quoted(BulletKindName(kFixedBullets[position])) + ": the shooters take bullet " +
-                           std::to_string(position) + " as that kind");
+    CheckPoolKind(kindValue, named);
     b.count = copies.Read(entry["count"]);
     b.speed = entry["speed"].PositiveNumber(kMaxSpeed);
     b.lifetime = entry["lifetime"].PositiveNumber(kMaxFlightSeconds);
@@ -304,7 +285,7 @@ ParticlePoolEntry ReadParticleEntry(const ContentValue& value, const size_t posi
     ContentObject entry = value.Object();
     ParticlePoolEntry p;
     p.index = ReadIndex(entry, position);
-    p.name = entry["name"].Name();
+    p.name = ReadPoolName(entry, PoolEntries::Find(PoolFamily::Particle, p.index));
     p.count = copies.Read(entry["count"]);
     p.effect = ReadEffect(entry["effect"]);
     entry.Finish();
@@ -315,15 +296,12 @@ BuffPoolEntry ReadBuffEntry(const ContentValue& value, const size_t position, Co
     ContentObject entry = value.Object();
     BuffPoolEntry b;
     b.index = ReadIndex(entry, position);
-    b.name = entry["name"].Name();
+    const NamedPool* named = PoolEntries::Find(PoolFamily::Buff, b.index);
+    b.name = ReadPoolName(entry, named);
     ContentValue typeValue = entry["type"];
     b.type = typeValue.OneOf<BuffObject::Type>(
         {{"MONEY", BuffObject::Type::MONEY}, {"HEAL", BuffObject::Type::HEAL}});
-    // A killed enemy drops buff 0 as its money and buff 1 as the occasional heal.
-    if (position == 0 && b.type != BuffObject::Type::MONEY)
-        typeValue.Expected("\"MONEY\": every kill drops buff 0 as money");
-    if (position == 1 && b.type != BuffObject::Type::HEAL)
-        typeValue.Expected("\"HEAL\": kills now and then drop buff 1 as a heal");
+    CheckPoolKind(typeValue, named);
     b.count = copies.Read(entry["count"]);
     b.buffCount = entry["buffCount"].PositiveNumber(kMaxAmount);
     b.moveSpeed = entry["moveSpeed"].PositiveNumber(kMaxSpeed);
@@ -340,11 +318,11 @@ PoolsContent ReadPools(const ContentValue& root) {
     CopyBudget copies;
 
     ContentValue generalValue = file["general"];
-    const auto general = generalValue.Array(kLastFixedGeneralPool + 1);
+    const auto general = generalValue.Array(PoolEntries::Needed(PoolFamily::General));
     for (size_t i = 0; i < general.size(); ++i)
         pools.general.push_back(ReadGeneralEntry(general[i], i, copies));
 
-    const auto bullets = file["bullets"].Array(std::size(kFixedBullets));
+    const auto bullets = file["bullets"].Array(PoolEntries::Needed(PoolFamily::Bullet));
     for (size_t i = 0; i < bullets.size(); ++i)
         pools.bullets.push_back(ReadBulletEntry(bullets[i], i, pools.general, copies));
 
@@ -352,12 +330,11 @@ PoolsContent ReadPools(const ContentValue& root) {
     for (size_t i = 0; i < enemies.size(); ++i)
         pools.enemies.push_back(ReadEnemyPoolEntry(enemies[i], i, copies));
 
-    // The freezing skill takes particle pool 0.
-    const auto particles = file["particles"].Array(1);
+    const auto particles = file["particles"].Array(PoolEntries::Needed(PoolFamily::Particle));
     for (size_t i = 0; i < particles.size(); ++i)
         pools.particles.push_back(ReadParticleEntry(particles[i], i, copies));
 
-    const auto buffs = file["buffs"].Array(2);
+    const auto buffs = file["buffs"].Array(PoolEntries::Needed(PoolFamily::Buff));
     for (size_t i = 0; i < buffs.size(); ++i) pools.buffs.push_back(ReadBuffEntry(buffs[i], i, copies));
 
     ContentObject molotov = file["molotov"].Object();

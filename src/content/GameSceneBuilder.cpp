@@ -143,23 +143,19 @@ void GiveHeroItsSounds(PlayerController& hero, const HeroContent& content, const
 void BuildPool(Scene& scene, const Content& content, const SoundBank& sounds) {
     const PoolsContent& pools = content.pools;
     ObjectPool& pool = scene.CreateGameObject("ObjectPool").AddComponent<ObjectPool>();
-    for (const GeneralPoolEntry& entry : pools.general) {
-        pool.objects.push_back(PoolTemplates::MakeGeneral(entry));
-        pool.amountPool.push_back(entry.count);
-    }
-    for (const BulletPoolEntry& entry : pools.bullets) {
-        pool.bulletPrefabs.push_back(ProjectileTemplates::MakeBullet(entry));
-        pool.bulletAmount.push_back(entry.count);
-    }
+    for (const GeneralPoolEntry& entry : pools.general)
+        pool.lists.emplace_back(PoolTemplates::MakeGeneral(entry), entry.count);
+    for (const BulletPoolEntry& entry : pools.bullets)
+        pool.bulletLists.emplace_back(ProjectileTemplates::MakeBullet(entry), entry.count);
     for (const EnemyPoolEntry& entry : pools.enemies)
-        pool.enemyPrefabs.push_back(
-            {EnemyTemplates::Make(*content.FindEnemyKind(entry.kind), sounds), entry.count});
+        pool.enemyList.emplace_back(EnemyTemplates::Make(*content.FindEnemyKind(entry.kind), sounds),
+                                    entry.count);
     for (const ParticlePoolEntry& entry : pools.particles)
-        pool.particlePrefabs.push_back({PoolTemplates::MakeParticle(entry), entry.count});
-    pool.coinPrefab = PoolTemplates::MakeCoin(pools.coin);
+        pool.particleList.emplace_back(PoolTemplates::MakeParticle(entry), entry.count);
+    pool.coins.prefab = PoolTemplates::MakeCoin(pools.coin);
     for (const BuffPoolEntry& entry : pools.buffs)
-        pool.buffObjPrefabs.push_back({PoolTemplates::MakeBuff(entry), entry.count});
-    pool.molotovBulletData = {ProjectileTemplates::MakeMolotov(pools.molotov), pools.molotov.count};
+        pool.buffObjList.emplace_back(PoolTemplates::MakeBuff(entry), entry.count);
+    pool.molotovBulletList = {ProjectileTemplates::MakeMolotov(pools.molotov), pools.molotov.count};
 }
 
 void BuildCamera(Scene& scene, const CameraContent& camera, const Vector3 heroPosition) {

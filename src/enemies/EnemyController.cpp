@@ -33,17 +33,13 @@ constexpr float kTurnSpeed = 5.0f;
 constexpr float kSunkHeight = -2.0f;
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kSpawnSeconds = 1.0f;
-constexpr int kSpawnEffectIndex = 11;
 constexpr float kSpawnEffectSeconds = 3.0f;
 // Just above the ground, so the effect is not hidden in it.
 constexpr float kSpawnEffectHeight = 0.11f;
 
 constexpr float kKnockBackForce = 2000.0f;
-constexpr int kDefenderHitEffectIndex = 12;
 constexpr float kDefenderHitEffectSeconds = 1.0f;
 
-constexpr int kMoneyBuffIndex = 0;
-constexpr int kHealBuffIndex = 1;
 // A heal drops when the draw from 0..99 is at most this: 5 kills in 100.
 constexpr int kHealDropMaxRoll = 4;
 constexpr float kHealDropHeight = 1.0f;
@@ -152,7 +148,7 @@ Routine EnemyController::SpawnDelay() {
     tweens().Kill(gameObject());
     tweens().MoveY(transform(), 0.0f, kRiseSeconds);
     if (GameObject* const effect =
-            ObjectPool::SharedInstance->GetPooledEffect(kSpawnEffectIndex, kSpawnEffectSeconds)) {
+            ObjectPool::SharedInstance->GetPooledEffect(PoolEntries::kSpawnRing.index, kSpawnEffectSeconds)) {
         const Vector3 position = transform().position();
         effect->transform().SetPosition({position.x, kSpawnEffectHeight, position.z});
         effect->SetActive(true);
@@ -188,7 +184,7 @@ void EnemyController::GetDamage(const float _damage, Bullet* const bullet,
     } else if (rotDefence) {
         rb->AddForce(rotDefence->transform().forward() * kKnockBackForce);
         if (GameObject* const effect = ObjectPool::SharedInstance->GetPooledEffect(
-                kDefenderHitEffectIndex, kDefenderHitEffectSeconds)) {
+                PoolEntries::kHitSpark.index, kDefenderHitEffectSeconds)) {
             effect->transform().SetPosition(rotDefence->transform().position());
             effect->SetActive(true);
         }
@@ -211,7 +207,7 @@ void EnemyController::GetBuff() {
 }
 
 void EnemyController::DropMoneyBuff() const {
-    BuffObject* const money = ObjectPool::SharedInstance->GetPooledBuffObject(kMoneyBuffIndex);
+    BuffObject* const money = ObjectPool::SharedInstance->GetPooledBuffObject(PoolEntries::kMoney.index);
     if (!money) return;
     money->transform().SetPosition(transform().position());
     money->gameObject().SetActive(true);
@@ -226,7 +222,7 @@ void EnemyController::DropMoneyBuff() const {
 }
 
 void EnemyController::DropHealBuff() const {
-    BuffObject* const heal = ObjectPool::SharedInstance->GetPooledBuffObject(kHealBuffIndex);
+    BuffObject* const heal = ObjectPool::SharedInstance->GetPooledBuffObject(PoolEntries::kHeal.index);
     if (!heal) return;
     heal->transform().SetPosition(transform().position() + Vector3::up() * kHealDropHeight);
     heal->gameObject().SetActive(true);

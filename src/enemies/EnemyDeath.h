@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "world/PoolEntries.h"
 
 namespace wb {
 
@@ -40,8 +41,7 @@ protected:
     static constexpr int kBlinkFlashes = 2;
     // "_HSV_S" at −1 together with white gives the flash.
     static constexpr float kFlashHsv = -1.0f;
-    // The death burst of most kinds, and how long the pool shows it.
-    static constexpr int kBurstEffectIndex = 0;
+    // How long the pool shows a death burst.
     static constexpr float kBurstSeconds = 1.5f;
 
     // How a grow-then-burst death looks; the defaults are MinionDeath's.
@@ -54,7 +54,7 @@ protected:
         float growth = 1.5f;
         bool growthOfStartScale = true;
         bool shrinkBeforeActiveCheck = false;
-        int effectIndex = kBurstEffectIndex;
+        int effectIndex = PoolEntries::kDeathBurst.index;
         // Where the burst shows: at the model (the first child), or this far above the enemy.
         bool burstAboveEnemy = false;
         float burstHeight = 0.0f;

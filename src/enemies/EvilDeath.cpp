@@ -4,12 +4,6 @@
 
 namespace wb {
 
-namespace {
-
-constexpr int kEvilBurstEffectIndex = 40;
-
-}  // namespace
-
 void EvilDeath::OnDisable() {
     MinionDeath::OnDisable();
     // The death leaves the horns in their flash look.
@@ -27,7 +21,7 @@ EnemyDeath::DeathShape EvilDeath::Shape() const {
     DeathShape shape;
     shape.rise = 0.0f;
     shape.growth = 1.2f;
-    shape.effectIndex = kEvilBurstEffectIndex;
+    shape.effectIndex = PoolEntries::kEvilDeathBurst.index;
     shape.burstAboveEnemy = true;
     shape.burstHeight = 1.0f;
     return shape;

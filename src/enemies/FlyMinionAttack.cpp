@@ -19,7 +19,6 @@ constexpr float kPauseMinSeconds = 0.1f;
 constexpr float kPauseMaxSeconds = 0.5f;
 constexpr float kChargeSeconds = 2.0f;
 constexpr float kAfterShotSeconds = 0.5f;
-constexpr int kFireShotBulletIndex = 1;
 // The shot leaves from the flier's mouth: above and a little ahead of its origin.
 constexpr float kMuzzleHeight = 1.8f;
 constexpr float kMuzzleAhead = 0.5f;
@@ -50,7 +49,7 @@ Routine FlyMinionAttack::AttackDelay(const float _damage) {
         co_return;
     }
     anim->SetTrigger(EnemyParams::Attack);
-    if (Bullet* const shot = ObjectPool::SharedInstance->GetPooledBullet(kFireShotBulletIndex)) {
+    if (Bullet* const shot = ObjectPool::SharedInstance->GetPooledBullet(PoolEntries::kEnemyLava.index)) {
         const Vector3 forward = transform().forward();
         shot->transform().SetPosition(transform().position() + Vector3::up() * kMuzzleHeight +
                                       forward * kMuzzleAhead);

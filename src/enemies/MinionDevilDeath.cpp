@@ -53,7 +53,7 @@ Routine MinionDevilDeath::DeathAnim() {
     // 1. The death animation plays out, with the burst at the model.
     if (!IsActive()) co_return;
     if (enemyController->anim) enemyController->anim->SetTrigger(EnemyParams::isDie);
-    ShowBurst(kBurstEffectIndex, ModelPosition());
+    ShowBurst(PoolEntries::kDeathBurst.index, ModelPosition());
     co_await Wait(kFallSeconds);
 
     // 2. Sink into the ground.

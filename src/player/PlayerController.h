@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "world/PoolEntries.h"
 
 namespace wb {
 
@@ -69,7 +70,7 @@ public:
     std::shared_ptr<const AudioClip> levelUpSound;
     std::vector<std::shared_ptr<const AudioClip>> hitSounds;
     int followerCount = 0;
-    int bulletIndex = 0;
+    int bulletIndex = PoolEntries::kPlayerStandard.index;
 
     void GetDamage(float _damage);
     // Turns `_who` toward `_lookTarget` on the ground plane by the fraction deltaTime × speed.

@@ -2,13 +2,14 @@
 
 #include "player/PlayerController.h"
 #include "projectiles/PooledEffect.h"
+#include "world/PoolEntries.h"
 
 namespace wb {
 
 void BossMegaBullet::Action(const float _bulletDamage, EnemyController* const /*enemyController*/) {
     StopAtImpact();
     PlayerController::playerController->GetDamage(_bulletDamage);
-    ShowPooledEffect(kImpactEffectIndex, kImpactEffectSeconds, transform().position());
+    ShowPooledEffect(PoolEntries::kMegaImpact.index, kImpactEffectSeconds, transform().position());
     StartRoutine(ActionDelay());
 }
 

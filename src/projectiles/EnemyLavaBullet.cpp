@@ -2,13 +2,14 @@
 
 #include "player/PlayerController.h"
 #include "projectiles/PooledEffect.h"
+#include "world/PoolEntries.h"
 
 namespace wb {
 
 void EnemyLavaBullet::Action(const float _bulletDamage, EnemyController* const /*enemyController*/) {
     StopAtImpact();
     PlayerController::playerController->GetDamage(_bulletDamage);
-    ShowPooledEffect(kImpactEffectIndex, kImpactEffectSeconds, BehindAndAbove());
+    ShowPooledEffect(PoolEntries::kLavaImpact.index, kImpactEffectSeconds, BehindAndAbove());
     StartRoutine(ActionDelay());
 }
 

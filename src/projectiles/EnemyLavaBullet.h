@@ -7,7 +7,6 @@ namespace wb {
 // The flying minion's and the fire boss's shot: damages the hero and stops.
 class EnemyLavaBullet : public Bullet {
 public:
-    static constexpr int kImpactEffectIndex = 13;
     static constexpr float kImpactEffectSeconds = 1.0f;
 
     void Action(float _bulletDamage, EnemyController* enemyController) override;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "projectiles/PooledEffect.h"
+#include "world/PoolEntries.h"
 
 namespace wb {
 
@@ -24,13 +25,16 @@ void MolotovBullet::Update() {
 void MolotovBullet::Explode() {
     isExplode = true;
     const Vector3 position = transform().position();
-    ShowPooledEffect(kBurstEffectIndex, kBurstEffectSeconds, position + Vector3(0.0f, kBurstHeight, 0.0f));
+    ShowPooledEffect(PoolEntries::kBombBurst.index, kBurstEffectSeconds,
+                     position + Vector3(0.0f, kBurstHeight, 0.0f));
 
     const Vector3 centre{position.x, kFlameHeight, position.z};
     const Vector3 step = transform().right() * kFlameSpacing;
-    if (flameCount >= 1) ShowPooledEffect(kFlameEffectIndex, kFlameEffectSeconds, centre);
-    if (flameCount >= 2) ShowPooledEffect(kFlameEffectIndex, kFlameEffectSeconds, centre + step);
-    if (flameCount >= 3) ShowPooledEffect(kFlameEffectIndex, kFlameEffectSeconds, centre - step);
+    if (flameCount >= 1) ShowPooledEffect(PoolEntries::kBurningPatch.index, kFlameEffectSeconds, centre);
+    if (flameCount >= 2)
+        ShowPooledEffect(PoolEntries::kBurningPatch.index, kFlameEffectSeconds, centre + step);
+    if (flameCount >= 3)
+        ShowPooledEffect(PoolEntries::kBurningPatch.index, kFlameEffectSeconds, centre - step);
 
     gameObject().SetActive(false);
 }

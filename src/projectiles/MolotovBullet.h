@@ -11,10 +11,8 @@ class MolotovBullet : public Component {
 public:
     // Closer than this (in 3D) to its target the bomb has arrived.
     static constexpr float kArrivalDistance = 0.1f;
-    static constexpr int kBurstEffectIndex = 8;
     static constexpr float kBurstEffectSeconds = 3.0f;
     static constexpr float kBurstHeight = 0.3f;
-    static constexpr int kFlameEffectIndex = 9;
     static constexpr float kFlameEffectSeconds = 7.0f;
     static constexpr float kFlameHeight = 0.5f;
     // The patches lie in a row along the bomb's right axis, this far apart.

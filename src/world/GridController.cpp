@@ -20,8 +20,7 @@ constexpr float kHalfTile = GridController::kTileSize / 2.0f;
 // Decorations per tile: a fresh bound from 10 to 19 at every test of the loop.
 constexpr int kMinDecorations = 10;
 constexpr int kMaxDecorations = 19;
-// General pool 14 gives every tile two ground patches, lifted a little so they lie over the ground.
-constexpr int kGroundPatchPool = 14;
+// Every tile gets two ground patches, lifted a little so they lie over the ground.
 constexpr int kGroundPatchesPerTile = 2;
 constexpr float kGroundPatchLift = 0.1f;
 // Rocks per tile: a fresh bound from 1 to 3 at every test of the loop.
@@ -91,7 +90,7 @@ void GridController::PlaceDecorations(const Vector3 tile) {
         if (decoration) Put(*decoration, {at.x, tile.y, at.y});
     }
     for (int n = 0; n < kGroundPatchesPerTile; ++n) {
-        GameObject* patch = pool.GetPooledObject(kGroundPatchPool);
+        GameObject* patch = pool.GetPooledObject(PoolEntries::kGroundPatch.index);
         const Vector2 at = RandomPoint(tile);
         if (patch) Put(*patch, {at.x, tile.y + kGroundPatchLift, at.y});
     }

@@ -16,6 +16,7 @@
 #include "content/models/ModelRecipes.h"
 #include "platform/core/Engine.h"
 #include "run/GameManager.h"
+#include "world/PoolEntries.h"
 
 namespace wb {
 namespace {
@@ -201,8 +202,8 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
         {"too few general pools", "content/pools.json", [](json& j) { j["general"].erase(40); },
          "content/pools.json: /general: expected an array of at least 41 elements"},
         {"bullet kinds swapped", "content/pools.json", Set("/bullets/1/kind", "PlayerStandartBulletTrigger"),
-         "content/pools.json: /bullets/1/kind: expected \"EnemyLavaBullet\": the shooters take bullet 1 as "
-         "that kind"},
+         "content/pools.json: /bullets/1/kind: expected \"EnemyLavaBullet\": bullet pool 1 holds the flying "
+         "enemies' shot"},
         {"impact effect that is no effect", "content/pools.json", Set("/bullets/0/effectIndex", 1),
          "content/pools.json: /bullets/0/effectIndex: expected the index of an \"effect\" entry of /general"},
         {"too few enemy pools", "content/pools.json", [](json& j) { j["enemies"].erase(8); },
@@ -215,7 +216,27 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
          "whose "
          "poolIndex is 9"},
         {"money buff not first", "content/pools.json", Set("/buffs/0/type", "HEAL"),
-         "content/pools.json: /buffs/0/type: expected \"MONEY\": every kill drops buff 0 as money"},
+         "content/pools.json: /buffs/0/type: expected \"MONEY\": buff pool 0 holds the money every kill "
+         "drops"},
+        {"general pool the code names, renamed", "content/pools.json", Set("/general/11/name", "riseRing"),
+         "content/pools.json: /general/11/name: expected \"spawnRing\": general pool 11 holds the ring "
+         "where an enemy rises"},
+        {"two named general pools swapped by name", "content/pools.json",
+         [](json& j) {
+             j["general"][0]["name"] = "evilDeathBurst";
+             j["general"][40]["name"] = "deathBurst";
+         },
+         "content/pools.json: /general/0/name: expected \"deathBurst\": general pool 0 holds the death "
+         "burst of enemies"},
+        {"bullet renamed", "content/pools.json", Set("/bullets/3/name", "electric"),
+         "content/pools.json: /bullets/3/name: expected \"chaining\": bullet pool 3 holds the hero's bullet "
+         "once the electric skill is taken"},
+        {"particle renamed", "content/pools.json", Set("/particles/0/name", "frost"),
+         "content/pools.json: /particles/0/name: expected \"freezeEffect\": particle pool 0 holds the "
+         "freezing skill's effect"},
+        {"buff renamed", "content/pools.json", Set("/buffs/1/name", "potion"),
+         "content/pools.json: /buffs/1/name: expected \"heal\": buff pool 1 holds the heal kills now and "
+         "then drop"},
         {"effect colour out of range", "content/pools.json",
          Set("/general/0/effect/color", json::array({1.5, 0, 0})),
          "content/pools.json: /general/0/effect/color: expected a colour: an array of 3 or 4 numbers from 0 "
@@ -244,6 +265,18 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
 
 // Values of the right type and sign that no phone could play: each one alone would allocate gigabytes,
 // spin a loop without end or collapse a mesh, so the loader refuses it and names its bound.
+// Every pool the code names is held to its name, so a table entry the loader skipped would show here.
+TEST(ContentLoader, EveryPoolTheCodeNamesIsCheckedByItsName) {
+    for (const NamedPool& named : PoolEntries::kAll) {
+        const std::string pointer = "/" + std::string(PoolEntries::ListName(named.family)) + "/" +
+                                    std::to_string(named.index) + "/name";
+        const std::string error =
+            LoadError(WithChange("content/pools.json", Set(pointer, std::string(named.name) + "Renamed")));
+        const std::string start = "content/pools.json: " + pointer + ": expected \"" + named.name + "\": ";
+        EXPECT_EQ(error.rfind(start, 0), 0u) << error;
+    }
+}
+
 TEST(ContentLoader, ValuesPastWhatAPhoneHoldsAreRefused) {
     constexpr int kIntMax = 2147483647;
     const auto setAllGeneralCounts = [](const int count) {

@@ -81,8 +81,8 @@ struct EnemyShotCase {
 
 TEST_F(ProjectilesBullet, EnemyShotsDamageTheHeroAndShowTheirOwnImpact) {
     const EnemyShotCase cases[] = {
-        {"lava", kLavaBullet, EnemyLavaBullet::kImpactEffectIndex, 1.0f, true},
-        {"mega", kMegaBullet, BossMegaBullet::kImpactEffectIndex, 2.0f, false},
+        {"lava", kLavaBullet, PoolEntries::kLavaImpact.index, 1.0f, true},
+        {"mega", kMegaBullet, PoolEntries::kMegaImpact.index, 2.0f, false},
     };
     MakeHero();
     float expectedHp = kHeroHp;
@@ -166,8 +166,8 @@ TEST_F(ProjectilesBullet, HitOnATargetThatIgnoresDamageStillStopsAndShowsItsImpa
     const IgnoredDamageCase cases[] = {
         {"immortal enemy", kStandardBullet, kPlayerImpactEffect},
         {"dead enemy", kStandardBullet, kPlayerImpactEffect},
-        {"hero in the level-up jump", kLavaBullet, EnemyLavaBullet::kImpactEffectIndex},
-        {"hero in the teleport", kMegaBullet, BossMegaBullet::kImpactEffectIndex},
+        {"hero in the level-up jump", kLavaBullet, PoolEntries::kLavaImpact.index},
+        {"hero in the teleport", kMegaBullet, PoolEntries::kMegaImpact.index},
     };
     for (const IgnoredDamageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,8 +200,8 @@ TEST_F(ProjectilesBullet, EveryKindStillHitsWhenItsEffectPoolIsExhausted) {
     const Case cases[] = {
         {"standard", kStandardBullet, kPlayerImpactEffect},
         {"chaining", kBounceBullet, kPlayerImpactEffect},
-        {"lava", kLavaBullet, EnemyLavaBullet::kImpactEffectIndex},
-        {"mega", kMegaBullet, BossMegaBullet::kImpactEffectIndex},
+        {"lava", kLavaBullet, PoolEntries::kLavaImpact.index},
+        {"mega", kMegaBullet, PoolEntries::kMegaImpact.index},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

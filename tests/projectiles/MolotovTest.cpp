@@ -33,7 +33,7 @@ protected:
 
     // A burning patch laid at `position` as a burst lays it.
     Molotov& LayPatch(const Vector3 position) {
-        GameObject* patch = pool->GetPooledEffect(MolotovBullet::kFlameEffectIndex, 7.0f);
+        GameObject* patch = pool->GetPooledEffect(PoolEntries::kBurningPatch.index, 7.0f);
         EXPECT_NE(patch, nullptr);
         patch->transform().SetPosition(position);
         return *patch->GetComponent<Molotov>();
@@ -62,10 +62,10 @@ TEST_F(ProjectilesMolotov, BombWaitsUntilReleasedThenFliesStraightAtItsSpeedAndB
     EXPECT_NEAR(Vector3::Distance(burstAt, hand) + Vector3::Distance(burstAt, target),
                 Vector3::Distance(hand, target), 1e-3f)
         << "on the straight line";
-    const std::vector<GameObject*> bursts = Shown(MolotovBullet::kBurstEffectIndex);
+    const std::vector<GameObject*> bursts = Shown(PoolEntries::kBombBurst.index);
     ASSERT_EQ(bursts.size(), 1u);
     ExpectNear(bursts[0]->transform().position(), burstAt + Vector3(0.0f, 0.3f, 0.0f));
-    EXPECT_TRUE(Shown(MolotovBullet::kFlameEffectIndex).empty());
+    EXPECT_TRUE(Shown(PoolEntries::kBurningPatch.index).empty());
 }
 
 // The bomb bursts in the frame after it finds itself within 0.1 of its target, never while still moving.
@@ -113,13 +113,13 @@ TEST_F(ProjectilesMolotov, BurstLeavesFlameCountPatchesAcrossItsRightAxis) {
         Frames(1);
         ASSERT_FALSE(IsShowing(bomb));
 
-        const std::vector<GameObject*> bursts = Shown(MolotovBullet::kBurstEffectIndex);
+        const std::vector<GameObject*> bursts = Shown(PoolEntries::kBombBurst.index);
         ASSERT_EQ(bursts.size(), 1u);
         ExpectNear(bursts[0]->transform().position(), at + Vector3(0.0f, 0.3f, 0.0f));
 
         const Vector3 centre{at.x, 0.5f, at.z};
         const std::vector<Vector3> expected{centre, centre + r * 2.0f, centre - r * 2.0f};
-        const std::vector<GameObject*> patches = Shown(MolotovBullet::kFlameEffectIndex);
+        const std::vector<GameObject*> patches = Shown(PoolEntries::kBurningPatch.index);
         ASSERT_EQ(patches.size(), static_cast<size_t>(flameCount));
         for (size_t i = 0; i < patches.size(); ++i)
             ExpectNear(patches[i]->transform().position(), expected[i]);
@@ -131,14 +131,14 @@ TEST_F(ProjectilesMolotov, BurstShowsThreeSecondsAndPatchesBurnSeven) {
     Release(bomb, bomb.transform().position());
     Frames(1);
     RunFor(2.9f);
-    EXPECT_EQ(Shown(MolotovBullet::kBurstEffectIndex).size(), 1u);
+    EXPECT_EQ(Shown(PoolEntries::kBombBurst.index).size(), 1u);
     RunFor(0.2f);
-    EXPECT_TRUE(Shown(MolotovBullet::kBurstEffectIndex).empty());
-    EXPECT_EQ(Shown(MolotovBullet::kFlameEffectIndex).size(), 3u);
+    EXPECT_TRUE(Shown(PoolEntries::kBombBurst.index).empty());
+    EXPECT_EQ(Shown(PoolEntries::kBurningPatch.index).size(), 3u);
     RunFor(3.8f);
-    EXPECT_EQ(Shown(MolotovBullet::kFlameEffectIndex).size(), 3u);
+    EXPECT_EQ(Shown(PoolEntries::kBurningPatch.index).size(), 3u);
     RunFor(0.2f);
-    EXPECT_TRUE(Shown(MolotovBullet::kFlameEffectIndex).empty());
+    EXPECT_TRUE(Shown(PoolEntries::kBurningPatch.index).empty());
 }
 
 TEST_F(ProjectilesMolotov, ReusedBombWaitsForANewRelease) {
@@ -157,14 +157,14 @@ TEST_F(ProjectilesMolotov, ReusedBombWaitsForANewRelease) {
 
 TEST_F(ProjectilesMolotov, BombStillBurstsAndGoesWhenItsEffectPoolsAreExhausted) {
     pool->isNotEnough = false;
-    for (const int index : {MolotovBullet::kBurstEffectIndex, MolotovBullet::kFlameEffectIndex})
+    for (const int index : {PoolEntries::kBombBurst.index, PoolEntries::kBurningPatch.index})
         for (GameObject* effect : pool->lists[static_cast<size_t>(index)]) effect->SetActive(true);
     MolotovBullet& bomb = FormBomb({0.0f, 1.0f, 0.0f}, 3);
     Release(bomb, bomb.transform().position());
     Frames(1);
     EXPECT_FALSE(IsShowing(bomb));
-    EXPECT_EQ(Shown(MolotovBullet::kBurstEffectIndex).size(), static_cast<size_t>(kEffectsPerPool));
-    EXPECT_EQ(Shown(MolotovBullet::kFlameEffectIndex).size(), static_cast<size_t>(kEffectsPerPool));
+    EXPECT_EQ(Shown(PoolEntries::kBombBurst.index).size(), static_cast<size_t>(kEffectsPerPool));
+    EXPECT_EQ(Shown(PoolEntries::kBurningPatch.index).size(), static_cast<size_t>(kEffectsPerPool));
 }
 
 TEST_F(ProjectilesMolotov, PatchBurnsTheHeroAtOnceAndThenEveryAttackDelay) {

@@ -79,7 +79,7 @@ protected:
         options.hero.attackEnabled = false;
         options.hero.withSounds = false;
         options.pool.effects = PlainEffects();
-        options.pool.effects[MolotovBullet::kFlameEffectIndex] = PatchTemplate();
+        options.pool.effects[PoolEntries::kBurningPatch.index] = PatchTemplate();
         options.pool.effectCopies = kEffectsPerPool;
         options.pool.bullets = {ShotTemplate<PlayerStandartBulletTrigger>(false, kPlayerBulletSpeed),
                                 ShotTemplate<EnemyLavaBullet>(true, kEnemyBulletSpeed),

@@ -21,8 +21,8 @@
 
 namespace wb::test {
 
-// The general pools the game's code reaches by index: 0 (bursts) up to 40 (the evil burst).
-inline constexpr int kGeneralPools = 41;
+// The general pools the game's code reaches by index, up to its last named one.
+inline constexpr int kGeneralPools = static_cast<int>(PoolEntries::Needed(PoolFamily::General));
 
 // Forbids the pool to grow; made after the pool, whose own Awake allows it.
 class PoolLimit : public Component {
@@ -129,7 +129,7 @@ struct PoolOptions {
     Template bomb = BombTemplate();
     int bombCopies = 1;
     // Enemy templates in pool-index order, each with its own count.
-    std::vector<ObjectPool::Enemies> enemies;
+    std::vector<Pool<EnemyController>> enemies;
     Template coin;
     // False: a spent pool gives null instead of growing.
     bool mayGrow = true;
@@ -140,21 +140,20 @@ inline ObjectPool& BuildPool(Scene& scene, const PoolOptions& options) {
     Scene::ConstructionScope scope(scene);
     GameObject& object = scene.CreateGameObject("ObjectPool");
     ObjectPool& pool = object.AddComponent<ObjectPool>();
-    pool.objects = options.effects;
-    pool.amountPool.assign(options.effects.size(), options.effectCopies);
-    pool.bulletPrefabs = options.bullets;
-    pool.bulletAmount.assign(options.bullets.size(), options.bulletCopies);
-    for (const Template& buff : options.buffs) pool.buffObjPrefabs.push_back({buff, options.buffCopies});
-    pool.molotovBulletData = {options.bomb, options.bombCopies};
-    pool.enemyPrefabs = options.enemies;
-    pool.coinPrefab = options.coin;
+    for (const Template& effect : options.effects) pool.lists.emplace_back(effect, options.effectCopies);
+    for (const Template& bullet : options.bullets)
+        pool.bulletLists.emplace_back(bullet, options.bulletCopies);
+    for (const Template& buff : options.buffs) pool.buffObjList.emplace_back(buff, options.buffCopies);
+    pool.molotovBulletList = {options.bomb, options.bombCopies};
+    pool.enemyList = options.enemies;
+    pool.coins.prefab = options.coin;
     if (!options.mayGrow) object.AddComponent<PoolLimit>();
     return pool;
 }
 
-// The copies of a pool list that are out (active in the scene), in pool order.
+// The copies of a pool that are out (active in the scene), in pool order.
 template <typename T>
-std::vector<T*> ActiveOf(const std::vector<T*>& copies) {
+std::vector<T*> ActiveOf(const Pool<T>& copies) {
     std::vector<T*> active;
     for (T* copy : copies) {
         if constexpr (std::is_base_of_v<Component, T>) {

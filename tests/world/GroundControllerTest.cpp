@@ -34,7 +34,6 @@ using Tile = std::pair<int, int>;
 
 constexpr float kTile = 100.0f;
 constexpr float kHalfTile = 50.0f;
-constexpr int kGroundPatchPool = 14;
 
 // Three themes on general pools that the test pool fills with plain objects named "Effect<index>".
 struct ThemeIndexes {
@@ -107,7 +106,7 @@ public:
 
     // Every copy of the pools the ground takes from.
     std::vector<GameObject*> GroundCopies() const {
-        std::set<int> indexes{kGroundPatchPool};
+        std::set<int> indexes{PoolEntries::kGroundPatch.index};
         for (const ThemeIndexes& theme : kThemes) {
             indexes.insert(theme.decorations.begin(), theme.decorations.end());
             indexes.insert(theme.rocks.begin(), theme.rocks.end());
@@ -371,7 +370,7 @@ TEST(WorldGridController, TakesFromTheSharedGeneratorInTheDesignedOrder) {
         const int pool = theme.decorations[static_cast<size_t>(twin.Range(0, 3))];
         expected.push_back({pool, point(0.0f)});
     }
-    for (int n = 0; n < 2; ++n) expected.push_back({kGroundPatchPool, point(0.1f)});
+    for (int n = 0; n < 2; ++n) expected.push_back({PoolEntries::kGroundPatch.index, point(0.1f)});
     twin.Range(1, 4);  // the rock loop's first bound, never below 1
     const int rockPool = theme.rocks[static_cast<size_t>(twin.Range(0, 2))];
     // With no rock placed anywhere the first candidate is taken untested.

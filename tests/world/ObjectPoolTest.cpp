@@ -96,15 +96,14 @@ protected:
             GameObject& go = t.scene->CreateGameObject("ObjectPool");
             go.transform().SetPosition(kPoolAt);
             pool = &go.AddComponent<ObjectPool>();
-            pool->objects = {Kind<GameObject>("rock", &log), Kind<GameObject>("tree", &log)};
-            pool->amountPool = {counts.objects, 1};
-            pool->bulletPrefabs = {Kind<QuietBullet>("bullet", &log)};
-            pool->bulletAmount = {counts.bullets};
-            pool->enemyPrefabs = {{Kind<QuietEnemy>("enemy", &log), counts.enemies}};
-            pool->particlePrefabs = {{Kind<ParticleEffect>("particle", &log), counts.particles}};
-            pool->coinPrefab = Kind<QuietCoin>("coin", &log);
-            pool->buffObjPrefabs = {{Kind<QuietBuff>("buff", &log), counts.buffs}};
-            pool->molotovBulletData = {Kind<QuietBomb>("bomb", &log), counts.bombs};
+            pool->lists = {{Kind<GameObject>("rock", &log), counts.objects},
+                           {Kind<GameObject>("tree", &log), 1}};
+            pool->bulletLists = {{Kind<QuietBullet>("bullet", &log), counts.bullets}};
+            pool->enemyList = {{Kind<QuietEnemy>("enemy", &log), counts.enemies}};
+            pool->particleList = {{Kind<ParticleEffect>("particle", &log), counts.particles}};
+            pool->coins.prefab = Kind<QuietCoin>("coin", &log);
+            pool->buffObjList = {{Kind<QuietBuff>("buff", &log), counts.buffs}};
+            pool->molotovBulletList = {Kind<QuietBomb>("bomb", &log), counts.bombs};
             if (author) author(*pool);
         }
         return *pool;
@@ -120,9 +119,14 @@ struct Take {
 };
 
 template <typename T>
-std::vector<GameObject*> Objects(const std::vector<T*>& pool) {
+std::vector<GameObject*> Objects(const Pool<T>& pool) {
     std::vector<GameObject*> objects;
-    for (T* entry : pool) objects.push_back(&entry->gameObject());
+    for (T* entry : pool) {
+        if constexpr (std::is_same_v<T, GameObject>)
+            objects.push_back(entry);
+        else
+            objects.push_back(&entry->gameObject());
+    }
     return objects;
 }
 
@@ -134,7 +138,7 @@ GameObject* ObjectOrNull(T* entry) {
 const std::vector<Take>& GrowingTakes() {
     static const std::vector<Take> takes = {
         {"GetPooledObject", [](ObjectPool& p) { return p.GetPooledObject(0); },
-         [](ObjectPool& p) { return p.lists[0]; }},
+         [](ObjectPool& p) { return Objects(p.lists[0]); }},
         {"GetPooledBullet", [](ObjectPool& p) { return ObjectOrNull(p.GetPooledBullet(0)); },
          [](ObjectPool& p) { return Objects(p.bulletLists[0]); }},
         {"GetPooledEnemy", [](ObjectPool& p) { return ObjectOrNull(p.GetPooledEnemy(0)); },
@@ -168,7 +172,7 @@ TEST_F(WorldObjectPool, AwakePublishesAndFillsEveryPoolInOrderWithInactiveChildr
     EXPECT_EQ(pool->buffObjList.at(0).size(), 1u);
     EXPECT_EQ(pool->molotovBulletList.size(), 2u);
 
-    std::vector<GameObject*> all = pool->lists[0];
+    std::vector<GameObject*> all = Objects(pool->lists[0]);
     for (const Take& kind : GrowingTakes()) {
         const std::vector<GameObject*> entries = kind.entries(*pool);
         all.insert(all.end(), entries.begin(), entries.end());
@@ -185,7 +189,7 @@ TEST_F(WorldObjectPool, AwakePublishesAndFillsEveryPoolInOrderWithInactiveChildr
 }
 
 TEST_F(WorldObjectPool, WithoutBombTemplateNoBombPoolIsMadeAndBombRequestsGetNull) {
-    MakePool({}, [](ObjectPool& p) { p.molotovBulletData = {}; });
+    MakePool({}, [](ObjectPool& p) { p.molotovBulletList = {}; });
 
     EXPECT_TRUE(pool->molotovBulletList.empty());
     EXPECT_EQ(pool->GetPooledMolotovBullet(), nullptr);
