@@ -7,6 +7,7 @@
 #include "support/GameWorld.h"
 #include "support/TestDoubles.h"
 #include "support/TestEnemy.h"
+#include "world/PoolEntries.h"
 
 #include <functional>
 #include <vector>
@@ -17,7 +18,7 @@ namespace wb::test {
 // for targets nor fires. Set the knobs in `options` and `record`, call Build(), then add enemies.
 class EnemyScene : public GameWorld {
 public:
-    static constexpr int kEnemyBulletIndex = 1;
+    static constexpr int kEnemyBulletIndex = PoolEntries::kEnemyLava.index;
 
     // Called when a money buff is activated.
     std::function<void()> onMoneyDrop;

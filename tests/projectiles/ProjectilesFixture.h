@@ -22,6 +22,7 @@
 #include "support/GameWorld.h"
 #include "support/TestEnemy.h"
 #include "world/ObjectPool.h"
+#include "world/PoolEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,10 @@
 namespace wb::test {
 
 // Pool indices of the bullet kinds, as the shooters use them.
-constexpr int kStandardBullet = 0;
-constexpr int kLavaBullet = 1;
-constexpr int kMegaBullet = 2;
-constexpr int kBounceBullet = 3;
+constexpr int kStandardBullet = PoolEntries::kPlayerStandard.index;
+constexpr int kLavaBullet = PoolEntries::kEnemyLava.index;
+constexpr int kMegaBullet = PoolEntries::kBossMega.index;
+constexpr int kBounceBullet = PoolEntries::kChaining.index;
 
 // A small game scene for the projectiles: the four bullet kinds with volumes and looks and the fire bomb
 // in the pool, a burning patch among its effects, a hero on demand, and enemies standing still where they
