@@ -7,26 +7,22 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/storage/KeyValueStore.h"
-#include "platform/tween/TweenService.h"
-#include "platform/ui/Text.h"
 #include "player/PlayerAttack.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
 #include "run/CustomEventManager.h"
 #include "run/LevelManager.h"
 #include "run/PlayerRecord.h"
+#include "run/RunHud.h"
 
 #include <cstdint>
 #include <limits>
-#include <string>
 
 namespace wb {
 namespace {
 
 constexpr int kTargetFrameRate = 60;
 constexpr int kWinBonusPerLevel = 100;
-constexpr float kBannerScale = 1.2f;
-constexpr float kBannerGrowTime = 0.5f;
 // The end panels, and the end-of-level report with them, come this long after the run ends.
 constexpr float kWinPanelDelay = 1.5f;
 constexpr float kLosePanelDelay = 3.0f;
@@ -72,11 +68,7 @@ void GameManager::Win() {
     hero.anim->SetBool("isRunning", false);
     hero.playerAttack->dontAttack = true;
 
-    if (!isAdScene) {
-        killedBossText->SetActive(true);
-        killedBossText->transform().SetLocalScale(Vector3::zero());
-        tweens().Scale(killedBossText->transform(), kBannerScale, kBannerGrowTime);
-    }
+    if (!isAdScene) hud->ShowWinBanner();
     StartRoutine(WinDelay());
 }
 
@@ -86,16 +78,15 @@ Routine GameManager::WinDelay() {
     hero.playerStats->SetMoney(level * kWinBonusPerLevel, false);
     level += 1;
     UpdateData();
-    inGamePanel->SetActive(false);
-    killCountText->text = std::to_string(hero.deadEnemyCount);
-    moneyCountText->text = std::to_string(hero.playerStats->money);
+    hud->HideInGamePanel();
+    hud->ShowRunResult(hero.deadEnemyCount, hero.playerStats->money);
 
     co_await Wait(kWinPanelDelay);
 
     CustomEventManager::instance->EndLevel(true);
-    if (!isAdScene) killedBossText->SetActive(false);
+    if (!isAdScene) hud->HideWinBanner();
     sound->PlayOneShot(winSound);
-    winPanel->SetActive(true);
+    hud->ShowWinPanel();
 }
 
 void GameManager::Lose() {
@@ -105,7 +96,7 @@ void GameManager::Lose() {
 }
 
 Routine GameManager::LoseDelay() {
-    inGamePanel->SetActive(false);
+    hud->HideInGamePanel();
     // An ad scene keeps the store as it was; `level` is unchanged, so a loss replays the same level.
     if (!isAdScene) UpdateData();
 
@@ -113,7 +104,7 @@ Routine GameManager::LoseDelay() {
 
     CustomEventManager::instance->EndLevel(false);
     sound->PlayOneShot(loseSound);
-    losePanel->SetActive(true);
+    hud->ShowLosePanel();
 }
 
 void GameManager::UpdateData() {
@@ -136,12 +127,12 @@ void GameManager::HomeButton() {
 }
 
 void GameManager::OpenSettingsPanel() {
-    settingsPanel->SetActive(true);
+    hud->ShowSettingsPanel(true);
     time().timeScale = 0.0f;
 }
 
 void GameManager::CloseSettingsPanel() {
-    settingsPanel->SetActive(false);
+    hud->ShowSettingsPanel(false);
     time().timeScale = 1.0f;
 }
 
@@ -153,8 +144,7 @@ void GameManager::SoundButton() {
 void GameManager::SetSound() {
     engine().audio().SetPaused(isMuted);
     engine().store().SetInt(kMutedKey, isMuted ? 1 : 0);
-    soundOn->SetActive(!isMuted);
-    soundOff->SetActive(isMuted);
+    hud->ShowSound(isMuted);
 }
 
 }  // namespace wb

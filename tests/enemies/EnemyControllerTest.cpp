@@ -278,7 +278,7 @@ TEST_F(EnemiesController, DamageEqualToTheHitPointsLeftKillsWithTheWholeBookkeep
     EXPECT_FALSE(IsLive(rig.controller));
     EXPECT_FLOAT_EQ(world.stats->experience, 4.0f);
     EXPECT_EQ(world.player->deadEnemyCount, 1);
-    EXPECT_EQ(world.levels->enemyCounterText->text, "1/1000");
+    EXPECT_EQ(world.hud->enemyCounterText->text, "1/1000");
     EXPECT_EQ(world.engine.audio().playedCount(), soundsBefore + 1);
     EXPECT_EQ(test::EnemyScene::DeathOf(rig).deaths, 1);
     // A killing hit neither blinks nor pushes.
@@ -301,7 +301,7 @@ TEST_F(EnemiesController, AKillLeavesTheLiveListBeforeTheStageCountAndCountsBefo
 
     bool liveAtWin = true;
     int moneyAtWin = -1;
-    world.gm->killedBossText->GetComponent<test::EnableProbe>()->onEnable = [&] {
+    world.hud->killedBossText->GetComponent<test::EnableProbe>()->onEnable = [&] {
         liveAtWin = IsLive(rig.controller);
         moneyAtWin = static_cast<int>(world.ActiveBuffs(0).size());
     };
