@@ -15,6 +15,7 @@
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "player/PlayerAttack.h"
 #include "player/PlayerStats.h"
 #include "player/TargetFinder.h"
 #include "run/GameManager.h"
@@ -136,6 +137,12 @@ Routine PlayerController::BlinkAnim() {
         bodyMat->SetColor("_Color", startColor);
         co_await Wait(kHitFlashSeconds);
     }
+}
+
+void PlayerController::StopForRunEnd() {
+    rb->velocity = Vector3::zero();
+    anim->SetBool("isRunning", false);
+    playerAttack->dontAttack = true;
 }
 
 void PlayerController::Teleport() {

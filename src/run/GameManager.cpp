@@ -1,20 +1,21 @@
 #include "run/GameManager.h"
 
-#include "platform/animation/Animator.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyStats.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/storage/KeyValueStore.h"
-#include "player/PlayerAttack.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
 #include "run/CustomEventManager.h"
 #include "run/LevelManager.h"
 #include "run/PlayerRecord.h"
 #include "run/RunHud.h"
+#include "skills/SkillManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -58,15 +59,27 @@ PlayerData GameManager::ReadData(KeyValueStore& store) {
     return ReadPlayerRecord(store, DefaultPlayerRecord(kFirstRunWallet));
 }
 
+void GameManager::EnemyKilled(EnemyController& enemy) {
+    // The live list must be right before the level manager counts the kill, and the stage is checked
+    // before the pickups drop; the death comes last.
+    if (const auto found = std::find(enemies.begin(), enemies.end(), &enemy); found != enemies.end())
+        enemies.erase(found);
+    PlayerController& hero = *PlayerController::playerController;
+    hero.playerStats->experience += enemy.enemyStats->experience;
+    hero.deadEnemyCount += 1;
+    // A scene without levels has no skill set-up.
+    if (SkillManager::skillManager) SkillManager::skillManager->CheckExp();
+    LevelManager::levelManager->CheckEnemyCount();
+    enemy.GetBuff();
+    enemy.Die();
+}
+
 void GameManager::Win() {
     if (isGameFinish) return;
     LevelManager::levelManager->dontSpawn = true;
     isGameFinish = true;
 
-    PlayerController& hero = *PlayerController::playerController;
-    hero.rb->velocity = Vector3::zero();
-    hero.anim->SetBool("isRunning", false);
-    hero.playerAttack->dontAttack = true;
+    PlayerController::playerController->StopForRunEnd();
 
     if (!isAdScene) hud->ShowWinBanner();
     StartRoutine(WinDelay());

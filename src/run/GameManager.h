@@ -33,6 +33,8 @@ public:
     std::vector<EnemyController*> enemies;
     int level = 0;
 
+    // The bookkeeping of a kill, in the order the run relies on; the enemy calls it when a hit kills it.
+    void EnemyKilled(EnemyController& enemy);
     void Win();
     void Lose();
     PlayerData GetData();

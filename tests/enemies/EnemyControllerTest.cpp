@@ -323,6 +323,23 @@ TEST_F(EnemiesController, AKillLeavesTheLiveListBeforeTheStageCountAndCountsBefo
     EXPECT_TRUE(rig.controller->isDead);
 }
 
+TEST_F(EnemiesController, AKillChecksTheLevelUpBeforeTheStage) {
+    test::EnemyNumbers numbers;
+    numbers.experience = 13.0f;  // all that hero level 1 needs
+    const test::EnemyRig rig = Enemy({3.0f, 0.0f, 3.0f}, numbers);
+    rig.controller->state = State::WAIT;
+    world.Frame();
+    world.levels->stageDatas = {{1, "Last", 10}};  // the first kill ends the level
+
+    std::string levelAtWin;
+    world.hud->killedBossText->GetComponent<test::EnableProbe>()->onEnable = [&] {
+        levelAtWin = world.skills->playerInGameLevelText->text;
+    };
+    rig.controller->GetDamage(500.0f, nullptr, nullptr);
+
+    EXPECT_EQ(levelAtWin, "LVL 2");
+}
+
 enum class Untouchable { Dead, Immortal };
 
 class EnemiesControllerIgnore : public EnemiesController,
