@@ -10,6 +10,7 @@
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
 #include "run/PlayerData.h"
+#include "run/RunHud.h"
 
 namespace wb {
 
@@ -45,8 +46,8 @@ void RunTracker::AfterFrame() {
     ++frameCount;
     const GameManager* gm = GameManager::gm;
     if (gm == nullptr || result != "running") return;
-    if (gm->winPanel->activeInHierarchy()) result = "won";
-    if (gm->losePanel->activeInHierarchy()) result = "lost";
+    if (gm->hud->winPanel->activeInHierarchy()) result = "won";
+    if (gm->hud->losePanel->activeInHierarchy()) result = "lost";
 }
 
 nlohmann::ordered_json RunTracker::Line() const {

@@ -13,16 +13,12 @@
 #include "platform/random/Random.h"
 #include "platform/tween/TweenService.h"
 #include "player/PlayerController.h"
-#include "player/PlayerStats.h"
 #include "projectiles/Bullet.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
 #include "skills/RotDefenceTrigger.h"
-#include "skills/SkillManager.h"
 #include "world/ObjectPool.h"
 #include "world/Turning.h"
-
-#include <algorithm>
 
 namespace wb {
 
@@ -163,18 +159,8 @@ void EnemyController::GetDamage(const float _damage, Bullet* const bullet,
     if (isDead || isImmortal) return;
 
     if (enemyStats->hp - _damage <= 0.0f) {
-        // The live list must be right before the level manager counts the kill.
-        std::vector<EnemyController*>& live = GameManager::gm->enemies;
-        if (const auto found = std::find(live.begin(), live.end(), this); found != live.end())
-            live.erase(found);
-        PlayerController* const hero = PlayerController::playerController;
-        hero->playerStats->experience += enemyStats->experience;
-        hero->deadEnemyCount += 1;
-        // A scene without levels has no skill set-up.
-        if (SkillManager::skillManager) SkillManager::skillManager->CheckExp();
-        LevelManager::levelManager->CheckEnemyCount();
-        GetBuff();
-        Die();
+        // The run does the bookkeeping, the drops and the death, in its order.
+        GameManager::gm->EnemyKilled(*this);
         return;
     }
 

@@ -19,7 +19,8 @@ class IDeath;
 class RotDefenceTrigger;
 class Rigidbody;
 
-// One ordinary enemy: chases the hero, attacks in range, takes damage and does the bookkeeping of a kill.
+// One ordinary enemy: chases the hero, attacks in range and takes damage; a killing hit goes to the run
+// (GameManager::EnemyKilled), which calls back GetBuff and Die in its order.
 // Its object also carries an EnemyStats, exactly one IAttack and one IDeath; the hero, the managers and
 // the pool exist before its first frame.
 class EnemyController : public Component {

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "player/HeroAnimatorParams.h"
+#include "player/PlayerAttack.h"
 #include "player/PlayerStats.h"
 #include "player/TargetFinder.h"
 #include "run/GameManager.h"
@@ -137,6 +138,12 @@ Routine PlayerController::BlinkAnim() {
         bodyMat->SetColor(MaterialProperty::Color, startColor);
         co_await Wait(kHitFlashSeconds);
     }
+}
+
+void PlayerController::StopForRunEnd() {
+    rb->velocity = Vector3::zero();
+    anim->SetBool(HeroBodyParams::isRunning, false);
+    playerAttack->dontAttack = true;
 }
 
 void PlayerController::Teleport() {

@@ -76,6 +76,8 @@ public:
     // Turns `_who` toward `_lookTarget` on the ground plane by the fraction deltaTime × speed.
     void LookTarget(const GameObject& _lookTarget, float speed, GameObject& _who);
     void Teleport();
+    // The run has been won: the hero stands still, stops running and stops firing.
+    void StopForRunEnd();
 
     void Awake() override;
     void Start() override;

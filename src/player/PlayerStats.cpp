@@ -2,16 +2,15 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Assert.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 #include "run/GameManager.h"
+#include "run/RunHud.h"
 
 namespace wb {
 
@@ -76,7 +75,7 @@ void PlayerStats::SetHeal(const float _healCount) {
         .SetEase(Ease::Linear);
 }
 
-void PlayerStats::CoinText(const float val) { coinText->text = std::to_string(TruncateSaturated(val)); }
+void PlayerStats::CoinText(const float val) { GameManager::gm->hud->ShowMoney(TruncateSaturated(val)); }
 
 void PlayerStats::AddHealBarAnim(const float val) {
     const PlayerController& player = *PlayerController::playerController;

@@ -5,9 +5,9 @@
 namespace wb {
 
 class ParticleEffect;
-class Text;
 
-// The hero's numbers for one run, with the coin counter and the health bar that show them.
+// The hero's numbers for one run. It animates the coin counter (on the run's interface) and the health bar
+// that show them.
 class PlayerStats : public Component {
 public:
     float hp = 0.0f;
@@ -18,7 +18,6 @@ public:
     int bulletCount = 1;
     float moneyMultiple = 1.0f;
     int money = 0;
-    Text* coinText = nullptr;
     ParticleEffect* healParticle = nullptr;
 
     void SetData();

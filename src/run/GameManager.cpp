@@ -1,33 +1,29 @@
 #include "run/GameManager.h"
 
-#include "platform/animation/Animator.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyStats.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/storage/KeyValueStore.h"
-#include "platform/tween/TweenService.h"
-#include "platform/ui/Text.h"
-#include "player/HeroAnimatorParams.h"
-#include "player/PlayerAttack.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
 #include "run/CustomEventManager.h"
 #include "run/LevelManager.h"
 #include "run/PlayerRecord.h"
+#include "run/RunHud.h"
+#include "skills/SkillManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <string>
 
 namespace wb {
 namespace {
 
 constexpr int kTargetFrameRate = 60;
 constexpr int kWinBonusPerLevel = 100;
-constexpr float kBannerScale = 1.2f;
-constexpr float kBannerGrowTime = 0.5f;
 // The end panels, and the end-of-level report with them, come this long after the run ends.
 constexpr float kWinPanelDelay = 1.5f;
 constexpr float kLosePanelDelay = 3.0f;
@@ -63,21 +59,29 @@ PlayerData GameManager::ReadData(KeyValueStore& store) {
     return ReadPlayerRecord(store, DefaultPlayerRecord(kFirstRunWallet));
 }
 
+void GameManager::EnemyKilled(EnemyController& enemy) {
+    // The live list must be right before the level manager counts the kill, and the stage is checked
+    // before the pickups drop; the death comes last.
+    if (const auto found = std::find(enemies.begin(), enemies.end(), &enemy); found != enemies.end())
+        enemies.erase(found);
+    PlayerController& hero = *PlayerController::playerController;
+    hero.playerStats->experience += enemy.enemyStats->experience;
+    hero.deadEnemyCount += 1;
+    // A scene without levels has no skill set-up.
+    if (SkillManager::skillManager) SkillManager::skillManager->CheckExp();
+    LevelManager::levelManager->CheckEnemyCount();
+    enemy.GetBuff();
+    enemy.Die();
+}
+
 void GameManager::Win() {
     if (isGameFinish) return;
     LevelManager::levelManager->dontSpawn = true;
     isGameFinish = true;
 
-    PlayerController& hero = *PlayerController::playerController;
-    hero.rb->velocity = Vector3::zero();
-    hero.anim->SetBool(HeroBodyParams::isRunning, false);
-    hero.playerAttack->dontAttack = true;
+    PlayerController::playerController->StopForRunEnd();
 
-    if (!isAdScene) {
-        killedBossText->SetActive(true);
-        killedBossText->transform().SetLocalScale(Vector3::zero());
-        tweens().Scale(killedBossText->transform(), kBannerScale, kBannerGrowTime);
-    }
+    if (!isAdScene) hud->ShowWinBanner();
     StartRoutine(WinDelay());
 }
 
@@ -87,16 +91,15 @@ Routine GameManager::WinDelay() {
     hero.playerStats->SetMoney(level * kWinBonusPerLevel, false);
     level += 1;
     UpdateData();
-    inGamePanel->SetActive(false);
-    killCountText->text = std::to_string(hero.deadEnemyCount);
-    moneyCountText->text = std::to_string(hero.playerStats->money);
+    hud->HideInGamePanel();
+    hud->ShowRunResult(hero.deadEnemyCount, hero.playerStats->money);
 
     co_await Wait(kWinPanelDelay);
 
     CustomEventManager::instance->EndLevel(true);
-    if (!isAdScene) killedBossText->SetActive(false);
+    if (!isAdScene) hud->HideWinBanner();
     sound->PlayOneShot(winSound);
-    winPanel->SetActive(true);
+    hud->ShowWinPanel();
 }
 
 void GameManager::Lose() {
@@ -106,7 +109,7 @@ void GameManager::Lose() {
 }
 
 Routine GameManager::LoseDelay() {
-    inGamePanel->SetActive(false);
+    hud->HideInGamePanel();
     // An ad scene keeps the store as it was; `level` is unchanged, so a loss replays the same level.
     if (!isAdScene) UpdateData();
 
@@ -114,7 +117,7 @@ Routine GameManager::LoseDelay() {
 
     CustomEventManager::instance->EndLevel(false);
     sound->PlayOneShot(loseSound);
-    losePanel->SetActive(true);
+    hud->ShowLosePanel();
 }
 
 void GameManager::UpdateData() {
@@ -137,12 +140,12 @@ void GameManager::HomeButton() {
 }
 
 void GameManager::OpenSettingsPanel() {
-    settingsPanel->SetActive(true);
+    hud->ShowSettingsPanel(true);
     time().timeScale = 0.0f;
 }
 
 void GameManager::CloseSettingsPanel() {
-    settingsPanel->SetActive(false);
+    hud->ShowSettingsPanel(false);
     time().timeScale = 1.0f;
 }
 
@@ -154,8 +157,7 @@ void GameManager::SoundButton() {
 void GameManager::SetSound() {
     engine().audio().SetPaused(isMuted);
     engine().store().SetInt(kMutedKey, isMuted ? 1 : 0);
-    soundOn->SetActive(!isMuted);
-    soundOff->SetActive(isMuted);
+    hud->ShowSound(isMuted);
 }
 
 }  // namespace wb

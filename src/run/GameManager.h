@@ -10,10 +10,9 @@ namespace wb {
 
 struct AudioClip;
 class AudioSource;
-class Button;
 class EnemyController;
 class KeyValueStore;
-class Text;
+class RunHud;
 
 // Owns one run of the game scene: its level number, the live enemies, the end of the run and the
 // in-run buttons.
@@ -26,22 +25,16 @@ public:
     bool isGameFinish = false;
     bool isBossFight = false;
     bool isAdScene = false;
-    GameObject* winPanel = nullptr;
-    GameObject* losePanel = nullptr;
-    GameObject* inGamePanel = nullptr;
-    GameObject* settingsPanel = nullptr;
-    Text* killCountText = nullptr;
-    Text* moneyCountText = nullptr;
+    // The run's interface: panels, banner and read-outs show what this manager tells them.
+    RunHud* hud = nullptr;
     AudioSource* sound = nullptr;
     std::shared_ptr<const AudioClip> winSound;
     std::shared_ptr<const AudioClip> loseSound;
     std::vector<EnemyController*> enemies;
     int level = 0;
-    Button* muteButton = nullptr;
-    GameObject* soundOn = nullptr;
-    GameObject* soundOff = nullptr;
-    GameObject* killedBossText = nullptr;
 
+    // The bookkeeping of a kill, in the order the run relies on; the enemy calls it when a hit kills it.
+    void EnemyKilled(EnemyController& enemy);
     void Win();
     void Lose();
     PlayerData GetData();

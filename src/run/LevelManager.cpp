@@ -3,18 +3,15 @@
 #include "enemies/EnemyController.h"
 #include "platform/core/Scene.h"
 #include "platform/random/Random.h"
-#include "platform/tween/TweenService.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 #include "run/GameManager.h"
+#include "run/RunHud.h"
 #include "skills/SkillManager.h"
 #include "world/ObjectPool.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <string>
 
 namespace wb {
 namespace {
@@ -22,21 +19,12 @@ namespace {
 // An ad scene scatters its enemies between these distances instead of the fixed circle.
 constexpr float kAdSpawnRadiusMin = 17.0f;
 constexpr float kAdSpawnRadiusMax = 23.0f;
-constexpr float kQuotaBarTime = 0.5f;
 
 // The stage change, 6 s in all: the banner pulses while the hero teleports, shrinks and goes; the enemies
 // are hidden at 3.5 s and placed again around the hero at 6 s.
-constexpr float kBannerPulseScale = 1.2f;
-constexpr float kBannerPulseTime = 1.0f;
-constexpr int kBannerPulseLoops = 2;
 constexpr float kTeleportTime = 2.0f;
-constexpr float kBannerShrinkTime = 1.0f;
 constexpr float kBannerGoneTime = 0.5f;
 constexpr float kEnemiesHiddenTime = 2.5f;
-
-std::string StageLabel(const int stage, const int stageCount) {
-    return "Stage " + std::to_string(stage) + "/" + std::to_string(stageCount);
-}
 
 // The position of the level to play: the one whose number matches, else the last one below the first
 // number greater than `storedLevel`; a number past every level replays the last one.
@@ -63,13 +51,12 @@ void LevelManager::Start() {
     stageDatas = levelData->stageDatas;
     if (!stageDatas.empty()) {
         maxEnemyCount = stageDatas.front().maxEnemyCount;
-        enemyCounterText->text = std::to_string(PlayerController::playerController->deadEnemyCount) + "/" +
-                                 std::to_string(stageDatas.front().stageEnemyCount);
-        counterBar->fillAmount = 0.0f;
+        hud->ShowFirstQuota(PlayerController::playerController->deadEnemyCount,
+                            stageDatas.front().stageEnemyCount);
     }
     stageMaxCount = static_cast<int>(stageDatas.size());
     stageCounter = 1;
-    stageText->text = StageLabel(stageCounter, stageMaxCount);
+    hud->ShowStage(stageCounter, stageMaxCount);
     hasBoss = levelData->hasBoss;
     skillManager->SetData();
     if (!dontSpawn) StartRoutine(SpawnDelay());
@@ -124,13 +111,6 @@ Vector3 LevelManager::FindPos(const float _radius) {
     return {hero.x + dx, 0.0f, hero.z + dz};
 }
 
-void LevelManager::ShowQuota(const int kills, const int quota) {
-    enemyCounterText->text = std::to_string(kills) + "/" + std::to_string(quota);
-    Image* bar = counterBar;
-    tweens().Value(gameObject(), bar->fillAmount, static_cast<float>(kills) / static_cast<float>(quota),
-                   kQuotaBarTime, [bar](const float fill) { bar->fillAmount = fill; });
-}
-
 void LevelManager::CheckEnemyCount() {
     GameManager& gm = *GameManager::gm;
     if (stageDatas.empty()) {
@@ -140,18 +120,18 @@ void LevelManager::CheckEnemyCount() {
 
     const int kills = PlayerController::playerController->deadEnemyCount;
     const int quota = stageDatas.front().stageEnemyCount;
-    ShowQuota(kills, quota);
+    hud->ShowQuota(kills, quota);
     if (kills < quota) return;
 
     stageDatas.erase(stageDatas.begin());
     if (!stageDatas.empty()) {
         stageCounter += 1;
-        stageText->text = StageLabel(stageCounter, stageMaxCount);
+        hud->ShowStage(stageCounter, stageMaxCount);
         StartRoutine(NextStage());
         return;
     }
     if (hasBoss) {
-        stageText->gameObject().SetActive(false);
+        hud->HideStage();
         // Spawning stays paused from here on; the final boss sequence starts here once it exists.
         isNextStage = true;
         return;
@@ -161,33 +141,27 @@ void LevelManager::CheckEnemyCount() {
 
 Routine LevelManager::NextStage() {
     GameManager& gm = *GameManager::gm;
-    GameObject& banner = nextStageText->gameObject();
 
     // 1. Banner pulses while the hero teleports.
     isNextStage = true;
-    banner.transform().SetLocalScale(Vector3::one());
-    banner.SetActive(true);
-    tweens().Kill(banner);
-    tweens()
-        .Scale(banner.transform(), kBannerPulseScale, kBannerPulseTime)
-        .SetLoops(kBannerPulseLoops, LoopType::Yoyo);
+    hud->PulseNextStageBanner();
     PlayerController::playerController->Teleport();
     co_await Wait(kTeleportTime);
 
     // 2. Banner shrinks away.
-    tweens().Kill(banner);
-    tweens().Scale(banner.transform(), 0.0f, kBannerShrinkTime);
-    co_await Wait(kBannerShrinkTime);
+    hud->ShrinkNextStageBanner();
+    co_await Wait(RunHud::kNextStageShrinkSeconds);
 
     // 3. Banner gone.
-    banner.SetActive(false);
+    hud->HideNextStageBanner();
     co_await Wait(kBannerGoneTime);
 
     // 4. The live enemies are hidden (they stay in the list) and the new stage's quota is shown.
     for (size_t i = 0; i < gm.enemies.size(); ++i) gm.enemies[i]->gameObject().SetActive(false);
     // A later kill may already have finished the last stage while this change was under way.
     if (!stageDatas.empty()) {
-        ShowQuota(PlayerController::playerController->deadEnemyCount, stageDatas.front().stageEnemyCount);
+        hud->ShowQuota(PlayerController::playerController->deadEnemyCount,
+                       stageDatas.front().stageEnemyCount);
         maxEnemyCount = stageDatas.front().maxEnemyCount;
     }
     co_await Wait(kEnemiesHiddenTime);

@@ -8,9 +8,8 @@
 
 namespace wb {
 
-class Image;
+class RunHud;
 class SkillManager;
-class Text;
 
 // Turns the stored level number into a level: stages, spawning around the hero, kill quotas and the
 // stage change.
@@ -27,10 +26,8 @@ public:
     int stageMaxCount = 0;
     int stageCounter = 0;
     std::vector<StageData> stageDatas;
-    Text* enemyCounterText = nullptr;
-    Text* nextStageText = nullptr;
-    Text* stageText = nullptr;
-    Image* counterBar = nullptr;
+    // Shows the kill counter and its bar, the stage label and the stage-change banner.
+    RunHud* hud = nullptr;
     bool isNextStage = false;
     bool hasBoss = false;
     SkillManager* skillManager = nullptr;
@@ -45,8 +42,6 @@ public:
 private:
     Routine SpawnDelay();
     Routine NextStage();
-    // The kill counter and its bar against the current stage's quota.
-    void ShowQuota(int kills, int quota);
     float SpawnRadius() const;
 };
 

@@ -37,6 +37,7 @@
 #include "projectiles/Bullet.h"
 #include "projectiles/Molotov.h"
 #include "run/PlayerRecord.h"
+#include "run/RunHud.h"
 #include "skills/SkillManager.h"
 #include "support/GameSceneFixture.h"
 #include "world/ObjectPool.h"
@@ -128,23 +129,26 @@ TEST(ContentGameScene, ManagersAndHeroAreWiredToTheirObjects) {
     game.Load();
     const Scene& scene = game.scene();
     const GameManager& gm = game.gm();
-    EXPECT_EQ(gm.winPanel, FindAnywhere(scene, "WinPanel"));
-    EXPECT_EQ(gm.losePanel, FindAnywhere(scene, "LosePanel"));
-    EXPECT_EQ(gm.inGamePanel, FindAnywhere(scene, "InGamePanel"));
-    EXPECT_EQ(gm.settingsPanel, FindAnywhere(scene, "SettingsPanel"));
-    EXPECT_EQ(gm.killedBossText, FindAnywhere(scene, "KilledBossText"));
-    EXPECT_EQ(gm.soundOn, FindAnywhere(scene, "SoundOn"));
-    EXPECT_EQ(gm.soundOff, FindAnywhere(scene, "SoundOff"));
-    EXPECT_EQ(&gm.killCountText->gameObject(), FindAnywhere(scene, "KillCountText"));
-    EXPECT_EQ(&gm.moneyCountText->gameObject(), FindAnywhere(scene, "MoneyCountText"));
+    ASSERT_NE(gm.hud, nullptr);
+    const RunHud& hud = *gm.hud;
+    EXPECT_EQ(hud.winPanel, FindAnywhere(scene, "WinPanel"));
+    EXPECT_EQ(hud.losePanel, FindAnywhere(scene, "LosePanel"));
+    EXPECT_EQ(hud.inGamePanel, FindAnywhere(scene, "InGamePanel"));
+    EXPECT_EQ(hud.settingsPanel, FindAnywhere(scene, "SettingsPanel"));
+    EXPECT_EQ(hud.killedBossText, FindAnywhere(scene, "KilledBossText"));
+    EXPECT_EQ(hud.soundOn, FindAnywhere(scene, "SoundOn"));
+    EXPECT_EQ(hud.soundOff, FindAnywhere(scene, "SoundOff"));
+    EXPECT_EQ(&hud.killCountText->gameObject(), FindAnywhere(scene, "KillCountText"));
+    EXPECT_EQ(&hud.moneyCountText->gameObject(), FindAnywhere(scene, "MoneyCountText"));
     EXPECT_NE(gm.sound, nullptr);
-    EXPECT_NE(gm.muteButton, nullptr);
+    EXPECT_NE(hud.muteButton, nullptr);
 
     const LevelManager& levels = game.levels();
     EXPECT_EQ(levels.allLevels.size(), GameSceneFixture::SharedContent().levels.size());
-    EXPECT_EQ(&levels.counterBar->gameObject(), FindAnywhere(scene, "QuotaBar"));
-    EXPECT_EQ(levels.counterBar->type, Image::Type::Filled);
-    EXPECT_EQ(&levels.nextStageText->gameObject(), FindAnywhere(scene, "NextStageText"));
+    EXPECT_EQ(levels.hud, &hud);
+    EXPECT_EQ(&hud.counterBar->gameObject(), FindAnywhere(scene, "QuotaBar"));
+    EXPECT_EQ(hud.counterBar->type, Image::Type::Filled);
+    EXPECT_EQ(&hud.nextStageText->gameObject(), FindAnywhere(scene, "NextStageText"));
     EXPECT_NE(levels.skillManager, nullptr);
     EXPECT_EQ(levels.skillManager->expBar->type, Image::Type::Filled);
 
@@ -155,7 +159,7 @@ TEST(ContentGameScene, ManagersAndHeroAreWiredToTheirObjects) {
     EXPECT_EQ(&hero.teleportBG->gameObject(), FindAnywhere(scene, "TeleportBG"));
     EXPECT_EQ(hero.hpCanvas, FindAnywhere(scene, "hpCanvas"));
     EXPECT_TRUE(hero.hpCanvas->GetComponent<Canvas>()->isWorldSpace());
-    EXPECT_EQ(&hero.playerStats->coinText->gameObject(), FindAnywhere(scene, "CoinText"));
+    EXPECT_EQ(&hud.coinText->gameObject(), FindAnywhere(scene, "CoinText"));
     EXPECT_EQ(hero.targetFinder->targetMask, 1 << EnemyController::kLiveEnemyLayer);
     EXPECT_FALSE(hero.rb->useGravity);
     EXPECT_FALSE(hero.hitSounds.empty());
@@ -191,13 +195,13 @@ TEST(ContentGameScene, FirstFrameShowsTheLevelsStart) {
     game.Load();
     game.Frame();
     const LevelData& level = GameSceneFixture::SharedContent().levels.front();
-    EXPECT_EQ(game.levels().stageText->text, "Stage 1/" + std::to_string(level.stageDatas.size()));
-    EXPECT_EQ(game.levels().enemyCounterText->text,
+    EXPECT_EQ(game.gm().hud->stageText->text, "Stage 1/" + std::to_string(level.stageDatas.size()));
+    EXPECT_EQ(game.gm().hud->enemyCounterText->text,
               "0/" + std::to_string(level.stageDatas[0].stageEnemyCount));
     EXPECT_EQ(game.levels().skillManager->playerInGameLevelText->text, "LVL 1");
-    EXPECT_EQ(game.hero().playerStats->coinText->text, "0");
-    EXPECT_TRUE(game.gm().soundOn->activeSelf());
-    EXPECT_FALSE(game.gm().soundOff->activeSelf());
+    EXPECT_EQ(game.gm().hud->coinText->text, "0");
+    EXPECT_TRUE(game.gm().hud->soundOn->activeSelf());
+    EXPECT_FALSE(game.gm().hud->soundOff->activeSelf());
     // The spawner fills the first stage's places at once, on the circle around the hero.
     EXPECT_EQ(game.gm().enemies.size(), static_cast<size_t>(level.stageDatas[0].maxEnemyCount));
     ASSERT_EQ(game.reports->size(), 1u);
@@ -289,22 +293,22 @@ TEST(ContentGameScene, ButtonsCallTheGameManager) {
     game.Frame();
     const Scene& scene = game.scene();
     ASSERT_TRUE(ButtonNamed(scene, "SettingsButton").Click());
-    EXPECT_TRUE(game.gm().settingsPanel->activeSelf());
+    EXPECT_TRUE(game.gm().hud->settingsPanel->activeSelf());
     EXPECT_EQ(game.engine.time().timeScale, 0.0f);
 
     ASSERT_TRUE(ButtonNamed(scene, "SoundButton").Click());
     EXPECT_EQ(game.engine.store().GetInt(kMutedKey, 0), 1);
-    EXPECT_TRUE(game.gm().soundOff->activeSelf());
-    EXPECT_FALSE(game.gm().soundOn->activeSelf());
+    EXPECT_TRUE(game.gm().hud->soundOff->activeSelf());
+    EXPECT_FALSE(game.gm().hud->soundOn->activeSelf());
 
     ASSERT_TRUE(ButtonNamed(scene, "CloseButton").Click());
-    EXPECT_FALSE(game.gm().settingsPanel->activeSelf());
+    EXPECT_FALSE(game.gm().hud->settingsPanel->activeSelf());
     EXPECT_EQ(game.engine.time().timeScale, 1.0f);
 
     // A lost run's panel offers the level again.
     game.hero().GetDamage(1000.0f);
     game.engine.RunFor(3.5f);
-    ASSERT_TRUE(game.gm().losePanel->activeSelf());
+    ASSERT_TRUE(game.gm().hud->losePanel->activeSelf());
     ASSERT_TRUE(ButtonNamed(scene, "LoseRestartButton").Click());
     game.Frame();
     // A fresh run of the same level.
@@ -319,18 +323,18 @@ TEST(ContentGameScene, FirstLevelIsWonByCirclingAndBanksTheRun) {
     const bool ended = game.engine.RunUntil(
         [&] {
             SteerInCircle(game);
-            return game.gm().winPanel->activeSelf() || game.gm().losePanel->activeSelf();
+            return game.gm().hud->winPanel->activeSelf() || game.gm().hud->losePanel->activeSelf();
         },
         600.0f);
     ASSERT_TRUE(ended);
-    EXPECT_TRUE(game.gm().winPanel->activeSelf());
+    EXPECT_TRUE(game.gm().hud->winPanel->activeSelf());
     // About two to four minutes of play for a new player.
     EXPECT_GT(game.engine.time().time, 100.0);
     EXPECT_LT(game.engine.time().time, 240.0);
 
     const PlayerData record = ReadPlayerRecord(game.engine.store(), PlayerData());
     EXPECT_EQ(record.playerLevel, 2);
-    EXPECT_EQ(std::to_string(record.playerMoney - 950), game.gm().moneyCountText->text);
+    EXPECT_EQ(std::to_string(record.playerMoney - 950), game.gm().hud->moneyCountText->text);
     ASSERT_EQ(game.reports->size(), 2u);
     EXPECT_EQ(game.reports->back().kind, AnalyticsKind::LevelCompleted);
 }
@@ -339,7 +343,7 @@ TEST(ContentGameScene, LastLevelIsLostStandingStill) {
     GameSceneFixture game(3);
     game.StoreLevel(10);
     game.Load();
-    ASSERT_TRUE(game.engine.RunUntil([&] { return game.gm().losePanel->activeSelf(); }, 600.0f));
+    ASSERT_TRUE(game.engine.RunUntil([&] { return game.gm().hud->losePanel->activeSelf(); }, 600.0f));
     EXPECT_EQ(ReadPlayerRecord(game.engine.store(), PlayerData()).playerLevel, 10);
     ASSERT_EQ(game.reports->size(), 2u);
     EXPECT_EQ(game.reports->front().level, "10");

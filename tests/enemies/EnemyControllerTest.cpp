@@ -278,7 +278,7 @@ TEST_F(EnemiesController, DamageEqualToTheHitPointsLeftKillsWithTheWholeBookkeep
     EXPECT_FALSE(IsLive(rig.controller));
     EXPECT_FLOAT_EQ(world.stats->experience, 4.0f);
     EXPECT_EQ(world.player->deadEnemyCount, 1);
-    EXPECT_EQ(world.levels->enemyCounterText->text, "1/1000");
+    EXPECT_EQ(world.hud->enemyCounterText->text, "1/1000");
     EXPECT_EQ(world.engine.audio().playedCount(), soundsBefore + 1);
     EXPECT_EQ(test::EnemyScene::DeathOf(rig).deaths, 1);
     // A killing hit neither blinks nor pushes.
@@ -301,7 +301,7 @@ TEST_F(EnemiesController, AKillLeavesTheLiveListBeforeTheStageCountAndCountsBefo
 
     bool liveAtWin = true;
     int moneyAtWin = -1;
-    world.gm->killedBossText->GetComponent<test::EnableProbe>()->onEnable = [&] {
+    world.hud->killedBossText->GetComponent<test::EnableProbe>()->onEnable = [&] {
         liveAtWin = IsLive(rig.controller);
         moneyAtWin = static_cast<int>(world.ActiveBuffs(0).size());
     };
@@ -321,6 +321,23 @@ TEST_F(EnemiesController, AKillLeavesTheLiveListBeforeTheStageCountAndCountsBefo
     EXPECT_EQ(killsAtDrop, 1);
     EXPECT_FALSE(deadAtDrop);  // Die comes last
     EXPECT_TRUE(rig.controller->isDead);
+}
+
+TEST_F(EnemiesController, AKillChecksTheLevelUpBeforeTheStage) {
+    test::EnemyNumbers numbers;
+    numbers.experience = 13.0f;  // all that hero level 1 needs
+    const test::EnemyRig rig = Enemy({3.0f, 0.0f, 3.0f}, numbers);
+    rig.controller->state = State::WAIT;
+    world.Frame();
+    world.levels->stageDatas = {{1, "Last", 10}};  // the first kill ends the level
+
+    std::string levelAtWin;
+    world.hud->killedBossText->GetComponent<test::EnableProbe>()->onEnable = [&] {
+        levelAtWin = world.skills->playerInGameLevelText->text;
+    };
+    rig.controller->GetDamage(500.0f, nullptr, nullptr);
+
+    EXPECT_EQ(levelAtWin, "LVL 2");
 }
 
 enum class Untouchable { Dead, Immortal };

@@ -41,7 +41,7 @@ public:
     void Build() {
         engine.random().SetSeed(11);
         GameWorld::Build();
-        gm->killedBossText->AddComponent<EnableProbe>();
+        hud->killedBossText->AddComponent<EnableProbe>();
     }
 
     // An enemy at `position`; `addBehaviours` adds its attack and death (and sets what they need).

@@ -27,7 +27,7 @@ TEST(PlayerStats, LoadsThePermanentUpgradesUnlessTheSceneIsAnAd) {
         EXPECT_FLOAT_EQ(s.stats->hp, c.hp);
         EXPECT_FLOAT_EQ(s.stats->moneyMultiple, c.multiple);
         EXPECT_FLOAT_EQ(s.stats->bulletDamage, c.damage);
-        EXPECT_EQ(s.coinText->text, "0");
+        EXPECT_EQ(s.hud->coinText->text, "0");
         EXPECT_FLOAT_EQ(s.hpSlider->value(), 1.0f);
         s.Frame();
         EXPECT_FLOAT_EQ(s.player->startHp, c.hp);
@@ -51,7 +51,7 @@ TEST(PlayerStats, MoneyGainIsTheMultipliedCoinsTruncated) {
         s.stats->SetMoney(c.coins, false);
         EXPECT_EQ(s.stats->money, 10 + c.gain);
         s.RunFor(0.6f);
-        EXPECT_EQ(s.coinText->text, std::to_string(10 + c.gain));
+        EXPECT_EQ(s.hud->coinText->text, std::to_string(10 + c.gain));
     }
 }
 
@@ -62,11 +62,11 @@ TEST(PlayerStats, CoinLabelCountsUpLinearlyOverHalfASecond) {
     s.stats->SetMoney(100, false);
     s.RunFor(0.25f);
     // Linear: a quarter of a second in, about half way (within a frame of counting).
-    const int shown = std::stoi(s.coinText->text);
+    const int shown = std::stoi(s.hud->coinText->text);
     EXPECT_GE(shown, 45);
     EXPECT_LE(shown, 55);
     s.RunFor(0.3f);
-    EXPECT_EQ(s.coinText->text, "100");
+    EXPECT_EQ(s.hud->coinText->text, "100");
 }
 
 TEST(PlayerStats, TwoGainsWithinHalfASecondEndOnTheFinalTotal) {
@@ -78,7 +78,7 @@ TEST(PlayerStats, TwoGainsWithinHalfASecondEndOnTheFinalTotal) {
     s.stats->SetMoney(12, true);
     s.RunFor(0.6f);
     EXPECT_EQ(s.stats->money, 42);
-    EXPECT_EQ(s.coinText->text, "42");
+    EXPECT_EQ(s.hud->coinText->text, "42");
 }
 
 TEST(PlayerStats, ThePickUpSoundPlaysOnlyWhenAskedFor) {
@@ -109,7 +109,7 @@ TEST(PlayerStats, MoneySaturatesAtTheTopOfTheIntRangeInsteadOfWrapping) {
         s.stats->SetMoney(c.coins, false);
         EXPECT_EQ(s.stats->money, kMax);
         s.RunFor(0.6f);
-        EXPECT_EQ(s.coinText->text, std::to_string(kMax));
+        EXPECT_EQ(s.hud->coinText->text, std::to_string(kMax));
     }
 }
 

@@ -55,22 +55,22 @@ TEST_F(RunGameManager, WinPaysTheBonusRaisesTheLevelAndOpensThePanelLater) {
     // 3 × 100 × 1.2 = 360 on top of the 40 picked up.
     EXPECT_EQ(stats().money, 400);
     EXPECT_EQ(gm().level, 4);
-    EXPECT_EQ(gm().moneyCountText->text, "400");
-    EXPECT_EQ(gm().killCountText->text, "0");
-    EXPECT_FALSE(gm().inGamePanel->activeSelf());
+    EXPECT_EQ(gm().hud->moneyCountText->text, "400");
+    EXPECT_EQ(gm().hud->killCountText->text, "0");
+    EXPECT_FALSE(gm().hud->inGamePanel->activeSelf());
     EXPECT_EQ(Stored().playerMoney, 900);
     EXPECT_EQ(Stored().playerLevel, 4);
-    EXPECT_TRUE(gm().killedBossText->activeSelf());
-    EXPECT_EQ(gm().killedBossText->transform().localScale().x, 0.0f);
+    EXPECT_TRUE(gm().hud->killedBossText->activeSelf());
+    EXPECT_EQ(gm().hud->killedBossText->transform().localScale().x, 0.0f);
 
     RunFor(0.55f);
-    EXPECT_NEAR(gm().killedBossText->transform().localScale().y, 1.2f, 1e-5f);
+    EXPECT_NEAR(gm().hud->killedBossText->transform().localScale().y, 1.2f, 1e-5f);
     RunFor(0.85f);
-    EXPECT_FALSE(gm().winPanel->activeSelf());
+    EXPECT_FALSE(gm().hud->winPanel->activeSelf());
     EXPECT_EQ(ReportKinds().back(), AnalyticsKind::LevelStarted);
     RunFor(0.15f);
-    EXPECT_TRUE(gm().winPanel->activeSelf());
-    EXPECT_FALSE(gm().killedBossText->activeSelf());
+    EXPECT_TRUE(gm().hud->winPanel->activeSelf());
+    EXPECT_FALSE(gm().hud->killedBossText->activeSelf());
     EXPECT_EQ(ReportKinds(),
               (std::vector<AnalyticsKind>{AnalyticsKind::LevelStarted, AnalyticsKind::LevelCompleted}));
 }
@@ -78,16 +78,16 @@ TEST_F(RunGameManager, WinPaysTheBonusRaisesTheLevelAndOpensThePanelLater) {
 TEST_F(RunGameManager, LossSavesTheMoneyAndKeepsTheLevel) {
     StartLevel3With40Coins();
     gm().Lose();
-    EXPECT_FALSE(gm().inGamePanel->activeSelf());
+    EXPECT_FALSE(gm().hud->inGamePanel->activeSelf());
     EXPECT_EQ(Stored().playerMoney, 540);
     EXPECT_EQ(Stored().playerLevel, 3);
     EXPECT_EQ(gm().level, 3);
 
     RunFor(2.9f);
-    EXPECT_FALSE(gm().losePanel->activeSelf());
+    EXPECT_FALSE(gm().hud->losePanel->activeSelf());
     EXPECT_EQ(ReportKinds().back(), AnalyticsKind::LevelStarted);
     RunFor(0.15f);
-    EXPECT_TRUE(gm().losePanel->activeSelf());
+    EXPECT_TRUE(gm().hud->losePanel->activeSelf());
     EXPECT_EQ(ReportKinds(),
               (std::vector<AnalyticsKind>{AnalyticsKind::LevelStarted, AnalyticsKind::LevelFailed}));
 }
@@ -98,16 +98,16 @@ TEST_F(RunGameManager, AdSceneShowsNoBannerAndSavesNothingAtALoss) {
     const std::string before = store().GetString("PlayerData");
     gm().Lose();
     RunFor(3.1f);
-    EXPECT_TRUE(gm().losePanel->activeSelf());
+    EXPECT_TRUE(gm().hud->losePanel->activeSelf());
     EXPECT_EQ(store().GetString("PlayerData"), before);
 
     engine.scenes().LoadScene("GameScene");
     Frame();
     gm().Win();
-    EXPECT_FALSE(gm().killedBossText->activeSelf());
+    EXPECT_FALSE(gm().hud->killedBossText->activeSelf());
     RunFor(1.6f);
-    EXPECT_TRUE(gm().winPanel->activeSelf());
-    EXPECT_FALSE(gm().killedBossText->activeSelf());
+    EXPECT_TRUE(gm().hud->winPanel->activeSelf());
+    EXPECT_FALSE(gm().hud->killedBossText->activeSelf());
     // A win is saved in an ad scene too; its hero keeps the authored multiplier (1 here).
     EXPECT_EQ(Stored().playerLevel, 4);
 }
@@ -141,8 +141,8 @@ TEST_F(RunGameManager, OnlyTheFirstEndOfTheRunCounts) {
         RunFor(3.5f);
         ASSERT_EQ(reports->size(), reportsBefore + 1);
         EXPECT_EQ(reports->back().kind, c.report);
-        EXPECT_EQ(gm().winPanel->activeSelf(), c.report == AnalyticsKind::LevelCompleted);
-        EXPECT_EQ(gm().losePanel->activeSelf(), c.report == AnalyticsKind::LevelFailed);
+        EXPECT_EQ(gm().hud->winPanel->activeSelf(), c.report == AnalyticsKind::LevelCompleted);
+        EXPECT_EQ(gm().hud->losePanel->activeSelf(), c.report == AnalyticsKind::LevelFailed);
         EXPECT_EQ(Stored().playerLevel, c.storedLevel);
         EXPECT_EQ(Stored().playerMoney, c.storedMoney);
     }
@@ -166,16 +166,16 @@ TEST_F(RunGameManager, SettingsPanelPausesTheRunAndItsEndSequence) {
     StartRun();
     gm().Lose();
     gm().OpenSettingsPanel();
-    EXPECT_TRUE(gm().settingsPanel->activeSelf());
+    EXPECT_TRUE(gm().hud->settingsPanel->activeSelf());
     EXPECT_EQ(engine.time().timeScale, 0.0f);
     RunFor(10.0f);
-    EXPECT_FALSE(gm().losePanel->activeSelf());
+    EXPECT_FALSE(gm().hud->losePanel->activeSelf());
 
     gm().CloseSettingsPanel();
-    EXPECT_FALSE(gm().settingsPanel->activeSelf());
+    EXPECT_FALSE(gm().hud->settingsPanel->activeSelf());
     EXPECT_EQ(engine.time().timeScale, 1.0f);
     RunFor(3.1f);
-    EXPECT_TRUE(gm().losePanel->activeSelf());
+    EXPECT_TRUE(gm().hud->losePanel->activeSelf());
 
     // A scene loaded while paused starts unpaused.
     gm().OpenSettingsPanel();
@@ -187,21 +187,21 @@ TEST_F(RunGameManager, SoundSettingIsStoredAtOnceAndAppliedAtTheNextStart) {
     StartRun();
     EXPECT_FALSE(engine.audio().paused());
     EXPECT_EQ(store().GetInt("Muted", -1), 0);
-    EXPECT_TRUE(gm().soundOn->activeSelf());
-    EXPECT_FALSE(gm().soundOff->activeSelf());
+    EXPECT_TRUE(gm().hud->soundOn->activeSelf());
+    EXPECT_FALSE(gm().hud->soundOff->activeSelf());
 
     gm().SoundButton();
     EXPECT_EQ(store().GetInt("Muted", -1), 1);
     EXPECT_TRUE(engine.audio().paused());
-    EXPECT_FALSE(gm().soundOn->activeSelf());
-    EXPECT_TRUE(gm().soundOff->activeSelf());
+    EXPECT_FALSE(gm().hud->soundOn->activeSelf());
+    EXPECT_TRUE(gm().hud->soundOff->activeSelf());
 
     engine.audio().SetPaused(false);  // as a fresh start of the program would be
     gm().RestartLevel();
     Frame();
     EXPECT_TRUE(engine.audio().paused());
-    EXPECT_FALSE(gm().soundOn->activeSelf());
-    EXPECT_TRUE(gm().soundOff->activeSelf());
+    EXPECT_FALSE(gm().hud->soundOn->activeSelf());
+    EXPECT_TRUE(gm().hud->soundOff->activeSelf());
 
     gm().SoundButton();
     EXPECT_EQ(store().GetInt("Muted", -1), 0);

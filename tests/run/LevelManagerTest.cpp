@@ -75,9 +75,9 @@ TEST_F(RunLevelManager, SetUpShowsTheFirstStage) {
     options.dontSpawn = true;
     options.levels = {MakeLevel(1, {{20, "a", 8}, {45, "b", 6}, {80, "c", 4}})};
     StartRun();
-    EXPECT_EQ(lm().enemyCounterText->text, "0/20");
-    EXPECT_EQ(lm().stageText->text, "Stage 1/3");
-    EXPECT_EQ(lm().counterBar->fillAmount, 0.0f);
+    EXPECT_EQ(lm().hud->enemyCounterText->text, "0/20");
+    EXPECT_EQ(lm().hud->stageText->text, "Stage 1/3");
+    EXPECT_EQ(lm().hud->counterBar->fillAmount, 0.0f);
     EXPECT_EQ(lm().maxEnemyCount, 8);
     EXPECT_EQ(lm().stageCounter, 1);
     EXPECT_EQ(lm().stageMaxCount, 3);
@@ -193,21 +193,21 @@ TEST_F(RunLevelManager, QuotaTextsAndBarFollowTheKills) {
     StartRun();
 
     KillsUpTo(19);
-    EXPECT_EQ(lm().enemyCounterText->text, "19/20");
+    EXPECT_EQ(lm().hud->enemyCounterText->text, "19/20");
     RunFor(0.55f);
-    EXPECT_NEAR(lm().counterBar->fillAmount, 0.95f, 1e-5f);
+    EXPECT_NEAR(lm().hud->counterBar->fillAmount, 0.95f, 1e-5f);
     EXPECT_EQ(lm().stageCounter, 1);
     EXPECT_FALSE(lm().isNextStage);
 
     // Reaching the quota exactly ends the stage.
     KillsUpTo(20);
-    EXPECT_EQ(lm().enemyCounterText->text, "20/20");
+    EXPECT_EQ(lm().hud->enemyCounterText->text, "20/20");
     EXPECT_EQ(lm().stageCounter, 2);
-    EXPECT_EQ(lm().stageText->text, "Stage 2/2");
+    EXPECT_EQ(lm().hud->stageText->text, "Stage 2/2");
     EXPECT_TRUE(lm().isNextStage);
     RunFor(6.1f);
-    EXPECT_EQ(lm().enemyCounterText->text, "20/45");
-    EXPECT_NEAR(lm().counterBar->fillAmount, 20.0f / 45.0f, 1e-5f);
+    EXPECT_EQ(lm().hud->enemyCounterText->text, "20/45");
+    EXPECT_NEAR(lm().hud->counterBar->fillAmount, 20.0f / 45.0f, 1e-5f);
     EXPECT_EQ(lm().maxEnemyCount, 3);
     EXPECT_FALSE(lm().isNextStage);
     EXPECT_FALSE(gm().isGameFinish);
@@ -227,9 +227,9 @@ TEST_F(RunLevelManager, LastStageOrNoStageWins) {
     options.levels = {MakeLevel(1, {})};
     options.maxEnemyCount = 5;
     StartRun();
-    EXPECT_EQ(lm().enemyCounterText->text, "");
+    EXPECT_EQ(lm().hud->enemyCounterText->text, "0/0") << "the counter as built, untouched";
     EXPECT_EQ(lm().maxEnemyCount, 5);
-    EXPECT_EQ(lm().stageText->text, "Stage 1/0");
+    EXPECT_EQ(lm().hud->stageText->text, "Stage 1/0");
     KillsUpTo(1);
     EXPECT_TRUE(gm().isGameFinish);
 }
@@ -242,7 +242,7 @@ TEST_F(RunLevelManager, BossLevelHidesTheStageLabelAndPausesSpawning) {
     ASSERT_EQ(gm().enemies.size(), 2u);
 
     Kill(*gm().enemies[0]);
-    EXPECT_FALSE(lm().stageText->gameObject().activeSelf());
+    EXPECT_FALSE(lm().hud->stageText->gameObject().activeSelf());
     EXPECT_TRUE(lm().isNextStage);
     EXPECT_FALSE(gm().isGameFinish);
     RunFor(1.0f);
@@ -265,7 +265,7 @@ TEST_F(RunLevelManager, StageChangeHidesAt3Point5AndReplacesAt6) {
     Kill(*gm().enemies[0]);  // the quota of 2: the stage change begins
     const std::vector<EnemyController*> survivors = gm().enemies;
     ASSERT_EQ(survivors.size(), 2u);
-    GameObject& banner = lm().nextStageText->gameObject();
+    GameObject& banner = lm().hud->nextStageText->gameObject();
     EXPECT_TRUE(banner.activeSelf());
     EXPECT_TRUE(PlayerController::playerController->isTeleport);
 
@@ -274,13 +274,13 @@ TEST_F(RunLevelManager, StageChangeHidesAt3Point5AndReplacesAt6) {
     EXPECT_TRUE(banner.activeSelf());
     EXPECT_NEAR(SecondsUntil([&] { return !banner.activeSelf(); }), 1.0, 0.05);
     EXPECT_TRUE(survivors[0]->gameObject().activeSelf());
-    EXPECT_EQ(lm().enemyCounterText->text, "2/2");
+    EXPECT_EQ(lm().hud->enemyCounterText->text, "2/2");
 
     // At 3.5 s the enemies are hidden (still listed) and the next quota is shown.
     EXPECT_NEAR(SecondsUntil([&] { return !survivors[0]->gameObject().activeSelf(); }), 0.5, 0.05);
     EXPECT_FALSE(survivors[1]->gameObject().activeSelf());
     EXPECT_EQ(gm().enemies, survivors);
-    EXPECT_EQ(lm().enemyCounterText->text, "2/10");
+    EXPECT_EQ(lm().hud->enemyCounterText->text, "2/10");
     EXPECT_EQ(lm().maxEnemyCount, 5);
 
     // At 6 s the same enemies come back around the hero, who is on the next tile by then.
@@ -301,11 +301,11 @@ TEST_F(RunLevelManager, TwoOverlappingStageChangesRunSideBySide) {
     StartRun();
     KillsUpTo(20);
     const double first = Now();
-    EXPECT_EQ(lm().stageText->text, "Stage 2/3");
+    EXPECT_EQ(lm().hud->stageText->text, "Stage 2/3");
     RunFor(1.0f);
     KillsUpTo(21);  // 21 ≥ 20: the second stage ends at once
     EXPECT_EQ(lm().stageCounter, 3);
-    EXPECT_EQ(lm().stageText->text, "Stage 3/3");
+    EXPECT_EQ(lm().hud->stageText->text, "Stage 3/3");
     EXPECT_EQ(engine.activeScene()->routines().CountOf(lm()), 2);
 
     // The first to finish lets spawning resume while the second still runs.
@@ -315,7 +315,7 @@ TEST_F(RunLevelManager, TwoOverlappingStageChangesRunSideBySide) {
     RunFor(1.1f);
     EXPECT_EQ(engine.activeScene()->routines().CountOf(lm()), 0);
     EXPECT_FALSE(lm().isNextStage);
-    EXPECT_EQ(lm().enemyCounterText->text, "21/30");
+    EXPECT_EQ(lm().hud->enemyCounterText->text, "21/30");
     EXPECT_EQ(lm().maxEnemyCount, 7);
 }
 
@@ -328,7 +328,7 @@ TEST_F(RunLevelManager, StageChangeOutlivedByTheLastStageDoesNotReadAMissingStag
     KillsUpTo(21);
     EXPECT_TRUE(gm().isGameFinish);
     RunFor(6.0f);
-    EXPECT_EQ(lm().enemyCounterText->text, "21/21");
+    EXPECT_EQ(lm().hud->enemyCounterText->text, "21/21");
     EXPECT_EQ(lm().maxEnemyCount, 5);
 }
 

@@ -19,13 +19,13 @@ TEST(RunSettingsShortcut, EscapeOpensThenClosesTheSettingsPanel) {
     game.Load();
     game.Frames(10);
     TapEscape(game);
-    EXPECT_TRUE(game.gm().settingsPanel->activeSelf());
+    EXPECT_TRUE(game.gm().hud->settingsPanel->activeSelf());
     EXPECT_EQ(game.engine.time().timeScale, 0.0f);
     // Held down, it acts once.
     game.engine.input().PressKey(Key::Escape);
     game.Frames(5);
     game.engine.input().ReleaseKey(Key::Escape);
-    EXPECT_FALSE(game.gm().settingsPanel->activeSelf());
+    EXPECT_FALSE(game.gm().hud->settingsPanel->activeSelf());
     EXPECT_EQ(game.engine.time().timeScale, 1.0f);
 }
 
@@ -35,7 +35,7 @@ TEST(RunSettingsShortcut, DoesNothingOnceTheRunIsOver) {
     game.Frames(10);
     game.gm().isGameFinish = true;
     TapEscape(game);
-    EXPECT_FALSE(game.gm().settingsPanel->activeSelf());
+    EXPECT_FALSE(game.gm().hud->settingsPanel->activeSelf());
     EXPECT_EQ(game.engine.time().timeScale, 1.0f);
 }
 
@@ -50,14 +50,14 @@ TEST(RunSettingsShortcut, LeavingTheGameOpensTheSettingsPanelAndComingBackKeepsI
     EXPECT_TRUE(game.engine.input().pointers().empty()) << "held fingers are let go at once";
     game.engine.SetApplicationPaused(false);
     game.Frame();
-    EXPECT_TRUE(game.gm().settingsPanel->activeSelf());
+    EXPECT_TRUE(game.gm().hud->settingsPanel->activeSelf());
     EXPECT_EQ(game.engine.time().timeScale, 0.0f);
     game.Frames(30);
-    EXPECT_TRUE(game.gm().settingsPanel->activeSelf()) << "only the player closes it";
+    EXPECT_TRUE(game.gm().hud->settingsPanel->activeSelf()) << "only the player closes it";
     // Leaving again with the panel open must not toggle it shut.
     game.engine.SetApplicationPaused(true);
     game.Frame();
-    EXPECT_TRUE(game.gm().settingsPanel->activeSelf());
+    EXPECT_TRUE(game.gm().hud->settingsPanel->activeSelf());
 }
 
 TEST(RunSettingsShortcut, LeavingAFinishedRunOpensNothing) {
@@ -67,7 +67,7 @@ TEST(RunSettingsShortcut, LeavingAFinishedRunOpensNothing) {
     game.gm().isGameFinish = true;
     game.engine.SetApplicationPaused(true);
     game.Frame();
-    EXPECT_FALSE(game.gm().settingsPanel->activeSelf());
+    EXPECT_FALSE(game.gm().hud->settingsPanel->activeSelf());
 }
 
 }  // namespace

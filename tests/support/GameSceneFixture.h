@@ -15,6 +15,7 @@
 #include "player/PlayerController.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
+#include "run/RunHud.h"
 
 namespace wb::test {
 

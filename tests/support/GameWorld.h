@@ -51,7 +51,8 @@ inline World BuildWorld(Scene& scene, const WorldOptions& options) {
     world.ui = &UiFactory::CreateCanvas(scene).rectTransform();
     static_cast<ManagerParts&>(world) = BuildManagers(scene, *world.ui, options.managers);
     world.pool = &BuildPool(scene, options.pool);
-    if (options.withHero) static_cast<HeroParts&>(world) = BuildHero(scene, *world.ui, options.hero);
+    if (options.withHero)
+        static_cast<HeroParts&>(world) = BuildHero(scene, *world.ui, *world.hud, options.hero);
     return world;
 }
 
@@ -86,7 +87,7 @@ public:
         engine.scenes().LoadScene(kSceneName);
     }
     // The hero from `options.hero`, in a scene built without one.
-    void AddHero() { static_cast<HeroParts&>(*this) = BuildHero(scene(), *ui, options.hero); }
+    void AddHero() { static_cast<HeroParts&>(*this) = BuildHero(scene(), *ui, *hud, options.hero); }
 
     Scene& scene() const { return *engine.activeScene(); }
     void Frame() { engine.Step(kFrame); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/RunHudBuilder.h"
 #include "enemies/EnemyController.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -14,11 +15,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "player/HeroAnimatorParams.h"
 #include "player/LookRadius.h"
@@ -26,6 +25,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
 #include "player/TargetFinder.h"
+#include "run/RunHud.h"
 
 #include <memory>
 #include <string>
@@ -80,7 +80,6 @@ struct HeroParts {
     GameObject* wing = nullptr;
     Animator* wingAnim = nullptr;
     Slider* hpSlider = nullptr;
-    Text* coinText = nullptr;
     Image* teleportBG = nullptr;
     GameObject* hpCanvas = nullptr;
     ParticleEffect* healParticle = nullptr;
@@ -107,8 +106,9 @@ inline std::shared_ptr<Material> ColoredMaterial(const std::string_view property
     return material;
 }
 
-// The hero wired like the content builder's, its bar, coins, cover and stick under `ui`; after the managers.
-inline HeroParts BuildHero(Scene& scene, RectTransform& ui, const HeroOptions& options) {
+// The hero wired like the content builder's, its bar under `ui`, its stick and cover those of the run's
+// interface; after the managers.
+inline HeroParts BuildHero(Scene& scene, RectTransform& ui, const RunHud& hud, const HeroOptions& options) {
     Scene::ConstructionScope scope(scene);
     HeroParts h;
     h.hero = &scene.CreateGameObject("Player");
@@ -159,12 +159,10 @@ inline HeroParts BuildHero(Scene& scene, RectTransform& ui, const HeroOptions& o
 
     h.hpCanvas = &scene.CreateGameObject("HpCanvas", &h.hero->transform());
     h.hpSlider = &UiFactory::CreateSlider(ui, "HpBar", Color::black(), Color::red());
-    h.coinText = &UiFactory::CreateText(ui, "CoinText", "");
-    h.teleportBG = &UiFactory::CreateImage(ui, "TeleportBG", Color::white());
-    h.teleportBG->gameObject().SetActive(false);
+    RunHudBuilder::GiveHeroItsScreenParts(hud, player);
+    h.teleportBG = player.teleportBG;
 
     player.playerAttack = h.attack;
-    player.movement = &UiFactory::CreateFloatingJoystick(ui);
     player.playerBody = h.body;
     player.rb = h.rb;
     player.moveSpeed = options.moveSpeed;
@@ -180,7 +178,6 @@ inline HeroParts BuildHero(Scene& scene, RectTransform& ui, const HeroOptions& o
     player.portalParticle = h.portal;
     player.tpParticle = h.tpFlash;
     player.smokeParticle = h.smoke;
-    player.teleportBG = h.teleportBG;
     player.hpCanvas = h.hpCanvas;
     player.source = &source;
     if (options.withSounds) {
@@ -195,7 +192,6 @@ inline HeroParts BuildHero(Scene& scene, RectTransform& ui, const HeroOptions& o
     stats.bulletDamage = options.bulletDamage;
     stats.moneyMultiple = options.moneyMultiple;
     stats.playerLevel = 1;
-    stats.coinText = h.coinText;
     stats.healParticle = h.healParticle;
 
     finder.viewAngle = 360.0f;

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "content/RunHudBuilder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiFactory.h"
 #include "run/CustomEventManager.h"
 #include "run/GameManager.h"
 #include "run/LevelData.h"
 #include "run/LevelManager.h"
+#include "run/RunHud.h"
 #include "skills/SkillManager.h"
 
 #include <utility>
@@ -39,16 +40,18 @@ struct ManagersOptions {
     int maxEnemyCount = 0;
 };
 
-// What BuildManagers made; the interface it drives hangs off the managers' own fields.
+// What BuildManagers made.
 struct ManagerParts {
     GameObject* managers = nullptr;
     GameManager* gm = nullptr;
     CustomEventManager* events = nullptr;
     LevelManager* levels = nullptr;
     SkillManager* skills = nullptr;
+    // The run's interface under the canvas, as the game scene builds it.
+    RunHud* hud = nullptr;
 };
 
-// The managers object (game, analytics, level, skill) with the panels, labels and bars they drive under `ui`.
+// The managers object (game, analytics, level, skill) and the run's interface they drive, under `ui`.
 inline ManagerParts BuildManagers(Scene& scene, RectTransform& ui, const ManagersOptions& options) {
     Scene::ConstructionScope scope(scene);
     ManagerParts parts;
@@ -59,38 +62,13 @@ inline ManagerParts BuildManagers(Scene& scene, RectTransform& ui, const Manager
     LevelManager& lm = *(parts.levels = &parts.managers->AddComponent<LevelManager>());
     SkillManager& sm = *(parts.skills = &parts.managers->AddComponent<SkillManager>());
 
-    const auto hidden = [&ui](const char* name) -> GameObject& {
-        GameObject& panel = UiFactory::CreateRect(ui, name).gameObject();
-        panel.SetActive(false);
-        return panel;
-    };
     gm.isAdScene = options.isAdScene;
-    gm.inGamePanel = &UiFactory::CreateRect(ui, "InGamePanel").gameObject();
-    gm.winPanel = &hidden("WinPanel");
-    gm.losePanel = &hidden("LosePanel");
-    gm.settingsPanel = &hidden("SettingsPanel");
-    gm.killCountText = &UiFactory::CreateText(ui, "KillCount");
-    gm.moneyCountText = &UiFactory::CreateText(ui, "MoneyCount");
-    gm.soundOn = &UiFactory::CreateRect(ui, "SoundOn").gameObject();
-    gm.soundOff = &UiFactory::CreateRect(ui, "SoundOff").gameObject();
-    gm.killedBossText = &UiFactory::CreateText(ui, "KilledBoss").gameObject();
-    gm.killedBossText->SetActive(false);
-
     lm.allLevels = options.levels;
     lm.dontSpawn = options.dontSpawn;
     lm.maxEnemyCount = options.maxEnemyCount;
     lm.skillManager = &sm;
-    lm.enemyCounterText = &UiFactory::CreateText(ui, "EnemyCounter");
-    lm.nextStageText = &UiFactory::CreateText(ui, "NextStage", "Next Stage");
-    lm.nextStageText->gameObject().SetActive(false);
-    lm.stageText = &UiFactory::CreateText(ui, "StageText");
-    lm.counterBar = &UiFactory::CreateImage(ui, "CounterBar");
-    lm.counterBar->type = Image::Type::Filled;
-
-    sm.expBar = &UiFactory::CreateImage(ui, "ExpBar");
-    sm.expBar->type = Image::Type::Filled;
-    sm.expBar->fillAmount = 0.0f;
-    sm.playerInGameLevelText = &UiFactory::CreateText(ui, "PlayerLevel");
+    // The game scene's own interface, so the managers drive what the player sees.
+    parts.hud = &RunHudBuilder::Build(ui, {gm, lm, sm, nullptr});
     return parts;
 }
 

@@ -31,6 +31,7 @@
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiFactory.h"
 #include "run/GameManager.h"
+#include "run/RunHud.h"
 #include "support/TestScene.h"
 
 namespace wb {
@@ -606,7 +607,7 @@ TEST(GlUiRendererGame, TheRunsInterfaceDrawsInOneCallPerPass) {
     EXPECT_TRUE(face.r > 180 && face.g > 120 && face.b < 100) << face.r << " " << face.g << " " << face.b;
 
     // A panel over the run adds its dim, texts and buttons to the same call.
-    GameManager::gm->settingsPanel->SetActive(true);
+    GameManager::gm->hud->settingsPanel->SetActive(true);
     engine.Step(1.0f / 60);
     draw();
 }

@@ -1,0 +1,219 @@
+#include "content/RunHudBuilder.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FloatingJoystick.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "player/PlayerController.h"
+#include "run/GameManager.h"
+#include "run/LevelManager.h"
+#include "run/RunHud.h"
+#include "skills/SkillManager.h"
+
+namespace wb {
+
+namespace {
+
+// Colours of the interface.
+constexpr Color kBarBack{0.1f, 0.1f, 0.15f, 0.8f};
+constexpr Color kQuotaFill{0.95f, 0.3f, 0.25f, 1.0f};
+constexpr Color kExperienceFill{0.35f, 0.75f, 1.0f, 1.0f};
+// Dark enough that the run behind an end panel reads as behind it, not among its texts and buttons.
+constexpr Color kPanelDim{0.0f, 0.0f, 0.0f, 0.85f};
+constexpr Color kButtonColor{0.98f, 0.75f, 0.2f, 1.0f};
+constexpr Color kCaptionColor{0.1f, 0.1f, 0.1f, 1.0f};
+
+// Anchor points of the reference layout (1080 × 1920, origin bottom left).
+constexpr Vector2 kTop{0.5f, 1.0f};
+constexpr Vector2 kTopLeft{0.0f, 1.0f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+
+RectTransform& RectOf(const Component& component) {
+    return *component.gameObject().GetComponent<RectTransform>();
+}
+
+// Fixes an element to a point of its parent: the pivot sits on the anchor, offset by `position`.
+RectTransform& Place(RectTransform& rect, const Vector2 anchor, const Vector2 position, const Vector2 size) {
+    rect.SetAnchors(anchor, anchor);
+    rect.pivot = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+Text& Label(RectTransform& parent, std::string name, std::string text, const int fontSize,
+            const Vector2 anchor, const Vector2 position, const Vector2 size) {
+    Text& label = UiFactory::CreateText(parent, std::move(name), std::move(text), fontSize);
+    Place(label.rectTransform(), anchor, position, size);
+    return label;
+}
+
+Image& Bar(RectTransform& parent, std::string name, const Color fill, const Vector2 anchor,
+           const Vector2 position, const Vector2 size) {
+    Image& back = UiFactory::CreateImage(parent, name + "Back", kBarBack);
+    back.raycastTarget = false;
+    Place(back.rectTransform(), anchor, position, size);
+    Image& bar = UiFactory::CreateImage(back.rectTransform(), std::move(name), fill);
+    bar.raycastTarget = false;
+    bar.type = Image::Type::Filled;
+    bar.fillMethod = Image::FillMethod::Horizontal;
+    bar.fillAmount = 0.0f;
+    bar.rectTransform().StretchToParent();
+    return bar;
+}
+
+// Every button of the run clicks when pressed, on the managers' audio source.
+struct ButtonClick {
+    AudioSource& source;
+    std::shared_ptr<const AudioClip> clip;
+};
+
+Button& Clicking(Button& button, const ButtonClick& click) {
+    button.onClick.AddListener([&source = click.source, clip = click.clip] { source.PlayOneShot(clip); });
+    return button;
+}
+
+Button& TextButton(RectTransform& parent, std::string name, std::string caption, const Vector2 position,
+                   const ButtonClick& click) {
+    Button& button = Clicking(UiFactory::CreateButton(parent, std::move(name), kButtonColor), click);
+    Place(RectOf(button), kCentre, position, {520.0f, 140.0f});
+    Text& text = UiFactory::CreateText(RectOf(button), "Caption", std::move(caption), 56);
+    text.color = kCaptionColor;
+    text.rectTransform().StretchToParent();
+    return button;
+}
+
+// A full-screen panel that dims what lies under it and takes the presses meant for it; hidden at start.
+RectTransform& Panel(RectTransform& canvas, std::string name) {
+    Image& dim = UiFactory::CreateImage(canvas, std::move(name), kPanelDim);
+    dim.rectTransform().StretchToParent();
+    dim.gameObject().SetActive(false);
+    return dim.rectTransform();
+}
+
+// The in-run interface: quota, stage, coins, experience, settings and the joystick.
+void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, SkillManager& skills,
+                      const ButtonClick& click) {
+    RectTransform& panel = UiFactory::CreateRect(canvas, "InGamePanel");
+    panel.StretchToParent();
+    hud.inGamePanel = &panel.gameObject();
+
+    // First, so every label and button drawn later lies above its area. The coin counter and the settings
+    // button share the top row; the bars sit in rows of their own below, so that the counter never runs
+    // under them on a narrow, tall phone.
+    hud.joystick = &UiFactory::CreateFloatingJoystick(panel, "Joystick");
+
+    hud.counterBar = &Bar(panel, "QuotaBar", kQuotaFill, kTop, {0.0f, -180.0f}, {620.0f, 56.0f});
+    hud.enemyCounterText =
+        &UiFactory::CreateText(*hud.counterBar->rectTransform().parentRect(), "EnemyCounterText", "0/0", 40);
+    hud.enemyCounterText->rectTransform().StretchToParent();
+    hud.stageText = &Label(panel, "StageText", "Stage 1/1", 44, kTop, {0.0f, -250.0f}, {420.0f, 60.0f});
+    hud.nextStageText =
+        &Label(panel, "NextStageText", "NEXT STAGE", 100, kCentre, {0.0f, 300.0f}, {900.0f, 160.0f});
+    hud.nextStageText->gameObject().SetActive(false);
+
+    Image& coinIcon = UiFactory::CreateImage(panel, "CoinIcon", Color::white(), "coin");
+    coinIcon.raycastTarget = false;
+    Place(coinIcon.rectTransform(), kTopLeft, {40.0f, -40.0f}, {90.0f, 90.0f});
+    hud.coinText = &Label(panel, "CoinText", "0", 52, kTopLeft, {150.0f, -40.0f}, {320.0f, 90.0f});
+    hud.coinText->alignment = TextAnchor::MiddleLeft;
+
+    skills.expBar = &Bar(panel, "ExpBar", kExperienceFill, kTop, {60.0f, -330.0f}, {760.0f, 40.0f});
+    skills.playerInGameLevelText =
+        &Label(panel, "LevelText", "LVL 1", 40, kTop, {-410.0f, -320.0f}, {160.0f, 60.0f});
+
+    Button& settings =
+        Clicking(UiFactory::CreateButton(panel, "SettingsButton", Color::white(), "settings"), click);
+    Place(RectOf(settings), kTopRight, {-40.0f, -40.0f}, {120.0f, 120.0f});
+    settings.onClick.AddListener([&gm] { gm.OpenSettingsPanel(); });
+}
+
+void BuildSettingsPanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const ButtonClick& click) {
+    RectTransform& panel = Panel(canvas, "SettingsPanel");
+    hud.settingsPanel = &panel.gameObject();
+    Label(panel, "Title", "SETTINGS", 80, kCentre, {0.0f, 420.0f}, {900.0f, 140.0f});
+
+    Button& sound = Clicking(UiFactory::CreateButton(panel, "SoundButton", kButtonColor), click);
+    Place(RectOf(sound), kCentre, {0.0f, 120.0f}, {220.0f, 220.0f});
+    sound.onClick.AddListener([&gm] { gm.SoundButton(); });
+    hud.muteButton = &sound;
+    for (const bool on : {true, false}) {
+        Image& icon = UiFactory::CreateImage(RectOf(sound), on ? "SoundOn" : "SoundOff", Color::white(),
+                                             on ? "soundOn" : "soundOff");
+        icon.raycastTarget = false;
+        icon.rectTransform().StretchToParent(30.0f);
+        (on ? hud.soundOn : hud.soundOff) = &icon.gameObject();
+    }
+    TextButton(panel, "CloseButton", "CLOSE", {0.0f, -200.0f}, click).onClick.AddListener([&gm] {
+        gm.CloseSettingsPanel();
+    });
+}
+
+void BuildEndPanels(RectTransform& canvas, RunHud& hud, GameManager& gm, const ButtonClick& click) {
+    RectTransform& win = Panel(canvas, "WinPanel");
+    hud.winPanel = &win.gameObject();
+    Label(win, "Title", "LEVEL COMPLETED", 90, kCentre, {0.0f, 500.0f}, {1000.0f, 160.0f});
+    Label(win, "KillsLabel", "KILLS", 48, kCentre, {-200.0f, 250.0f}, {360.0f, 80.0f});
+    hud.killCountText = &Label(win, "KillCountText", "0", 64, kCentre, {200.0f, 250.0f}, {360.0f, 100.0f});
+    Label(win, "MoneyLabel", "COINS", 48, kCentre, {-200.0f, 120.0f}, {360.0f, 80.0f});
+    hud.moneyCountText = &Label(win, "MoneyCountText", "0", 64, kCentre, {200.0f, 120.0f}, {360.0f, 100.0f});
+    TextButton(win, "WinRestartButton", "NEXT LEVEL", {0.0f, -150.0f}, click).onClick.AddListener([&gm] {
+        gm.RestartLevel();
+    });
+    TextButton(win, "WinHomeButton", "HOME", {0.0f, -330.0f}, click).onClick.AddListener([&gm] {
+        gm.HomeButton();
+    });
+
+    RectTransform& lose = Panel(canvas, "LosePanel");
+    hud.losePanel = &lose.gameObject();
+    Label(lose, "Title", "LEVEL FAILED", 90, kCentre, {0.0f, 400.0f}, {1000.0f, 160.0f});
+    TextButton(lose, "LoseRestartButton", "TRY AGAIN", {0.0f, 0.0f}, click).onClick.AddListener([&gm] {
+        gm.RestartLevel();
+    });
+    TextButton(lose, "LoseHomeButton", "HOME", {0.0f, -180.0f}, click).onClick.AddListener([&gm] {
+        gm.HomeButton();
+    });
+}
+
+}  // namespace
+
+RunHud& RunHudBuilder::Build(RectTransform& canvas, const RunHudManagers& managers) {
+    RunHud& hud = canvas.gameObject().AddComponent<RunHud>();
+    GameManager& gm = managers.gm;
+    gm.hud = &hud;
+    managers.levels.hud = &hud;
+    const ButtonClick click{*gm.sound, managers.buttonClick};
+    BuildInGamePanel(canvas, hud, gm, managers.skills, click);
+
+    Text& banner =
+        Label(canvas, "KilledBossText", "VICTORY!", 120, kCentre, {0.0f, 200.0f}, {1000.0f, 220.0f});
+    banner.gameObject().SetActive(false);
+    hud.killedBossText = &banner.gameObject();
+
+    BuildEndPanels(canvas, hud, gm, click);
+    BuildSettingsPanel(canvas, hud, gm, click);
+
+    // Last, so it covers everything while the hero teleports; the hero is not steered meanwhile, so it
+    // takes no presses.
+    Image& cover = UiFactory::CreateImage(canvas, "TeleportBG", Color::white());
+    cover.raycastTarget = false;
+    cover.rectTransform().StretchToParent();
+    cover.gameObject().SetActive(false);
+    hud.teleportBG = &cover;
+    return hud;
+}
+
+void RunHudBuilder::GiveHeroItsScreenParts(const RunHud& hud, PlayerController& hero) {
+    hero.movement = hud.joystick;
+    hero.teleportBG = hud.teleportBG;
+}
+
+}  // namespace wb

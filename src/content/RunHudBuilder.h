@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+namespace wb {
+
+struct AudioClip;
+class GameManager;
+class LevelManager;
+class PlayerController;
+class RectTransform;
+class RunHud;
+class SkillManager;
+
+// The managers the run's interface shows and whose buttons it carries.
+struct RunHudManagers {
+    GameManager& gm;
+    LevelManager& levels;
+    SkillManager& skills;
+    // Every button plays it on the game manager's audio source when clicked; null clicks silently.
+    std::shared_ptr<const AudioClip> buttonClick;
+};
+
+// The run's interface on the screen canvas `canvas`, back to front: the in-run panel (joystick, quota bar
+// and counter, stage label and banner, coins, experience bar and level, settings button), the win banner,
+// the win and lose panels, the settings panel and the teleport's white cover. The RunHud goes on the
+// canvas's object and is handed to the game and level managers (the hero's statistics reach it through
+// the game manager); the skill manager gets its bar and label.
+// The game scene and the tests build the interface with this one builder.
+class RunHudBuilder {
+public:
+    static RunHud& Build(RectTransform& canvas, const RunHudManagers& managers);
+    // Gives the hero its parts that live on the screen: the stick it steers by and the teleport's cover.
+    static void GiveHeroItsScreenParts(const RunHud& hud, PlayerController& hero);
+};
+
+}  // namespace wb

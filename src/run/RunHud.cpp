@@ -1,0 +1,94 @@
+#include "run/RunHud.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/math/Vector3.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace wb {
+namespace {
+
+constexpr float kQuotaBarTime = 0.5f;
+// The stage banner pulses twice while the hero teleports.
+constexpr float kBannerPulseScale = 1.2f;
+constexpr float kBannerPulseTime = 1.0f;
+constexpr int kBannerPulseLoops = 2;
+constexpr float kWinBannerScale = 1.2f;
+constexpr float kWinBannerGrowTime = 0.5f;
+
+std::string QuotaLabel(const int kills, const int quota) {
+    return std::to_string(kills) + "/" + std::to_string(quota);
+}
+
+}  // namespace
+
+void RunHud::ShowFirstQuota(const int kills, const int quota) {
+    enemyCounterText->text = QuotaLabel(kills, quota);
+    counterBar->fillAmount = 0.0f;
+}
+
+void RunHud::ShowQuota(const int kills, const int quota) {
+    enemyCounterText->text = QuotaLabel(kills, quota);
+    Image* bar = counterBar;
+    tweens().Value(gameObject(), bar->fillAmount, static_cast<float>(kills) / static_cast<float>(quota),
+                   kQuotaBarTime, [bar](const float fill) { bar->fillAmount = fill; });
+}
+
+void RunHud::ShowStage(const int stage, const int stageCount) {
+    stageText->text = "Stage " + std::to_string(stage) + "/" + std::to_string(stageCount);
+}
+
+void RunHud::HideStage() { stageText->gameObject().SetActive(false); }
+
+void RunHud::PulseNextStageBanner() {
+    GameObject& banner = nextStageText->gameObject();
+    banner.transform().SetLocalScale(Vector3::one());
+    banner.SetActive(true);
+    tweens().Kill(banner);
+    tweens()
+        .Scale(banner.transform(), kBannerPulseScale, kBannerPulseTime)
+        .SetLoops(kBannerPulseLoops, LoopType::Yoyo);
+}
+
+void RunHud::ShrinkNextStageBanner() {
+    GameObject& banner = nextStageText->gameObject();
+    tweens().Kill(banner);
+    tweens().Scale(banner.transform(), 0.0f, kNextStageShrinkSeconds);
+}
+
+void RunHud::HideNextStageBanner() { nextStageText->gameObject().SetActive(false); }
+
+void RunHud::ShowMoney(const int money) { coinText->text = std::to_string(money); }
+
+void RunHud::ShowWinBanner() {
+    killedBossText->SetActive(true);
+    killedBossText->transform().SetLocalScale(Vector3::zero());
+    tweens().Scale(killedBossText->transform(), kWinBannerScale, kWinBannerGrowTime);
+}
+
+void RunHud::HideWinBanner() { killedBossText->SetActive(false); }
+
+void RunHud::HideInGamePanel() { inGamePanel->SetActive(false); }
+
+void RunHud::ShowRunResult(const int kills, const int money) {
+    killCountText->text = std::to_string(kills);
+    moneyCountText->text = std::to_string(money);
+}
+
+void RunHud::ShowWinPanel() { winPanel->SetActive(true); }
+
+void RunHud::ShowLosePanel() { losePanel->SetActive(true); }
+
+void RunHud::ShowSettingsPanel(const bool shown) { settingsPanel->SetActive(shown); }
+
+bool RunHud::SettingsPanelShown() const { return settingsPanel->activeSelf(); }
+
+void RunHud::ShowSound(const bool muted) {
+    soundOn->SetActive(!muted);
+    soundOff->SetActive(muted);
+}
+
+}  // namespace wb

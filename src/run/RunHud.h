@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace wb {
+
+class Button;
+class FloatingJoystick;
+class Image;
+class Text;
+
+// The run's interface: it shows what the managers tell it (quota, stage, coins, the banners, the panels,
+// the sound icons) and decides nothing itself; the managers keep the rules. BuildRunHud makes it and its
+// parts, on the screen canvas.
+class RunHud : public Component {
+public:
+    // The seconds the stage banner takes to shrink away, which the stage change waits for.
+    static constexpr float kNextStageShrinkSeconds = 1.0f;
+
+    GameObject* inGamePanel = nullptr;
+    GameObject* winPanel = nullptr;
+    GameObject* losePanel = nullptr;
+    GameObject* settingsPanel = nullptr;
+    Text* killCountText = nullptr;
+    Text* moneyCountText = nullptr;
+    Button* muteButton = nullptr;
+    GameObject* soundOn = nullptr;
+    GameObject* soundOff = nullptr;
+    GameObject* killedBossText = nullptr;
+    Text* enemyCounterText = nullptr;
+    Text* nextStageText = nullptr;
+    Text* stageText = nullptr;
+    Image* counterBar = nullptr;
+    Text* coinText = nullptr;
+    // The hero's parts on the screen: the stick it steers by and the teleport's white cover.
+    FloatingJoystick* joystick = nullptr;
+    Image* teleportBG = nullptr;
+
+    // Kills against the stage's quota: the counter at once, the bar from empty.
+    void ShowFirstQuota(int kills, int quota);
+    // Kills against the stage's quota: the counter at once, the bar sliding there from where it stands.
+    void ShowQuota(int kills, int quota);
+    void ShowStage(int stage, int stageCount);
+    void HideStage();
+    // The stage-change banner: it pulses, shrinks away, goes.
+    void PulseNextStageBanner();
+    void ShrinkNextStageBanner();
+    void HideNextStageBanner();
+    void ShowMoney(int money);
+    // The win banner grows in at the win and goes when the win panel opens.
+    void ShowWinBanner();
+    void HideWinBanner();
+    void HideInGamePanel();
+    // The win panel's counts of the run, filled in before the panel opens.
+    void ShowRunResult(int kills, int money);
+    void ShowWinPanel();
+    void ShowLosePanel();
+    void ShowSettingsPanel(bool shown);
+    bool SettingsPanelShown() const;
+    void ShowSound(bool muted);
+};
+
+}  // namespace wb
