@@ -24,6 +24,13 @@ namespace {
 
 constexpr int kTargetFrameRate = 60;
 constexpr int kWinBonusPerLevel = 100;
+
+// Saturates at the int range, for a stored level past what any run reaches.
+int WinBonus(const int level) {
+    const int64_t bonus = static_cast<int64_t>(level) * kWinBonusPerLevel;
+    return static_cast<int>(std::min<int64_t>(bonus, std::numeric_limits<int>::max()));
+}
+
 // The end panels, and the end-of-level report with them, come this long after the run ends.
 constexpr float kWinPanelDelay = 1.5f;
 constexpr float kLosePanelDelay = 3.0f;
@@ -88,8 +95,9 @@ void GameManager::Win() {
 Routine GameManager::WinDelay() {
     PlayerController& hero = *PlayerController::playerController;
     // The bonus goes through the money multiplier like every other gain, without the coin sound.
-    hero.playerStats->SetMoney(level * kWinBonusPerLevel, false);
-    level += 1;
+    hero.playerStats->SetMoney(WinBonus(level), false);
+    // A record edited up to the top of the int range stays there rather than wrapping round.
+    if (level < std::numeric_limits<int>::max()) level += 1;
     UpdateData();
     hud->HideInGamePanel();
     hud->ShowRunResult(hero.deadEnemyCount, hero.playerStats->money);

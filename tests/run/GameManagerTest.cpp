@@ -162,6 +162,24 @@ TEST_F(RunGameManager, StoredWalletSaturatesInsteadOfWrapping) {
     }
 }
 
+TEST_F(RunGameManager, AWinAtTheHighestStoredLevelsPaysASaturatedBonusAndKeepsTheLevel) {
+    struct Case {
+        int stored;
+        int money;
+        int next;
+    };
+    // Level × 100 passes the int range above level 21,474,836, and level + 1 at its top.
+    for (const Case c : {Case{10000000, 1000000000, 10000001}, Case{21474837, INT_MAX, 21474838},
+                         Case{INT_MAX, INT_MAX, INT_MAX}}) {
+        SCOPED_TRACE(c.stored);
+        Store(PlayerData({30, 1}, {1.0f, 1}, {50, 1}, 0, c.stored));
+        StartRun();
+        gm().Win();
+        EXPECT_EQ(stats().money, c.money);
+        EXPECT_EQ(Stored().playerLevel, c.next);
+    }
+}
+
 TEST_F(RunGameManager, SettingsPanelPausesTheRunAndItsEndSequence) {
     StartRun();
     gm().Lose();
