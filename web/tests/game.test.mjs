@@ -1,47 +1,21 @@
 // The game in a phone's browser: it starts, touch steers and presses buttons, leaving the page pauses it,
 // the record survives a reload, and it starts offline after one visit.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import {
   centreOf,
-  launchBrowser,
-  openPage,
-  phone,
   rectOf,
-  serve,
   startGame,
   state,
   touchscreen,
+  useBrowserAndSite,
   waitFrames,
   waitUntilShown,
+  withGame,
   patience,
 } from "./harness.mjs";
 
-let browser;
-let site;
-
-before(async () => {
-  browser = await launchBrowser();
-  site = await serve();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
-
-// A fresh phone (empty storage) with the game on its first frame; the test ends with no page errors.
-async function withGame(body) {
-  const context = await browser.newContext(phone);
-  try {
-    const page = await openPage(context);
-    await startGame(page, site.url);
-    await body(page, context);
-    assert.deepEqual(page.problems, []);
-  } finally {
-    await context.close();
-  }
-}
+const shared = useBrowserAndSite();
 
 // Holds a finger down at `from`, slides it to `to` and keeps it there until the hero has gone `distance`
 // units; returns the hero's displacement.
@@ -66,7 +40,7 @@ async function steer(page, from, to, distance = 1.5) {
 
 describe("the web game on a phone", () => {
   test("the first frame arrives, sharp at the screen's pixel ratio", async () => {
-    await withGame(async (page) => {
+    await withGame(shared, async (page) => {
       const first = await state(page);
       assert.equal(first.result, "running");
       assert.equal(first.level, 1);
@@ -85,7 +59,7 @@ describe("the web game on a phone", () => {
   });
 
   test("a drag on the lower screen moves the hero the way the drag points", async () => {
-    await withGame(async (page) => {
+    await withGame(shared, async (page) => {
       const right = await steer(page, { x: 195, y: 640 }, { x: 265, y: 640 });
       assert.ok(right.x > 0 && Math.abs(right.x) > 2 * Math.abs(right.z), `dragged right, moved ${JSON.stringify(right)}`);
       const up = await steer(page, { x: 195, y: 700 }, { x: 195, y: 620 });
@@ -96,7 +70,7 @@ describe("the web game on a phone", () => {
   });
 
   test("the settings button pauses the game and the panel's close button resumes it", async () => {
-    await withGame(async (page) => {
+    await withGame(shared, async (page) => {
       await page.touchscreen.tap(...Object.values(await centreOf(page, "SettingsButton")));
       await waitUntilShown(page, "SettingsPanel");
       const paused = await state(page);
@@ -112,7 +86,7 @@ describe("the web game on a phone", () => {
   });
 
   test("one finger steers while another taps a button", async () => {
-    await withGame(async (page) => {
+    await withGame(shared, async (page) => {
       const fingers = await touchscreen(page);
       const start = (await state(page)).hero;
       await fingers.down(1, 195, 650);
@@ -127,7 +101,7 @@ describe("the web game on a phone", () => {
   });
 
   test("leaving the page opens the settings panel, which stays open on return", async () => {
-    await withGame(async (page) => {
+    await withGame(shared, async (page) => {
       const setHidden = (hidden) =>
         page.evaluate((h) => {
           Object.defineProperty(document, "hidden", { value: h, configurable: true });
@@ -145,7 +119,7 @@ describe("the web game on a phone", () => {
   });
 
   test("the stored record and the sound setting survive a reload", async () => {
-    await withGame(async (page) => {
+    await withGame(shared, async (page) => {
       // The game stores a fresh record at its first start; between two starts, make it a player on
       // level 3 (while the game runs it is the only writer).
       await page.evaluate(() => {
@@ -173,7 +147,7 @@ describe("the web game on a phone", () => {
   });
 
   test("after one visit the game starts with the network gone", async () => {
-    await withGame(async (page, context) => {
+    await withGame(shared, async (page, context) => {
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
       });

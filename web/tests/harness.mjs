@@ -4,6 +4,8 @@ import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import assert from "node:assert/strict";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { startServer } from "../tools/serve.mjs";
 
@@ -125,4 +127,31 @@ export async function touchscreen(page) {
       await send("touchEnd", [lifting]);
     },
   };
+}
+
+// One browser and the built site for a test file: started before its tests, stopped after them.
+export function useBrowserAndSite() {
+  const shared = { browser: null, site: null };
+  before(async () => {
+    shared.browser = await launchBrowser();
+    shared.site = await serve();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.site?.server.close();
+  });
+  return shared;
+}
+
+// A fresh phone (empty storage) with the game on its first frame; the test ends with no page errors.
+export async function withGame({ browser, site }, body) {
+  const context = await browser.newContext(phone);
+  try {
+    const page = await openPage(context);
+    await startGame(page, site.url);
+    await body(page, context);
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await context.close();
+  }
 }

@@ -1,36 +1,13 @@
 // Whole stretches of play in the phone page, where frames come slowly and unevenly: the game must play as
 // well as it does headless at a steady frame rate.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { launchBrowser, openPage, phone, serve, startGame, state, touchscreen } from "./harness.mjs";
+import { describe, test } from "node:test";
+import { state, touchscreen, useBrowserAndSite, withGame } from "./harness.mjs";
 
-let browser;
-let site;
-
-before(async () => {
-  browser = await launchBrowser();
-  site = await serve();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const shared = useBrowserAndSite();
 
 // Game seconds can pass more slowly than real ones when frames are clamped; this bounds the real wait.
 const realSecondsPerGameSecond = 3;
-
-async function withGame(body) {
-  const context = await browser.newContext(phone);
-  try {
-    const page = await openPage(context);
-    await startGame(page, site.url);
-    await body(page);
-    assert.deepEqual(page.problems, []);
-  } finally {
-    await context.close();
-  }
-}
 
 // Waits until `seconds` of game time have passed or the run has ended; returns the last state.
 async function playUntil(page, seconds, done = () => false, everyTick = async () => {}) {
@@ -46,7 +23,7 @@ async function playUntil(page, seconds, done = () => false, everyTick = async ()
 
 describe("long play in the phone page", () => {
   test("a hero left untouched for 40 s keeps shooting the crowd pressed against it", async () => {
-    await withGame(async (page) => {
+    await withGame(shared, async (page) => {
       const end = await playUntil(page, 40);
       console.log(`untouched: ${JSON.stringify(end)}`);
       assert.equal(end.result, "running", `the hero died: ${JSON.stringify(end)}`);
@@ -59,7 +36,7 @@ describe("long play in the phone page", () => {
   });
 
   test("a thumb circling steadily clears the first stage: no enemy is left out of reach", async () => {
-    await withGame(async (page) => {
+    await withGame(shared, async (page) => {
       const fingers = await touchscreen(page);
       const centre = { x: 195, y: 650 };
       const radius = 55;

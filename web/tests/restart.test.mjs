@@ -1,31 +1,18 @@
 // A run lost on a phone and tried again: the page's state hook follows the screen to the fresh run.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import {
   centreOf,
-  launchBrowser,
-  openPage,
   patience,
-  phone,
-  serve,
   startGame,
   state,
+  useBrowserAndSite,
   waitFrames,
   waitUntilShown,
+  withGame,
 } from "./harness.mjs";
 
-let browser;
-let site;
-
-before(async () => {
-  browser = await launchBrowser();
-  site = await serve();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const shared = useBrowserAndSite();
 
 // Makes the stored player one on `level`, with `money` in the wallet; the next start plays it.
 async function storeRecord(page, level, money) {
@@ -44,10 +31,7 @@ async function storeRecord(page, level, money) {
 
 describe("trying a lost level again", () => {
   test("TRY AGAIN starts a fresh run that the state hook reports", async () => {
-    const context = await browser.newContext(phone);
-    try {
-      const page = await openPage(context);
-      await startGame(page, site.url);
+    await withGame(shared, async (page) => {
       // Enemies of a high level kill a hero that stands still within seconds.
       await storeRecord(page, 60, 100);
       await startGame(page);
@@ -67,9 +51,6 @@ describe("trying a lost level again", () => {
       assert.ok(fresh.seconds < lost.seconds, `seconds count from the restart: ${fresh.seconds} after ${lost.seconds}`);
       assert.ok(fresh.hp > 0);
       await waitFrames(page, 3);
-      assert.deepEqual(page.problems, []);
-    } finally {
-      await context.close();
-    }
+    });
   });
 });
