@@ -100,8 +100,7 @@ RectTransform& Panel(RectTransform& canvas, std::string name) {
 }
 
 // The in-run interface: quota, stage, coins, experience, settings and the joystick.
-void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, SkillManager& skills,
-                      const ButtonClick& click) {
+void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const ButtonClick& click) {
     RectTransform& panel = UiFactory::CreateRect(canvas, "InGamePanel");
     panel.StretchToParent();
     hud.inGamePanel = &panel.gameObject();
@@ -126,8 +125,8 @@ void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, Skill
     hud.coinText = &Label(panel, "CoinText", "0", 52, kTopLeft, {150.0f, -40.0f}, {320.0f, 90.0f});
     hud.coinText->alignment = TextAnchor::MiddleLeft;
 
-    skills.expBar = &Bar(panel, "ExpBar", kExperienceFill, kTop, {60.0f, -330.0f}, {760.0f, 40.0f});
-    skills.playerInGameLevelText =
+    hud.expBar = &Bar(panel, "ExpBar", kExperienceFill, kTop, {60.0f, -330.0f}, {760.0f, 40.0f});
+    hud.playerInGameLevelText =
         &Label(panel, "LevelText", "LVL 1", 40, kTop, {-410.0f, -320.0f}, {160.0f, 60.0f});
 
     Button& settings =
@@ -190,8 +189,9 @@ RunHud& RunHudBuilder::Build(RectTransform& canvas, const RunHudManagers& manage
     GameManager& gm = managers.gm;
     gm.hud = &hud;
     managers.levels.hud = &hud;
+    managers.skills.hud = &hud;
     const ButtonClick click{*gm.sound, managers.buttonClick};
-    BuildInGamePanel(canvas, hud, gm, managers.skills, click);
+    BuildInGamePanel(canvas, hud, gm, click);
 
     Text& banner =
         Label(canvas, "KilledBossText", "VICTORY!", 120, kCentre, {0.0f, 200.0f}, {1000.0f, 220.0f});

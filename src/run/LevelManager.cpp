@@ -120,7 +120,7 @@ void LevelManager::CheckEnemyCount() {
 
     const int kills = PlayerController::playerController->deadEnemyCount;
     const int quota = stageDatas.front().stageEnemyCount;
-    hud->ShowQuota(kills, quota);
+    hud->ShowQuota(kills, quota, gameObject());
     if (kills < quota) return;
 
     stageDatas.erase(stageDatas.begin());
@@ -160,8 +160,8 @@ Routine LevelManager::NextStage() {
     for (size_t i = 0; i < gm.enemies.size(); ++i) gm.enemies[i]->gameObject().SetActive(false);
     // A later kill may already have finished the last stage while this change was under way.
     if (!stageDatas.empty()) {
-        hud->ShowQuota(PlayerController::playerController->deadEnemyCount,
-                       stageDatas.front().stageEnemyCount);
+        hud->ShowQuota(PlayerController::playerController->deadEnemyCount, stageDatas.front().stageEnemyCount,
+                       gameObject());
         maxEnemyCount = stageDatas.front().maxEnemyCount;
     }
     co_await Wait(kEnemiesHiddenTime);

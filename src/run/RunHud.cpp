@@ -12,6 +12,7 @@ namespace wb {
 namespace {
 
 constexpr float kQuotaBarTime = 0.5f;
+constexpr float kExpBarTime = 0.5f;
 // The stage banner pulses twice while the hero teleports.
 constexpr float kBannerPulseScale = 1.2f;
 constexpr float kBannerPulseTime = 1.0f;
@@ -30,10 +31,10 @@ void RunHud::ShowFirstQuota(const int kills, const int quota) {
     counterBar->fillAmount = 0.0f;
 }
 
-void RunHud::ShowQuota(const int kills, const int quota) {
+void RunHud::ShowQuota(const int kills, const int quota, GameObject& owner) {
     enemyCounterText->text = QuotaLabel(kills, quota);
     Image* bar = counterBar;
-    tweens().Value(gameObject(), bar->fillAmount, static_cast<float>(kills) / static_cast<float>(quota),
+    tweens().Value(owner, bar->fillAmount, static_cast<float>(kills) / static_cast<float>(quota),
                    kQuotaBarTime, [bar](const float fill) { bar->fillAmount = fill; });
 }
 
@@ -62,6 +63,20 @@ void RunHud::ShrinkNextStageBanner() {
 void RunHud::HideNextStageBanner() { nextStageText->gameObject().SetActive(false); }
 
 void RunHud::ShowMoney(const int money) { coinText->text = std::to_string(money); }
+
+void RunHud::ShowLevel(const int level) { playerInGameLevelText->text = "LVL " + std::to_string(level); }
+
+void RunHud::ShowExperience(const float fill, GameObject& owner) {
+    if (fill == 0.0f) {
+        expBar->fillAmount = 0.0f;
+        return;
+    }
+    Image* bar = expBar;
+    tweens().Value(owner, bar->fillAmount, fill, kExpBarTime,
+                   [bar](const float value) { bar->fillAmount = value; });
+}
+
+void RunHud::FillExperienceBar() { expBar->fillAmount = 1.0f; }
 
 void RunHud::ShowWinBanner() {
     killedBossText->SetActive(true);

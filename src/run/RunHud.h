@@ -9,9 +9,9 @@ class FloatingJoystick;
 class Image;
 class Text;
 
-// The run's interface: it shows what the managers tell it (quota, stage, coins, the banners, the panels,
-// the sound icons) and decides nothing itself; the managers keep the rules. BuildRunHud makes it and its
-// parts, on the screen canvas.
+// The run's interface: it shows what the managers tell it (quota, stage, coins, the hero's level and
+// experience, the banners, the panels, the sound icons) and decides nothing itself; the managers keep the
+// rules. BuildRunHud makes it and its parts, on the screen canvas.
 class RunHud : public Component {
 public:
     // The seconds the stage banner takes to shrink away, which the stage change waits for.
@@ -32,6 +32,8 @@ public:
     Text* stageText = nullptr;
     Image* counterBar = nullptr;
     Text* coinText = nullptr;
+    Image* expBar = nullptr;
+    Text* playerInGameLevelText = nullptr;
     // The hero's parts on the screen: the stick it steers by and the teleport's white cover.
     FloatingJoystick* joystick = nullptr;
     Image* teleportBG = nullptr;
@@ -39,7 +41,9 @@ public:
     // Kills against the stage's quota: the counter at once, the bar from empty.
     void ShowFirstQuota(int kills, int quota);
     // Kills against the stage's quota: the counter at once, the bar sliding there from where it stands.
-    void ShowQuota(int kills, int quota);
+    // Each slide belongs to the object of the manager that asks (`owner`), so cancelling that object's
+    // tweens stops it, as the rules expect of their own bars.
+    void ShowQuota(int kills, int quota, GameObject& owner);
     void ShowStage(int stage, int stageCount);
     void HideStage();
     // The stage-change banner: it pulses, shrinks away, goes.
@@ -47,6 +51,11 @@ public:
     void ShrinkNextStageBanner();
     void HideNextStageBanner();
     void ShowMoney(int money);
+    // The hero's level inside the run, as "LVL n".
+    void ShowLevel(int level);
+    // The experience bar slides to `fill` on `owner` (0 empties it at once).
+    void ShowExperience(float fill, GameObject& owner);
+    void FillExperienceBar();
     // The win banner grows in at the win and goes when the win panel opens.
     void ShowWinBanner();
     void HideWinBanner();

@@ -4,8 +4,7 @@
 
 namespace wb {
 
-class Image;
-class Text;
+class RunHud;
 
 // Turns kills into experience-bar progress and decides when the hero levels up inside a run.
 class SkillManager : public Component {
@@ -13,8 +12,8 @@ public:
     // Published by SetData, not at creation.
     static inline SkillManager* skillManager = nullptr;
 
-    Image* expBar = nullptr;
-    Text* playerInGameLevelText = nullptr;
+    // Shows the bar and the level; the builder of the run's interface hands it over.
+    RunHud* hud = nullptr;
     bool dontOpenBar = false;
 
     void SetData();

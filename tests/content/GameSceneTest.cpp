@@ -150,7 +150,7 @@ TEST(ContentGameScene, ManagersAndHeroAreWiredToTheirObjects) {
     EXPECT_EQ(hud.counterBar->type, Image::Type::Filled);
     EXPECT_EQ(&hud.nextStageText->gameObject(), FindAnywhere(scene, "NextStageText"));
     EXPECT_NE(levels.skillManager, nullptr);
-    EXPECT_EQ(levels.skillManager->expBar->type, Image::Type::Filled);
+    EXPECT_EQ(levels.skillManager->hud->expBar->type, Image::Type::Filled);
 
     const PlayerController& hero = game.hero();
     EXPECT_EQ(hero.gameObject().name, "Player");
@@ -198,7 +198,7 @@ TEST(ContentGameScene, FirstFrameShowsTheLevelsStart) {
     EXPECT_EQ(game.gm().hud->stageText->text, "Stage 1/" + std::to_string(level.stageDatas.size()));
     EXPECT_EQ(game.gm().hud->enemyCounterText->text,
               "0/" + std::to_string(level.stageDatas[0].stageEnemyCount));
-    EXPECT_EQ(game.levels().skillManager->playerInGameLevelText->text, "LVL 1");
+    EXPECT_EQ(game.levels().skillManager->hud->playerInGameLevelText->text, "LVL 1");
     EXPECT_EQ(game.gm().hud->coinText->text, "0");
     EXPECT_TRUE(game.gm().hud->soundOn->activeSelf());
     EXPECT_FALSE(game.gm().hud->soundOff->activeSelf());

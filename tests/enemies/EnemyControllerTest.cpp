@@ -290,7 +290,7 @@ TEST_F(EnemiesController, DamageEqualToTheHitPointsLeftKillsWithTheWholeBookkeep
     test::ExpectNear(rig.rb->velocity, Vector3::zero());
     // The kill's experience reached the skill manager's bar: 4 of the 13 that level 1 needs.
     world.RunFor(0.6f);
-    EXPECT_NEAR(world.skills->expBar->fillAmount, 4.0f / 13.0f, 1e-5f);
+    EXPECT_NEAR(world.skills->hud->expBar->fillAmount, 4.0f / 13.0f, 1e-5f);
 }
 
 TEST_F(EnemiesController, AKillLeavesTheLiveListBeforeTheStageCountAndCountsBeforeTheDrop) {
@@ -333,7 +333,7 @@ TEST_F(EnemiesController, AKillChecksTheLevelUpBeforeTheStage) {
 
     std::string levelAtWin;
     world.hud->killedBossText->GetComponent<test::EnableProbe>()->onEnable = [&] {
-        levelAtWin = world.skills->playerInGameLevelText->text;
+        levelAtWin = world.skills->hud->playerInGameLevelText->text;
     };
     rig.controller->GetDamage(500.0f, nullptr, nullptr);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Routine.h"
+#include "platform/tween/TweenService.h"
 #include "run/RunTestScene.h"
 
 namespace wb {
@@ -194,6 +195,8 @@ TEST_F(RunLevelManager, QuotaTextsAndBarFollowTheKills) {
 
     KillsUpTo(19);
     EXPECT_EQ(lm().hud->enemyCounterText->text, "19/20");
+    // The bar's slide is the level manager's, as the quota is.
+    EXPECT_GT(engine.activeScene()->tweens().CountOf(lm().gameObject()), 0);
     RunFor(0.55f);
     EXPECT_NEAR(lm().hud->counterBar->fillAmount, 0.95f, 1e-5f);
     EXPECT_EQ(lm().stageCounter, 1);

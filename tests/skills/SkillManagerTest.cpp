@@ -21,7 +21,7 @@ protected:
     }
 
     SkillManager& sm() const { return *SkillManager::skillManager; }
-    float Fill() const { return sm().expBar->fillAmount; }
+    float Fill() const { return sm().hud->expBar->fillAmount; }
     void Check(const int level, const float experience) {
         stats().playerLevel = level;
         stats().experience = experience;
@@ -34,7 +34,7 @@ TEST_F(SkillsExperience, SetDataPublishesAndShowsLevelOne) {
     StartRun();
     ASSERT_NE(SkillManager::skillManager, nullptr);
     EXPECT_EQ(SkillManager::skillManager, lm().skillManager);
-    EXPECT_EQ(sm().playerInGameLevelText->text, "LVL 1");
+    EXPECT_EQ(sm().hud->playerInGameLevelText->text, "LVL 1");
 }
 
 TEST_F(SkillsExperience, BarFollowsTheExperienceAndTheLabelTheThreshold) {
@@ -60,13 +60,13 @@ TEST_F(SkillsExperience, BarFollowsTheExperienceAndTheLabelTheThreshold) {
         EXPECT_LT(Fill(), c.fill);
         RunFor(0.3f);
         EXPECT_NEAR(Fill(), c.fill, 1e-5f);
-        EXPECT_EQ(sm().playerInGameLevelText->text, c.label);
+        EXPECT_EQ(sm().hud->playerInGameLevelText->text, c.label);
     }
 }
 
 TEST_F(SkillsExperience, ZeroExperienceEmptiesTheBarAtOnce) {
     StartRun();
-    sm().expBar->fillAmount = 0.8f;
+    sm().hud->expBar->fillAmount = 0.8f;
     Check(2, 0.0f);
     EXPECT_EQ(Fill(), 0.0f);
     EXPECT_EQ(engine.activeScene()->tweens().CountOf(sm().gameObject()), 0);
@@ -76,7 +76,7 @@ TEST_F(SkillsExperience, PastTheLevelCapTheBarIsFullAndNothingElseHappens) {
     StartRun();
     Check(5, 100.0f);
     EXPECT_EQ(Fill(), 1.0f);
-    EXPECT_EQ(sm().playerInGameLevelText->text, "LVL 1");
+    EXPECT_EQ(sm().hud->playerInGameLevelText->text, "LVL 1");
     EXPECT_EQ(engine.activeScene()->tweens().CountOf(sm().gameObject()), 0);
 }
 
@@ -95,10 +95,10 @@ TEST_F(SkillsExperience, AdSceneAdvancesTheLabelOnEveryKillPastTheThreshold) {
     options.isAdScene = true;
     StartRun();
     Check(1, 13.0f);
-    EXPECT_EQ(sm().playerInGameLevelText->text, "LVL 2");
-    sm().playerInGameLevelText->text = "";
+    EXPECT_EQ(sm().hud->playerInGameLevelText->text, "LVL 2");
+    sm().hud->playerInGameLevelText->text = "";
     Check(1, 14.0f);
-    EXPECT_EQ(sm().playerInGameLevelText->text, "LVL 2");
+    EXPECT_EQ(sm().hud->playerInGameLevelText->text, "LVL 2");
 }
 
 }  // namespace
