@@ -30,7 +30,8 @@ public:
     int buildIndex() const { return sceneBuildIndex; }
     PhysicsWorld& physics() const { return *physicsWorld; }
     TweenService& tweens() const { return *tweenService; }
-    // The engine's: its header is out of game code's reach (tests look in).
+    // Game code starts routines through Component; the scheduler's header is for the engine layer and
+    // tests only.
     RoutineScheduler& routines() { return *scheduler; }
 
     // A new active object at the origin, under `parent` when given. Outside a construction scope its
