@@ -18,3 +18,9 @@ if(EMSCRIPTEN)
   add_compile_options(-fexceptions)
   add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 endif()
+
+# The native and the web builds must compute the same floats, bit for bit (the determinism test pins the
+# end state of whole runs in both suites). No fusing of a multiply and an add into one rounding, which
+# g++ does wherever the target has FMA (-march=native, aarch64) and clang does by default within an
+# expression.
+add_compile_options(-ffp-contract=off)

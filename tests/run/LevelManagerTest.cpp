@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Routine.h"
+#include "platform/core/RoutineScheduler.h"
 #include "platform/tween/TweenService.h"
 #include "run/RunTestScene.h"
 

@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 
 namespace wb {

@@ -5,6 +5,7 @@
 
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"

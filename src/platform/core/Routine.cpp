@@ -1,18 +1,11 @@
 #include "platform/core/Routine.h"
 
-#include <algorithm>
 #include <array>
 #include <new>
-
-#include "platform/core/Time.h"
 
 namespace wb {
 
 namespace {
-
-// Frame times such as 1/60 do not add up exactly in binary; a wake time met within a microsecond counts
-// as met, so a 1.5 s wait at 60 frames per second ends on frame 90, not 91.
-constexpr double kWakeTolerance = 1e-6;
 
 // Frames are kept in classes of 64 bytes up to 4 KiB; a larger frame (a routine with big locals) goes
 // straight to the heap.
@@ -65,139 +58,5 @@ void RoutineFrames::Free(void* const frame, const std::size_t size) noexcept {
 int RoutineFrames::spareCount() { return Frames().spareCount; }
 
 }  // namespace detail
-
-RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries)
-        if (e->handle) e->handle.destroy();
-}
-
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    std::unique_ptr<Entry> fresh;
-    if (!spare.empty()) {
-        fresh = std::move(spare.back());
-        spare.pop_back();
-        *fresh = Entry{};
-    } else {
-        fresh = std::make_unique<Entry>();
-    }
-    Entry& entry = *fresh;
-    entry.id = nextId++;
-    entry.owner = &owner;
-    entry.handle = routine.Release();
-    entries.push_back(std::move(fresh));
-    const RoutineHandle handle{entry.id};
-    ++resumeDepth;
-    Advance(entry);
-    --resumeDepth;
-    return handle;
-}
-
-bool detail::RoutineAwaiter::await_ready() const { return !scheduler->IsRunning(RoutineHandle{routine}); }
-
-bool RoutineScheduler::Advance(Entry& entry) {
-    entry.handle.promise().wait = RoutineWait{};
-    entry.running = true;
-    entry.handle.resume();
-    entry.running = false;
-    if (entry.stopped || entry.handle.done()) {
-        const bool finished = !entry.stopped;
-        const uint64_t id = entry.id;
-        Release(entry);
-        if (finished) WakeWaitersOf(id);
-        return false;
-    }
-    File(entry);
-    return true;
-}
-
-void RoutineScheduler::WakeWaitersOf(uint64_t finished) {
-    // Index loop: the waiters may start routines of their own.
-    for (size_t i = 0; i < entries.size(); ++i) {
-        Entry& entry = *entries[i];
-        if (entry.stopped || entry.running || !entry.handle) continue;
-        const RoutineWait& wait = entry.handle.promise().wait;
-        if (wait.kind == RoutineWait::Kind::Routine && wait.routine == finished) Advance(entry);
-    }
-}
-
-void RoutineScheduler::File(Entry& entry) {
-    const RoutineWait& wait = entry.handle.promise().wait;
-    entry.wakeFrame = clock.frameCount + 1;
-    entry.wakeTime = wait.kind == RoutineWait::Kind::Seconds ? clock.time + wait.seconds : 0.0;
-}
-
-bool RoutineScheduler::IsDue(const Entry& entry) const {
-    if (entry.wakeFrame > clock.frameCount) return false;
-    const RoutineWait& wait = entry.handle.promise().wait;
-    switch (wait.kind) {
-        case RoutineWait::Kind::Seconds: return clock.time + kWakeTolerance >= entry.wakeTime;
-        case RoutineWait::Kind::Until: return wait.predicate();
-        // Normally woken the moment it finishes; this catches a routine that was stopped instead.
-        case RoutineWait::Kind::Routine: return !IsRunning(RoutineHandle{wait.routine});
-        case RoutineWait::Kind::NextFrame:
-        case RoutineWait::Kind::None: return true;
-    }
-    return true;
-}
-
-void RoutineScheduler::Resume() {
-    ++resumeDepth;
-    // Routines started while resuming have already run their first steps; they wait for a later frame.
-    const size_t due = entries.size();
-    for (size_t i = 0; i < due; ++i) {
-        Entry& entry = *entries[i];
-        if (entry.stopped || entry.running || !IsDue(entry)) continue;
-        Advance(entry);
-    }
-    --resumeDepth;
-    Compact();
-}
-
-void RoutineScheduler::Release(Entry& entry) {
-    entry.stopped = true;
-    if (entry.running) return;  // destroyed by Advance once the body is back at a wait
-    if (entry.handle) entry.handle.destroy();
-    entry.handle = {};
-    entry.owner = nullptr;
-}
-
-void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& e : entries)
-        if (e->id == handle.id && !e->stopped) Release(*e);
-}
-
-void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& e : entries)
-        if (e->owner == &owner && !e->stopped) Release(*e);
-}
-
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const auto& e) { return e->id == handle.id && !e->stopped; });
-}
-
-int RoutineScheduler::CountOf(const Component& owner) const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                          [&](const auto& e) { return e->owner == &owner && !e->stopped; }));
-}
-
-int RoutineScheduler::count() const {
-    return static_cast<int>(
-        std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->stopped; }));
-}
-
-void RoutineScheduler::Compact() {
-    if (resumeDepth > 0) return;
-    auto keep = entries.begin();
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        if ((*it)->stopped && !(*it)->running) {
-            spare.push_back(std::move(*it));
-        } else {
-            if (keep != it) *keep = std::move(*it);
-            ++keep;
-        }
-    }
-    entries.erase(keep, entries.end());
-}
 
 }  // namespace wb

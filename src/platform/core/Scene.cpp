@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/RoutineScheduler.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenService.h"
 
@@ -12,7 +13,7 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : ownerEngine(&engine),
       sceneName(std::move(name)),
       sceneBuildIndex(buildIndex),
-      scheduler(engine.time()),
+      scheduler(std::make_unique<RoutineScheduler>(engine.time())),
       physicsWorld(std::make_unique<PhysicsWorld>()),
       tweenService(std::make_unique<TweenService>()) {}
 
@@ -82,30 +83,53 @@ void Scene::RunStarts() {
     pendingStart.erase(pendingStart.begin(), pendingStart.begin() + static_cast<std::ptrdiff_t>(queued));
 }
 
-void Scene::RunEach(void (Component::*hook)()) {
+template <typename Hook>
+void Scene::RunEach(const bool unstartedToo, const Hook& hook) {
     // Components added during a pass sit past `count` and wait for the next frame.
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components[i];
-        if (c->isLive && c->isStarted && !c->isDestroyed) (c->*hook)();
+        if (c->isLive && (unstartedToo || c->isStarted) && !c->isDestroyed) hook(*c);
     }
 }
 
-void Scene::RunFixedUpdate() { RunEach(&Component::FixedUpdate); }
-void Scene::RunUpdate() { RunEach(&Component::Update); }
-void Scene::RunLateUpdate() { RunEach(&Component::LateUpdate); }
-
+void Scene::RunFixedUpdate() {
+    RunEach(false, [](Component& c) { c.FixedUpdate(); });
+}
+void Scene::RunUpdate() {
+    RunEach(false, [](Component& c) { c.Update(); });
+}
+void Scene::RunLateUpdate() {
+    RunEach(false, [](Component& c) { c.LateUpdate(); });
+}
 void Scene::RunApplicationPause(const bool paused) {
-    const size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c->isLive && !c->isDestroyed) c->OnApplicationPause(paused);
-    }
+    RunEach(true, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::CollectSubtree(GameObject& root, std::vector<GameObject*>& into) {
     into.push_back(&root);
     for (Transform* child : root.transform().Children()) CollectSubtree(child->gameObject(), into);
+}
+
+template <typename Objects>
+void Scene::TearDown(const Objects& doomed, const bool destroying) {
+    for (const auto& o : doomed) {
+        if (destroying) o->destroyRequested = true;
+        for (auto& c : o->components) {
+            if (c->isLive) {
+                c->isLive = false;
+                c->OnDisable();
+            }
+            scheduler->StopAll(*c);
+        }
+    }
+    for (const auto& o : doomed) {
+        for (auto& c : o->components) {
+            if (c->isAwake && !c->isDestroyed) c->OnDestroy();
+            c->isDestroyed = true;
+        }
+        if (destroying) tweenService->Kill(*o);
+    }
 }
 
 void Scene::FlushDestroys() {
@@ -123,23 +147,7 @@ void Scene::FlushDestroys() {
             if (coveredByAncestor) continue;
             std::vector<GameObject*> subtree;
             CollectSubtree(*root, subtree);
-            for (GameObject* o : subtree) {
-                o->destroyRequested = true;
-                for (auto& c : o->components) {
-                    if (c->isLive) {
-                        c->isLive = false;
-                        c->OnDisable();
-                    }
-                    scheduler.StopAll(*c);
-                }
-            }
-            for (GameObject* o : subtree) {
-                for (auto& c : o->components) {
-                    if (c->isAwake && !c->isDestroyed) c->OnDestroy();
-                    c->isDestroyed = true;
-                }
-                tweenService->Kill(*o);
-            }
+            TearDown(subtree, true);
             root->transform().DetachFromParent();
             doomed.insert(doomed.end(), subtree.begin(), subtree.end());
         }
@@ -161,19 +169,7 @@ void Scene::FlushDestroys() {
 void Scene::Unload() {
     if (unloaded) return;
     unloaded = true;
-    for (const auto& o : objects)
-        for (auto& c : o->components) {
-            if (c->isLive) {
-                c->isLive = false;
-                c->OnDisable();
-            }
-            scheduler.StopAll(*c);
-        }
-    for (const auto& o : objects)
-        for (auto& c : o->components) {
-            if (c->isAwake && !c->isDestroyed) c->OnDestroy();
-            c->isDestroyed = true;
-        }
+    TearDown(objects, false);
     for (auto& clear : publishedSlots) clear();
     publishedSlots.clear();
     tweenService->KillAll();

@@ -9,12 +9,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Routine.h"
 
 namespace wb {
 
 class Engine;
 class PhysicsWorld;
+class RoutineScheduler;
 class TweenService;
 
 // One loaded scene: owns its objects, their routines, its physics world and its tweens.
@@ -30,7 +30,9 @@ public:
     int buildIndex() const { return sceneBuildIndex; }
     PhysicsWorld& physics() const { return *physicsWorld; }
     TweenService& tweens() const { return *tweenService; }
-    RoutineScheduler& routines() { return scheduler; }
+    // Game code starts routines through Component; the scheduler's header is for the engine layer and
+    // tests only.
+    RoutineScheduler& routines() { return *scheduler; }
 
     // A new active object at the origin, under `parent` when given. Outside a construction scope its
     // components awake as they are added; inside one, when the outermost scope closes.
@@ -58,9 +60,10 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (Component* c : components)
-            if (!c->isDestroyed && (includeInactive || c->owner->activeInHierarchy()))
-                if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+        VisitObjectsOfType<T>(includeInactive, [&](T& typed) {
+            found.push_back(&typed);
+            return false;
+        });
         return found;
     }
     // The same into a buffer the caller keeps, so a pass that runs every frame (the renderer) does not
@@ -68,25 +71,20 @@ public:
     template <typename T>
     void CollectObjectsOfType(std::vector<T*>& into, bool includeInactive = false) const {
         into.clear();
-        for (Component* c : components)
-            if (!c->isDestroyed && (includeInactive || c->owner->activeInHierarchy()))
-                if (auto* typed = dynamic_cast<T*>(c)) into.push_back(typed);
+        VisitObjectsOfType<T>(includeInactive, [&](T& typed) {
+            into.push_back(&typed);
+            return false;
+        });
     }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components)
-            if (!c->isDestroyed && (includeInactive || c->owner->activeInHierarchy()))
-                if (auto* typed = dynamic_cast<T*>(c)) return typed;
-        return nullptr;
+        return VisitObjectsOfType<T>(includeInactive, [](T&) { return true; });
     }
 
     // The first active one for which `match` holds, without building a list (the renderer asks every frame).
     template <typename T, typename Match>
     T* FindObjectOfTypeWhere(const Match& match) const {
-        for (Component* c : components)
-            if (!c->isDestroyed && c->owner->activeInHierarchy())
-                if (auto* typed = dynamic_cast<T*>(c); typed != nullptr && match(*typed)) return typed;
-        return nullptr;
+        return VisitObjectsOfType<T>(false, match);
     }
 
     // Publishes a manager in its static field; the field is cleared when this scene unloads, so no
@@ -103,6 +101,14 @@ public:
     // Changes whenever any object of the scene changes parent, so caches of hierarchy lookups can tell.
     uint32_t hierarchyVersion() const { return hierarchyChanges; }
 
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    // The frame phases and the unload are the engine's to call, in its order.
+    friend class Engine;
+    friend class SceneManager;
+
     // Frame phases, called by the engine in this order.
     void RunStarts();
     void RunFixedUpdate();
@@ -113,13 +119,26 @@ public:
     // OnDisable and OnDestroy for everything, published instances cleared, objects freed.
     void Unload();
 
-private:
-    friend class GameObject;
-    friend class Component;
-    friend class Transform;
-
+    // The one walk behind the finders: components of type T in creation order, past destroyed ones and,
+    // unless `includeInactive`, those on inactive objects, until `visit` returns true for one, which is
+    // returned.
+    template <typename T, typename Visit>
+    T* VisitObjectsOfType(const bool includeInactive, const Visit& visit) const {
+        for (Component* c : components)
+            if (!c->isDestroyed && (includeInactive || c->owner->activeInHierarchy()))
+                if (auto* typed = dynamic_cast<T*>(c); typed != nullptr && visit(*typed)) return typed;
+        return nullptr;
+    }
+    // Calls `hook` on every live component that existed when the pass began, started ones only unless
+    // `unstartedToo`.
+    template <typename Hook>
+    void RunEach(bool unstartedToo, const Hook& hook);
+    // Ends the objects: OnDisable on their live components and their routines stopped, then OnDestroy on
+    // every awake one, so no OnDestroy sees one of them still enabled. `destroying` is a destroy at the
+    // end of a frame, which also marks them and kills their tweens; an unload does both for all at once.
+    template <typename Objects>
+    void TearDown(const Objects& doomed, bool destroying);
     void EndConstruction();
-    void RunEach(void (Component::*hook)());
     void Register(Component& component);
     void QueueStart(Component& component);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& into);
@@ -134,7 +153,7 @@ private:
     std::vector<Component*> pendingAwake;
     std::vector<GameObject*> pendingDestroy;
     std::vector<std::function<void()>> publishedSlots;
-    RoutineScheduler scheduler;
+    std::unique_ptr<RoutineScheduler> scheduler;
     std::unique_ptr<PhysicsWorld> physicsWorld;
     std::unique_ptr<TweenService> tweenService;
     int constructionDepth = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "platform/core/Assert.h"
@@ -18,6 +19,13 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 
 float& AxisOf(Vector3& v, const int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+float AxisValue(Vector3 v, const int axis) { return AxisOf(v, axis); }
+
+Vector3 WithAxis(Vector3 v, const int axis, const float value) {
+    AxisOf(v, axis) = value;
+    return v;
+}
 
 }  // namespace
 
@@ -69,6 +77,138 @@ struct TweenService::Slot {
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
 };
+
+// Which start value From takes for a kind.
+enum class TweenService::FromValue : uint8_t { None, Float, Vector };
+
+// What each kind does at its three moments. Rows are in the order of Kind; RowOf checks it.
+struct TweenService::KindRow {
+    Kind kind;
+    // The start value From may set instead of the one read at the start.
+    FromValue from;
+    // Reads the start value from the target (unless From set it) when the delay ends.
+    void (*begin)(Slot& slot);
+    // Writes the value at `eased` between start and end.
+    void (*apply)(Slot& slot, float eased);
+    // Writes the start or the end value itself, not a lerp at 0 or 1, so the end is exact to the last bit.
+    void (*applyEndpoint)(Slot& slot, bool atEnd);
+};
+
+const TweenService::KindRow& TweenService::RowOf(const Kind kind) {
+    static constexpr KindRow kRows[] = {
+        {Kind::Position, FromValue::Vector,
+         [](Slot& s) {
+             if (!s.hasFrom) s.fromVector = s.transform->position();
+         },
+         [](Slot& s, const float e) {
+             s.transform->SetPosition(Vector3::LerpUnclamped(s.fromVector, s.toVector, e));
+         },
+         [](Slot& s, const bool atEnd) { s.transform->SetPosition(atEnd ? s.toVector : s.fromVector); }},
+        {Kind::LocalPosition, FromValue::Vector,
+         [](Slot& s) {
+             if (!s.hasFrom) s.fromVector = s.transform->localPosition();
+         },
+         [](Slot& s, const float e) {
+             s.transform->SetLocalPosition(Vector3::LerpUnclamped(s.fromVector, s.toVector, e));
+         },
+         [](Slot& s, const bool atEnd) { s.transform->SetLocalPosition(atEnd ? s.toVector : s.fromVector); }},
+        {Kind::PositionAxis, FromValue::Float,
+         [](Slot& s) {
+             if (!s.hasFrom) s.fromFloat = AxisValue(s.transform->position(), s.axis);
+         },
+         [](Slot& s, const float e) {
+             s.transform->SetPosition(
+                 WithAxis(s.transform->position(), s.axis, Mathf::LerpUnclamped(s.fromFloat, s.toFloat, e)));
+         },
+         [](Slot& s, const bool atEnd) {
+             s.transform->SetPosition(
+                 WithAxis(s.transform->position(), s.axis, atEnd ? s.toFloat : s.fromFloat));
+         }},
+        {Kind::LocalPositionAxis, FromValue::Float,
+         [](Slot& s) {
+             if (!s.hasFrom) s.fromFloat = AxisValue(s.transform->localPosition(), s.axis);
+         },
+         [](Slot& s, const float e) {
+             s.transform->SetLocalPosition(WithAxis(s.transform->localPosition(), s.axis,
+                                                    Mathf::LerpUnclamped(s.fromFloat, s.toFloat, e)));
+         },
+         [](Slot& s, const bool atEnd) {
+             s.transform->SetLocalPosition(
+                 WithAxis(s.transform->localPosition(), s.axis, atEnd ? s.toFloat : s.fromFloat));
+         }},
+        {Kind::LocalScale, FromValue::Vector,
+         [](Slot& s) {
+             if (!s.hasFrom) s.fromVector = s.transform->localScale();
+         },
+         [](Slot& s, const float e) {
+             s.transform->SetLocalScale(Vector3::LerpUnclamped(s.fromVector, s.toVector, e));
+         },
+         [](Slot& s, const bool atEnd) { s.transform->SetLocalScale(atEnd ? s.toVector : s.fromVector); }},
+        {Kind::Rotation, FromValue::Vector,
+         [](Slot& s) {
+             if (!s.hasFrom) s.fromRotation = s.transform->rotation();
+         },
+         [](Slot& s, const float e) {
+             s.transform->SetRotation(Quaternion::SlerpUnclamped(s.fromRotation, s.toRotation, e));
+         },
+         [](Slot& s, const bool atEnd) { s.transform->SetRotation(atEnd ? s.toRotation : s.fromRotation); }},
+        {Kind::LocalRotation, FromValue::Vector,
+         [](Slot& s) {
+             if (!s.hasFrom) s.fromRotation = s.transform->localRotation();
+         },
+         [](Slot& s, const float e) {
+             s.transform->SetLocalRotation(Quaternion::SlerpUnclamped(s.fromRotation, s.toRotation, e));
+         },
+         [](Slot& s, const bool atEnd) {
+             s.transform->SetLocalRotation(atEnd ? s.toRotation : s.fromRotation);
+         }},
+        // Always from where it is: the turn is relative to the rotation at the start.
+        {Kind::LocalAxisRotation, FromValue::None,
+         [](Slot& s) {
+             s.fromRotation = s.transform->localRotation();
+             s.toRotation = (s.fromRotation * Quaternion::AngleAxis(s.turnDegrees, s.turnAxis)).normalized();
+         },
+         [](Slot& s, const float e) {
+             s.transform->SetLocalRotation(
+                 (s.fromRotation * Quaternion::AngleAxis(s.turnDegrees * e, s.turnAxis)).normalized());
+         },
+         [](Slot& s, const bool atEnd) {
+             s.transform->SetLocalRotation(atEnd ? s.toRotation : s.fromRotation);
+         }},
+        {Kind::FloatProperty, FromValue::Float,
+         [](Slot& s) {
+             if (!s.hasFrom) s.fromFloat = s.get(s.object);
+         },
+         [](Slot& s, const float e) { s.set(s.object, Mathf::LerpUnclamped(s.fromFloat, s.toFloat, e)); },
+         [](Slot& s, const bool atEnd) { s.set(s.object, atEnd ? s.toFloat : s.fromFloat); }},
+        // Plain values start where they were told to.
+        {Kind::FloatValue, FromValue::Float, [](Slot&) {},
+         [](Slot& s, const float e) {
+             if (s.floatSink) s.floatSink(Mathf::LerpUnclamped(s.fromFloat, s.toFloat, e));
+         },
+         [](Slot& s, const bool atEnd) {
+             if (s.floatSink) s.floatSink(atEnd ? s.toFloat : s.fromFloat);
+         }},
+        {Kind::VectorValue, FromValue::Vector, [](Slot&) {},
+         [](Slot& s, const float e) {
+             if (s.vectorSink) s.vectorSink(Vector3::LerpUnclamped(s.fromVector, s.toVector, e));
+         },
+         [](Slot& s, const bool atEnd) {
+             if (s.vectorSink) s.vectorSink(atEnd ? s.toVector : s.fromVector);
+         }},
+    };
+    // VectorValue is the last kind.
+    static_assert(std::size(kRows) == static_cast<std::size_t>(Kind::VectorValue) + 1,
+                  "a row for every kind");
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < std::size(kRows); ++i)
+                if (kRows[i].kind != static_cast<Kind>(i)) return false;
+            return true;
+        }(),
+        "rows in the order of Kind");
+    return kRows[static_cast<std::size_t>(kind)];
+}
 
 TweenService::TweenService() = default;
 
@@ -248,9 +388,7 @@ void TweenService::SetLoops(const Tween& tween, const int loops, const LoopType 
 void TweenService::SetFrom(const Tween& tween, const float value) {
     Slot* slot = Resolve(tween);
     if (!slot) return;
-    WB_ASSERT(slot->kind == Kind::PositionAxis || slot->kind == Kind::LocalPositionAxis ||
-                  slot->kind == Kind::FloatProperty || slot->kind == Kind::FloatValue,
-              "From(float) needs a tween of one float");
+    WB_ASSERT(RowOf(slot->kind).from == FromValue::Float, "From(float) needs a tween of one float");
     slot->hasFrom = true;
     slot->fromFloat = value;
 }
@@ -258,9 +396,7 @@ void TweenService::SetFrom(const Tween& tween, const float value) {
 void TweenService::SetFrom(const Tween& tween, const Vector3 value) {
     Slot* slot = Resolve(tween);
     if (!slot) return;
-    WB_ASSERT(slot->kind != Kind::LocalAxisRotation && slot->kind != Kind::PositionAxis &&
-                  slot->kind != Kind::LocalPositionAxis && slot->kind != Kind::FloatProperty &&
-                  slot->kind != Kind::FloatValue,
+    WB_ASSERT(RowOf(slot->kind).from == FromValue::Vector,
               "From(Vector3) needs a move, scale, rotation to angles or vector value");
     slot->hasFrom = true;
     slot->fromVector = value;
@@ -309,139 +445,18 @@ void TweenService::Step(Slot& slot, double deltaTime) {
     const double cycle = std::floor(cycles);
     double progress = cycles - cycle;
     if (slot.loopType == LoopType::Yoyo && std::fmod(cycle, 2.0) == 1.0) progress = 1.0 - progress;
-    Apply(slot, Evaluate(slot.ease, static_cast<float>(progress)));
+    RowOf(slot.kind).apply(slot, Evaluate(slot.ease, static_cast<float>(progress)));
     if (slot.live && slot.onUpdate) slot.onUpdate();
 }
 
 void TweenService::Begin(Slot& slot) {
     slot.started = true;
-    Transform* t = slot.transform;
-    switch (slot.kind) {
-        case Kind::Position:
-            if (!slot.hasFrom) slot.fromVector = t->position();
-            break;
-        case Kind::LocalPosition:
-            if (!slot.hasFrom) slot.fromVector = t->localPosition();
-            break;
-        case Kind::PositionAxis:
-            if (!slot.hasFrom) {
-                Vector3 p = t->position();
-                slot.fromFloat = AxisOf(p, slot.axis);
-            }
-            break;
-        case Kind::LocalPositionAxis:
-            if (!slot.hasFrom) {
-                Vector3 p = t->localPosition();
-                slot.fromFloat = AxisOf(p, slot.axis);
-            }
-            break;
-        case Kind::LocalScale:
-            if (!slot.hasFrom) slot.fromVector = t->localScale();
-            break;
-        case Kind::Rotation:
-            if (!slot.hasFrom) slot.fromRotation = t->rotation();
-            break;
-        case Kind::LocalRotation:
-            if (!slot.hasFrom) slot.fromRotation = t->localRotation();
-            break;
-        case Kind::LocalAxisRotation:
-            slot.fromRotation = t->localRotation();
-            slot.toRotation =
-                (slot.fromRotation * Quaternion::AngleAxis(slot.turnDegrees, slot.turnAxis)).normalized();
-            break;
-        case Kind::FloatProperty:
-            if (!slot.hasFrom) slot.fromFloat = slot.get(slot.object);
-            break;
-        case Kind::FloatValue:
-        case Kind::VectorValue: break;
-    }
-}
-
-void TweenService::Apply(Slot& slot, const float eased) {
-    Transform* t = slot.transform;
-    const float value = Mathf::LerpUnclamped(slot.fromFloat, slot.toFloat, eased);
-    switch (slot.kind) {
-        case Kind::Position:
-            t->SetPosition(Vector3::LerpUnclamped(slot.fromVector, slot.toVector, eased));
-            break;
-        case Kind::LocalPosition:
-            t->SetLocalPosition(Vector3::LerpUnclamped(slot.fromVector, slot.toVector, eased));
-            break;
-        case Kind::PositionAxis: {
-            Vector3 p = t->position();
-            AxisOf(p, slot.axis) = value;
-            t->SetPosition(p);
-            break;
-        }
-        case Kind::LocalPositionAxis: {
-            Vector3 p = t->localPosition();
-            AxisOf(p, slot.axis) = value;
-            t->SetLocalPosition(p);
-            break;
-        }
-        case Kind::LocalScale:
-            t->SetLocalScale(Vector3::LerpUnclamped(slot.fromVector, slot.toVector, eased));
-            break;
-        case Kind::Rotation:
-            t->SetRotation(Quaternion::SlerpUnclamped(slot.fromRotation, slot.toRotation, eased));
-            break;
-        case Kind::LocalRotation:
-            t->SetLocalRotation(Quaternion::SlerpUnclamped(slot.fromRotation, slot.toRotation, eased));
-            break;
-        case Kind::LocalAxisRotation:
-            t->SetLocalRotation(
-                (slot.fromRotation * Quaternion::AngleAxis(slot.turnDegrees * eased, slot.turnAxis))
-                    .normalized());
-            break;
-        case Kind::FloatProperty: slot.set(slot.object, value); break;
-        case Kind::FloatValue:
-            if (slot.floatSink) slot.floatSink(value);
-            break;
-        case Kind::VectorValue:
-            if (slot.vectorSink)
-                slot.vectorSink(Vector3::LerpUnclamped(slot.fromVector, slot.toVector, eased));
-            break;
-    }
-}
-
-void TweenService::ApplyEndpoint(Slot& slot, const bool atEnd) {
-    // The stored values themselves, not a lerp at 0 or 1, so the end is exact to the last bit.
-    Transform* t = slot.transform;
-    const float value = atEnd ? slot.toFloat : slot.fromFloat;
-    const Vector3 vector = atEnd ? slot.toVector : slot.fromVector;
-    const Quaternion rotation = atEnd ? slot.toRotation : slot.fromRotation;
-    switch (slot.kind) {
-        case Kind::Position: t->SetPosition(vector); break;
-        case Kind::LocalPosition: t->SetLocalPosition(vector); break;
-        case Kind::PositionAxis: {
-            Vector3 p = t->position();
-            AxisOf(p, slot.axis) = value;
-            t->SetPosition(p);
-            break;
-        }
-        case Kind::LocalPositionAxis: {
-            Vector3 p = t->localPosition();
-            AxisOf(p, slot.axis) = value;
-            t->SetLocalPosition(p);
-            break;
-        }
-        case Kind::LocalScale: t->SetLocalScale(vector); break;
-        case Kind::Rotation: t->SetRotation(rotation); break;
-        case Kind::LocalRotation:
-        case Kind::LocalAxisRotation: t->SetLocalRotation(rotation); break;
-        case Kind::FloatProperty: slot.set(slot.object, value); break;
-        case Kind::FloatValue:
-            if (slot.floatSink) slot.floatSink(value);
-            break;
-        case Kind::VectorValue:
-            if (slot.vectorSink) slot.vectorSink(vector);
-            break;
-    }
+    RowOf(slot.kind).begin(slot);
 }
 
 void TweenService::Finish(Slot& slot) {
     const bool backAtStart = slot.loopType == LoopType::Yoyo && slot.loops > 0 && slot.loops % 2 == 0;
-    ApplyEndpoint(slot, !backAtStart);
+    RowOf(slot.kind).applyEndpoint(slot, !backAtStart);
     if (slot.live && slot.onUpdate) slot.onUpdate();
     if (!slot.live) return;
     Retire(slot);

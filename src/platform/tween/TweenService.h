@@ -118,10 +118,13 @@ private:
     void SetOnUpdate(const Tween& tween, std::function<void()> callback);
     void SetOnComplete(const Tween& tween, std::function<void()> callback);
 
+    // One row per kind: how it reads its start value and writes its values.
+    struct KindRow;
+    enum class FromValue : uint8_t;
+    static const KindRow& RowOf(Kind kind);
+
     void Step(Slot& slot, double deltaTime);
     void Begin(Slot& slot);
-    void Apply(Slot& slot, float eased);
-    void ApplyEndpoint(Slot& slot, bool atEnd);
     // Writes the final value exactly, then calls OnUpdate and OnComplete unless a callback killed it first.
     void Finish(Slot& slot);
     void Retire(Slot& slot);

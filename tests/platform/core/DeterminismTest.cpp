@@ -1,15 +1,49 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyStats.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/tween/TweenService.h"
+#include "player/PlayerStats.h"
+#include "support/GameSceneFixture.h"
 #include "support/TestScene.h"
 
 namespace wb {
 namespace {
+
+// The end states below are pinned, not only compared between two runs: the native and the WebAssembly
+// suites both check them, so a build whose arithmetic drifts from the other's (a fused multiply-add, a
+// libm that rounds a sine differently) fails here instead of playing a slightly different game unseen.
+// A change that is meant to alter the simulation updates the numbers in the same commit.
+constexpr uint64_t kCrowdEndState = 4779424533224794637ull;
+constexpr uint64_t kGameSceneEndState = 9871136931097510647ull;
+
+// FNV-1a over the exact bits of what it is given.
+class StateHash {
+public:
+    void Add(const float value) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Add(bits);
+    }
+    void Add(const Vector3 v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
+    }
+    void Add(const int value) { Add(static_cast<uint32_t>(value)); }
+    void Add(const uint32_t word) { hash = (hash ^ word) * 1099511628211ull; }
+    uint64_t value() const { return hash; }
+
+private:
+    uint64_t hash = 1469598103934665603ull;
+};
 
 // Wanders on random impulses from the shared generator and bumps into the others.
 class Wanderer : public Component {
@@ -41,23 +75,53 @@ uint64_t RunCrowd(uint64_t seed) {
         world.scene->tweens().Scale(go.transform(), 1.5f, 0.7f).SetLoops(-1, LoopType::Yoyo);
     }
     world.engine.RunFor(10.0f);
-    uint64_t hash = 1469598103934665603ull;
+    StateHash hash;
     for (const Wanderer* w : world.scene->FindObjectsOfType<Wanderer>()) {
-        const Vector3 p = w->transform().position();
-        const float values[] = {p.x, p.y, p.z, w->transform().localScale().x};
-        for (const float v : values) {
-            uint32_t bits = 0;
-            std::memcpy(&bits, &v, sizeof bits);
-            hash = (hash ^ bits) * 1099511628211ull;
-        }
+        hash.Add(w->transform().position());
+        hash.Add(w->transform().localScale().x);
     }
-    return hash;
+    return hash.value();
 }
 
 TEST(EngineDeterminism, SameSeedSameEndStateOtherSeedAnother) {
     const uint64_t first = RunCrowd(12345);
     EXPECT_EQ(first, RunCrowd(12345));
     EXPECT_NE(first, RunCrowd(54321));
+    EXPECT_EQ(first, kCrowdEndState) << "the engine's arithmetic or its order of work changed";
+}
+
+// Forty seconds of the third level with the stick turning once round every ten seconds, as the headless
+// runner's orbit input: targeting, firing, spawning, kills, drops and the stage change all take part.
+uint64_t RunGameScene(const uint64_t seed) {
+    test::GameSceneFixture game(seed);
+    game.StoreLevel(3);
+    game.Load();
+    constexpr int kFrames = 60 * 40;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const float angle = static_cast<float>(game.engine.time().time) * 6.2831853f / 10.0f;
+        game.engine.input().SetAxis({std::cos(angle), std::sin(angle)});
+        game.Frame();
+    }
+    StateHash hash;
+    const PlayerController& hero = game.hero();
+    hash.Add(hero.transform().position());
+    hash.Add(hero.transform().eulerAngles());
+    hash.Add(hero.deadEnemyCount);
+    hash.Add(hero.playerStats->hp);
+    hash.Add(hero.playerStats->experience);
+    hash.Add(hero.playerStats->money);
+    hash.Add(static_cast<int>(game.gm().enemies.size()));
+    for (const EnemyController* enemy : game.gm().enemies) {
+        hash.Add(enemy->transform().position());
+        hash.Add(enemy->enemyStats->hp);
+    }
+    return hash.value();
+}
+
+TEST(GameDeterminism, SeededRunOfTheGameSceneEndsInThePinnedState) {
+    const uint64_t first = RunGameScene(11);
+    EXPECT_EQ(first, RunGameScene(11));
+    EXPECT_EQ(first, kGameSceneEndState) << "the game's arithmetic or its order of work changed";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/RoutineScheduler.h"
 #include "support/TestScene.h"
 
 namespace wb {
