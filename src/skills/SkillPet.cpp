@@ -1,0 +1,7 @@
+#include "skills/SkillPet.h"
+
+namespace wb {
+
+void SkillPet::DoIt(float) { ++level; }
+
+}  // namespace wb

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Template.h"
+#include "skills/MainSkill.h"
+
+namespace wb {
+
+// The pet skill: the first two choices each bring a pet turret to the hero's side.
+class SkillPet : public Component, public MainSkill {
+public:
+    Template pet;
+    int level = 0;
+
+    void DoIt(float skillAmount) override;
+};
+
+}  // namespace wb

@@ -1,0 +1,7 @@
+#include "skills/SkillRotDefender.h"
+
+namespace wb {
+
+void SkillRotDefender::DoIt(float) { ++level; }
+
+}  // namespace wb
