@@ -225,6 +225,40 @@ struct GroundTheme {
     std::vector<int> groundIndexes;
 };
 
+// --- companions.json: the pet turret and the defender ring the companion skills bring ---------------
+
+struct PetContent {
+    float damage = 0.0f;
+    float attackDelay = 1.0f;
+    // Following speed until the pet first falls far behind.
+    float moveSpeed = 0.0f;
+    // Seconds of idling before a bored move, and how many bored moves there are.
+    float timeUntilBored = 0.0f;
+    int boredAnimations = 1;
+    float scale = 1.0f;
+    Color bodyColor = Color::white();
+    Color wingColor = Color::white();
+    float outline = 0.0f;
+    Color outlineColor = Color::black();
+    EffectLook muzzleFlash;
+};
+
+struct RotDefenderContent {
+    float damage = 0.0f;
+    // Where each ball sits from its pivot at the ring's centre, before the pivot's turn.
+    Vector3 ballOffset;
+    float ballRadius = 0.5f;
+    float triggerRadius = 0.5f;
+    Color color = Color::white();
+    Color emission = Color::black();
+    EffectLook glow;
+};
+
+struct CompanionsContent {
+    PetContent pet;
+    RotDefenderContent rotDefender;
+};
+
 struct Content {
     HeroContent hero;
     std::vector<EnemyKind> enemyKinds;
@@ -232,6 +266,7 @@ struct Content {
     std::vector<LevelData> levels;
     PoolsContent pools;
     std::vector<GroundTheme> groundThemes;
+    CompanionsContent companions;
 
     // The kind of that name, or null.
     const EnemyKind* FindEnemyKind(const std::string& name) const;

@@ -51,6 +51,7 @@ constexpr float kMinMass = 0.01f;              // today at least 1
 constexpr float kMaxMass = 10000.0f;           // today at most 12
 constexpr float kMaxDrag = 1000.0f;            // today 4
 constexpr float kMaxCameraDistance = 1000.0f;  // per axis of the camera's offset; today at most 18
+constexpr int kMaxBoredMoves = 16;             // a pet's bored idles, each a move of its pose; today 2
 
 const char* GeneralKindName(const GeneralPoolKind kind) {
     switch (kind) {
@@ -618,12 +619,56 @@ std::vector<GroundTheme> ReadGround(const ContentValue& root, const PoolsContent
     return themes;
 }
 
+// --- companions.json ---------------------------------------------------------------------------------
+
+PetContent ReadPet(const ContentValue& value) {
+    ContentObject object = value.Object();
+    PetContent pet;
+    pet.damage = object["damage"].PositiveNumber(kMaxAmount);
+    pet.attackDelay = object["attackDelay"].NumberFrom(kMinAttackDelay, kMaxSeconds);
+    pet.moveSpeed = object["moveSpeed"].PositiveNumber(kMaxSpeed);
+    pet.timeUntilBored = object["timeUntilBored"].NonNegativeNumber(kMaxSeconds);
+    pet.boredAnimations = object["boredAnimations"].PositiveInt(kMaxBoredMoves);
+    pet.scale = object["scale"].NumberFrom(kMinSize, kMaxSize);
+    pet.bodyColor = object["bodyColor"].ColorValue();
+    pet.wingColor = object["wingColor"].ColorValue();
+    pet.outline = object["outline"].NonNegativeNumber(kMaxOutline);
+    pet.outlineColor = object["outlineColor"].ColorValue();
+    pet.muzzleFlash = ReadEffect(object["muzzleFlash"]);
+    object.Finish();
+    return pet;
+}
+
+RotDefenderContent ReadRotDefender(const ContentValue& value) {
+    ContentObject object = value.Object();
+    RotDefenderContent ring;
+    ring.damage = object["damage"].PositiveNumber(kMaxAmount);
+    ring.ballOffset = object["ballOffset"].VectorFrom(-kMaxSize, kMaxSize);
+    ring.ballRadius = object["ballRadius"].NumberFrom(kMinRadius, kMaxRadius);
+    ring.triggerRadius = object["triggerRadius"].NumberFrom(kMinRadius, kMaxRadius);
+    ring.color = object["color"].ColorValue();
+    ring.emission = object["emission"].ColorValue();
+    ring.glow = ReadEffect(object["glow"]);
+    object.Finish();
+    return ring;
+}
+
+CompanionsContent ReadCompanions(const ContentValue& root) {
+    ContentObject file = root.Object();
+    CompanionsContent companions;
+    companions.pet = ReadPet(file["pet"]);
+    companions.rotDefender = ReadRotDefender(file["rotDefender"]);
+    file.Finish();
+    return companions;
+}
+
 }  // namespace
 
 Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     // Parsed up front so that cross-checks can point into any file.
     std::map<std::string, nlohmann::json> parsed;
-    for (const char* name : {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile}) {
+    for (const char* name :
+         {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile, kCompanionsFile}) {
         const auto file =
             std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.name == name; });
         if (file == files.end()) throw ContentError(name, "", "missing file");
@@ -641,6 +686,7 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     content.levels = ReadLevels(root(levels), content.enemyKinds);
     content.groundThemes = ReadGround(root(ground), content.pools);
     content.hero = ReadHero(root(hero));
+    content.companions = ReadCompanions(root(kCompanionsFile));
     return content;
 }
 

@@ -4,8 +4,15 @@
 
 namespace wb {
 
-// A ball of the rotating defender ring. Enemies it strikes are pushed along its forward axis; its circling
-// and hit detection arrive with the defender skill.
-class RotDefenceTrigger : public Component {};
+class RotDefenceObj;
+
+// A ball of the defender ring. An enemy it touches takes the ring's damage and, if it lives, is pushed
+// along the ball's forward axis.
+class RotDefenceTrigger : public Component {
+public:
+    RotDefenceObj* rotDefenceObj = nullptr;
+
+    void OnTriggerEnter(Collider& other) override;
+};
 
 }  // namespace wb
