@@ -1,6 +1,5 @@
 #include "content/models/CompanionModels.h"
 
-#include <cstdio>
 #include <string>
 
 #include "content/models/MeshBuilder.h"
@@ -15,12 +14,6 @@ constexpr Color kShade{0.78f, 0.78f, 0.8f};
 constexpr Color kDeep{0.45f, 0.45f, 0.5f};
 constexpr Color kEye{0.07f, 0.07f, 0.1f};
 constexpr Color kGleam{0.95f, 0.95f, 1.0f};
-
-std::string Number(const float value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
-    return text;
-}
 
 void PetBodyShape(MeshBuilder& b) {
     // A round little flier, wider than tall so it reads as a ball from the camera above.
@@ -65,7 +58,7 @@ ModelRecipe CompanionModels::PetWing(const float side) {
 }
 
 ModelRecipe CompanionModels::DefenderBall(const float radius) {
-    return {"DefenderBall/" + Number(radius), [radius](MeshBuilder& b) { DefenderBallShape(b, radius); }};
+    return {"DefenderBall/" + std::to_string(radius), [radius](MeshBuilder& b) { DefenderBallShape(b, radius); }};
 }
 
 std::vector<ModelRecipe> CompanionModels::All(const Content& content) {
