@@ -225,8 +225,7 @@ struct GroundTheme {
     std::vector<int> groundIndexes;
 };
 
-// --- companions.json: the pet turret and the defender ring the companion skills bring ---------------
-
+// What the companion skills bring: the pet turret and the defender ring.
 struct PetContent {
     float damage = 0.0f;
     float attackDelay = 1.0f;

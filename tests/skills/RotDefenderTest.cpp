@@ -87,6 +87,19 @@ TEST(RotDefender, EachChoiceUpToTheFourthAddsABallAndTheBallsSpreadEvenly) {
     }
 }
 
+TEST(RotDefender, ABallAddedWhileTheBallsShowWaitsForTheNextShowingButTheSpreadChangesAtOnce) {
+    RingScene s;
+    s.BuildWithSkills();
+    s.ChooseRing();
+    s.Frames(30);
+    s.ChooseRing();
+    EXPECT_EQ(s.ShownBalls(), std::vector<int>{0});
+    EXPECT_NEAR(s.Yaw(1), 180.0f, 0.01f);
+    ASSERT_TRUE(s.RunUntil([&] { return s.ShownBalls().empty(); }, 5.0f));
+    ASSERT_TRUE(s.RunUntil([&] { return !s.ShownBalls().empty(); }, 5.0f));
+    EXPECT_EQ(s.ShownBalls(), (std::vector<int>{0, 1}));
+}
+
 // Frames in which ball 0 is hidden between its first showing and the next one.
 int HiddenFramesBetweenShowings(RingScene& s) {
     s.Frame();
