@@ -45,11 +45,12 @@ constexpr float kPetShadowOpacity = 0.22f;
 // Its numbers come with the content, so each content makes its own controller.
 std::shared_ptr<const AnimatorController> PetController(const PetContent& pet) {
     auto controller = std::make_shared<AnimatorController>(PetParams::all);
-    controller->AddState("Idle", kPetIdleSeconds, true);
-    controller->AddState("Attack", kPetAttackSeconds, false);
-    controller->AddBehaviour<PlayerFollowerIdleAnim>("Idle", pet.timeUntilBored, pet.boredAnimations);
-    controller->AddAnyStateTransition("Attack").WhenTrigger(PetParams::Attack);
-    controller->AddTransition("Attack", "Idle").WithExitTime(1.0f);
+    controller->AddState(PetPose::kIdleState, kPetIdleSeconds, true);
+    controller->AddState(PetPose::kAttackState, kPetAttackSeconds, false);
+    controller->AddBehaviour<PlayerFollowerIdleAnim>(PetPose::kIdleState, pet.timeUntilBored,
+                                                     pet.boredAnimations);
+    controller->AddAnyStateTransition(PetPose::kAttackState).WhenTrigger(PetParams::Attack);
+    controller->AddTransition(PetPose::kAttackState, PetPose::kIdleState).WithExitTime(1.0f);
     return controller;
 }
 

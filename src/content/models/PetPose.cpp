@@ -44,7 +44,7 @@ void PetPose::Update() {
     lookPhase = Wrap(lookPhase + kLookAroundRate * dt);
     hopPhase = Wrap(hopPhase + kHopRate * dt);
 
-    const bool attacking = anim && anim->GetCurrentStateInfo().IsName("Attack");
+    const bool attacking = anim && anim->GetCurrentStateInfo().IsName(kAttackState);
     kick = Mathf::MoveTowards(kick, attacking ? 1.0f : 0.0f, dt * (attacking ? kKickInRate : kKickOutRate));
 
     // The nearest bored move and how far the blend has gone toward it: 1 on its odd value, 0 on the even

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
@@ -14,6 +16,10 @@ class Transform;
 // body and the wings), never the model itself, whose facing the pet's turret turns.
 class PetPose : public Component {
 public:
+    // The states of the pet's animator, as its controller names them.
+    static constexpr std::string_view kIdleState = "Idle";
+    static constexpr std::string_view kAttackState = "Attack";
+
     Animator* anim = nullptr;
     Transform* body = nullptr;
     Transform* leftWing = nullptr;
