@@ -7,6 +7,7 @@
 #include "content/ContentObject.h"
 #include "content/ContentValue.h"
 #include "content/EmbeddedContent.h"
+#include "menu/MainUpgrade.h"
 #include "world/PoolEntries.h"
 
 namespace wb {
@@ -51,6 +52,8 @@ constexpr float kMinMass = 0.01f;              // today at least 1
 constexpr float kMaxMass = 10000.0f;           // today at most 12
 constexpr float kMaxDrag = 1000.0f;            // today 4
 constexpr float kMaxCameraDistance = 1000.0f;  // per axis of the camera's offset; today at most 18
+constexpr int kMaxUnitPrice = 1000000;         // of a menu row at level 1; today at most 180
+constexpr size_t kMaxMenuText = 40;            // characters of a menu text; today at most 19
 
 const char* GeneralKindName(const GeneralPoolKind kind) {
     switch (kind) {
@@ -618,12 +621,61 @@ std::vector<GroundTheme> ReadGround(const ContentValue& root, const PoolsContent
     return themes;
 }
 
+// --- menu.json ---------------------------------------------------------------------------------------
+
+std::string MenuText(ContentObject& object, const char* key) {
+    std::string text = object[key].Name();
+    if (text.size() > kMaxMenuText)
+        object[key].Expected("a text of 1 to " + std::to_string(kMaxMenuText) + " characters");
+    return text;
+}
+
+MenuContent ReadMenu(const ContentValue& root) {
+    ContentObject file = root.Object();
+    MenuContent menu;
+    const std::vector<ContentValue> rows =
+        file["rows"].ArrayOfSize(MainUpgrade::kUpgradeCount, MainUpgrade::kUpgradeCount);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        ContentObject row = rows[r].Object();
+        const std::string_view expected = MainUpgrade::kUpgradeNames[r];
+        if (row["upgrade"].Name() != expected)
+            row["upgrade"].Expected(Quoted(std::string(expected)) +
+                                    " (the rows are damage, health, money, in this order)");
+        MenuRowContent content;
+        content.title = MenuText(row, "title");
+        content.unitPrice = row["unitPrice"].PositiveInt(kMaxUnitPrice);
+        row.Finish();
+        menu.rows.push_back(content);
+    }
+    ContentObject texts = file["texts"].Object();
+    menu.levelLabel = MenuText(texts, "level");
+    menu.playText = MenuText(texts, "play");
+    menu.resetText = MenuText(texts, "reset");
+    menu.resetQuestion = MenuText(texts, "resetQuestion");
+    menu.resetConfirm = MenuText(texts, "resetConfirm");
+    menu.resetCancel = MenuText(texts, "resetCancel");
+    menu.loadingText = MenuText(texts, "loading");
+    texts.Finish();
+    menu.walletCountSeconds = file["walletCountSeconds"].PositiveNumber(kMaxSeconds);
+    menu.standColor = file["standColor"].ColorValue();
+    menu.standTopColor = file["standTopColor"].ColorValue();
+    menu.chargeParticle = ReadEffect(file["chargeParticle"]);
+    menu.burstParticle = ReadEffect(file["burstParticle"]);
+    ContentObject camera = file["camera"].Object();
+    menu.camera.offset = camera["offset"].VectorFrom(-kMaxCameraDistance, kMaxCameraDistance);
+    menu.camera.fieldOfView = camera["fieldOfView"].NumberFrom(1.0f, 179.0f);
+    menu.camera.skyColor = camera["skyColor"].ColorValue();
+    camera.Finish();
+    file.Finish();
+    return menu;
+}
+
 }  // namespace
 
 Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     // Parsed up front so that cross-checks can point into any file.
     std::map<std::string, nlohmann::json> parsed;
-    for (const char* name : {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile}) {
+    for (const char* name : {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile, kMenuFile}) {
         const auto file =
             std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.name == name; });
         if (file == files.end()) throw ContentError(name, "", "missing file");
@@ -641,6 +693,7 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     content.levels = ReadLevels(root(levels), content.enemyKinds);
     content.groundThemes = ReadGround(root(ground), content.pools);
     content.hero = ReadHero(root(hero));
+    content.menu = ReadMenu(root(kMenuFile));
     return content;
 }
 

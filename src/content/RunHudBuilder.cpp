@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "content/UiLayout.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -30,31 +32,13 @@ constexpr Color kPanelDim{0.0f, 0.0f, 0.0f, 0.85f};
 constexpr Color kButtonColor{0.98f, 0.75f, 0.2f, 1.0f};
 constexpr Color kCaptionColor{0.1f, 0.1f, 0.1f, 1.0f};
 
-// Anchor points of the reference layout (1080 × 1920, origin bottom left).
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-
-RectTransform& RectOf(const Component& component) {
-    return *component.gameObject().GetComponent<RectTransform>();
-}
-
-// Fixes an element to a point of its parent: the pivot sits on the anchor, offset by `position`.
-RectTransform& Place(RectTransform& rect, const Vector2 anchor, const Vector2 position, const Vector2 size) {
-    rect.SetAnchors(anchor, anchor);
-    rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-Text& Label(RectTransform& parent, std::string name, std::string text, const int fontSize,
-            const Vector2 anchor, const Vector2 position, const Vector2 size) {
-    Text& label = UiFactory::CreateText(parent, std::move(name), std::move(text), fontSize);
-    Place(label.rectTransform(), anchor, position, size);
-    return label;
-}
+using UiLayout::kCentre;
+using UiLayout::kTop;
+using UiLayout::kTopLeft;
+using UiLayout::kTopRight;
+using UiLayout::Label;
+using UiLayout::Place;
+using UiLayout::RectOf;
 
 Image& Bar(RectTransform& parent, std::string name, const Color fill, const Vector2 anchor,
            const Vector2 position, const Vector2 size) {

@@ -13,6 +13,7 @@
 #include "run/LevelManager.h"
 #include "run/PlayerRecord.h"
 #include "run/RunHud.h"
+#include "run/SceneNames.h"
 #include "skills/SkillManager.h"
 
 #include <algorithm>
@@ -34,15 +35,6 @@ int WinBonus(const int level) {
 // The end panels, and the end-of-level report with them, come this long after the run ends.
 constexpr float kWinPanelDelay = 1.5f;
 constexpr float kLosePanelDelay = 3.0f;
-constexpr const char* kMenuScene = "Menu";
-
-// A wallet at the top of the range stays there rather than wrapping to a debt.
-int AddToWallet(const int wallet, const int money) {
-    const int64_t sum = static_cast<int64_t>(wallet) + money;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int>(sum);
-}
 
 }  // namespace
 
@@ -130,7 +122,7 @@ Routine GameManager::LoseDelay() {
 
 void GameManager::UpdateData() {
     PlayerData data = GetData();
-    data.playerMoney = AddToWallet(data.playerMoney, PlayerController::playerController->playerStats->money);
+    data.playerMoney = SaturatingAdd(data.playerMoney, PlayerController::playerController->playerStats->money);
     data.playerLevel = level;
     WritePlayerRecord(engine().store(), data);
 }
@@ -139,9 +131,9 @@ void GameManager::RestartLevel() { engine().scenes().LoadScene(engine().activeSc
 
 void GameManager::HomeButton() {
     SceneManager& scenes = engine().scenes();
-    // Until the menu scene is registered, home falls back to replaying the level rather than failing.
-    if (scenes.BuildIndexOf(kMenuScene) >= 0) {
-        scenes.LoadScene(kMenuScene);
+    // A test scene without the menu replays the level rather than failing.
+    if (scenes.BuildIndexOf(kMenuSceneName) >= 0) {
+        scenes.LoadScene(kMenuSceneName);
     } else {
         RestartLevel();
     }

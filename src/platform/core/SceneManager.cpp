@@ -60,10 +60,13 @@ void SceneManager::ProcessPendingLoads() {
         return;
     }
     if (!asyncOperation) return;
-    if (pending) {
-        ActivatePending();
-    } else {
+    if (!pending) {
         BuildPending();
+    } else if (!pendingShown) {
+        // A frame at 0.9, so that a loading screen draws its full bar once before the scene switches.
+        pendingShown = true;
+    } else {
+        ActivatePending();
     }
 }
 
@@ -73,6 +76,7 @@ void SceneManager::BuildPending() {
     // Held open until the switch: nothing of the new scene wakes (and publishes itself) beside the old one.
     ++pending->constructionDepth;
     entry.builder(*pending);
+    pendingShown = false;
     asyncOperation->progress = kBuiltProgress;
 }
 

@@ -11,10 +11,10 @@ namespace wb {
 class Engine;
 class Scene;
 
-// Progress of an asynchronous scene load, in two ends of frames: at the first the new scene is built
-// beside the active one (its components wait, not awake) and progress is 0.9; at the next the old scene
-// goes, the new one wakes and becomes active, progress is 1 and isDone is true. So neither frame carries
-// the whole cost of a load, and the active scene plays on (a loading screen shows 0.9 for a frame).
+// Progress of an asynchronous scene load, over ends of frames: at the first the new scene is built beside
+// the active one (its components wait, not awake) and progress is 0.9; a frame later the old scene goes,
+// the new one wakes and becomes active, progress is 1 and isDone is true. So no frame carries the whole
+// cost of a load, and the active scene plays on meanwhile, a loading screen drawing its full bar once.
 struct AsyncOperation {
     float progress = 0.0f;
     bool isDone = false;
@@ -73,6 +73,7 @@ private:
     int asyncIndex = -1;
     // The scene an asynchronous load has built and not yet woken.
     std::unique_ptr<Scene> pending;
+    bool pendingShown = false;
     int loads = 0;
 };
 

@@ -104,6 +104,9 @@ TEST_F(SceneLoading, AsyncLoadBuildsBesideTheActiveSceneWithoutWakingIt) {
     EXPECT_EQ(Manager::instance, menuManager) << "the built scene has not woken to publish itself";
     EXPECT_TRUE(gLog.empty());
     engine.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(operation->progress, 0.9f) << "a frame to show the full bar";
+    EXPECT_EQ(Manager::instance, menuManager);
+    engine.Step(1.0f / 60);
     ASSERT_TRUE(operation->isDone);
     EXPECT_EQ(Manager::instance, engine.activeScene()->FindObjectOfType<Manager>());
     EXPECT_EQ(engine.scenes().loadCount(), loadsBefore + 1);
