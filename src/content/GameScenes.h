@@ -10,7 +10,6 @@ namespace wb {
 class Engine;
 class KeyValueStore;
 
-
 // Registers the game's scenes with the engine, built from `content` (copied: the builders keep it for
 // every later load). The headless runner, the desktop and the web apps all start here.
 void RegisterGameScenes(Engine& engine, const Content& content, const GameSceneOptions& options = {});

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "player/PlayerController.h"
+#include "run/CanvasManager.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
 #include "run/RunHud.h"
@@ -140,28 +141,75 @@ void BuildSettingsPanel(RectTransform& canvas, RunHud& hud, GameManager& gm, con
     });
 }
 
+// A group an end screen pops in as one, centred on its panel.
+RectTransform& Group(RectTransform& panel, std::string name, const float y, const Vector2 size) {
+    return Place(UiFactory::CreateRect(panel, std::move(name)), kCentre, {0.0f, y}, size);
+}
+
+// The run's kills, coins, time survived and stage reached, one labelled row each, in `group`.
+CanvasManager::ResultTexts ResultRows(RectTransform& group, const std::string& prefix) {
+    CanvasManager::ResultTexts texts;
+    const struct {
+        const char* label;
+        const char* name;
+        Text* CanvasManager::ResultTexts::*text;
+    } rows[] = {{"KILLS", "KillCountText", &CanvasManager::ResultTexts::kills},
+                {"COINS", "MoneyCountText", &CanvasManager::ResultTexts::money},
+                {"TIME", "TimeText", &CanvasManager::ResultTexts::time},
+                {"STAGE", "StageReachedText", &CanvasManager::ResultTexts::stage}};
+    float y = 150.0f;
+    for (const auto& row : rows) {
+        Label(group, prefix + row.label + "Label", row.label, 48, kCentre, {-200.0f, y}, {360.0f, 80.0f});
+        texts.*row.text = &Label(group, prefix + row.name, "0", 64, kCentre, {200.0f, y}, {360.0f, 100.0f});
+        y -= 100.0f;
+    }
+    return texts;
+}
+
+// The two end panels under the CanvasManager that opens them.
 void BuildEndPanels(RectTransform& canvas, RunHud& hud, GameManager& gm, const ButtonClick& click) {
+    CanvasManager& screens = canvas.gameObject().AddComponent<CanvasManager>();
+    hud.endScreens = &screens;
+    screens.ingameCanvas = hud.inGamePanel;
+
     RectTransform& win = Panel(canvas, "WinPanel");
     hud.winPanel = &win.gameObject();
-    Label(win, "Title", "LEVEL COMPLETED", 90, kCentre, {0.0f, 500.0f}, {1000.0f, 160.0f});
-    Label(win, "KillsLabel", "KILLS", 48, kCentre, {-200.0f, 250.0f}, {360.0f, 80.0f});
-    hud.killCountText = &Label(win, "KillCountText", "0", 64, kCentre, {200.0f, 250.0f}, {360.0f, 100.0f});
-    Label(win, "MoneyLabel", "COINS", 48, kCentre, {-200.0f, 120.0f}, {360.0f, 80.0f});
-    hud.moneyCountText = &Label(win, "MoneyCountText", "0", 64, kCentre, {200.0f, 120.0f}, {360.0f, 100.0f});
-    TextButton(win, "WinRestartButton", "NEXT LEVEL", {0.0f, -150.0f}, click).onClick.AddListener([&gm] {
+    screens.winCanvas = hud.winPanel;
+    screens.winBGImage = win.gameObject().GetComponent<Image>();
+    screens.endGameText =
+        &Label(win, "Title", "LEVEL COMPLETED", 90, kCentre, {0.0f, 600.0f}, {1000.0f, 160.0f});
+    Image& coin = UiFactory::CreateImage(win, "WinScoreCoin", Color::white(), "coin");
+    coin.raycastTarget = false;
+    Place(coin.rectTransform(), kCentre, {-170.0f, 400.0f}, {120.0f, 120.0f});
+    screens.endGameScoreText =
+        &Label(win, "WinScoreText", "0", 110, kCentre, {60.0f, 400.0f}, {360.0f, 160.0f});
+    RectTransform& winStats = Group(win, "WinStats", 20.0f, {900.0f, 420.0f});
+    screens.winText = &winStats.gameObject();
+    screens.winResult = ResultRows(winStats, "");
+    hud.killCountText = screens.winResult.kills;
+    hud.moneyCountText = screens.winResult.money;
+    RectTransform& winButtons = Group(win, "WinButtons", -450.0f, {520.0f, 320.0f});
+    screens.winButton = &winButtons.gameObject();
+    TextButton(winButtons, "WinRestartButton", "NEXT LEVEL", {0.0f, 90.0f}, click).onClick.AddListener([&gm] {
         gm.RestartLevel();
     });
-    TextButton(win, "WinHomeButton", "HOME", {0.0f, -330.0f}, click).onClick.AddListener([&gm] {
+    TextButton(winButtons, "WinHomeButton", "HOME", {0.0f, -90.0f}, click).onClick.AddListener([&gm] {
         gm.HomeButton();
     });
 
     RectTransform& lose = Panel(canvas, "LosePanel");
     hud.losePanel = &lose.gameObject();
-    Label(lose, "Title", "LEVEL FAILED", 90, kCentre, {0.0f, 400.0f}, {1000.0f, 160.0f});
-    TextButton(lose, "LoseRestartButton", "TRY AGAIN", {0.0f, 0.0f}, click).onClick.AddListener([&gm] {
-        gm.RestartLevel();
-    });
-    TextButton(lose, "LoseHomeButton", "HOME", {0.0f, -180.0f}, click).onClick.AddListener([&gm] {
+    screens.loseCanvas = hud.losePanel;
+    screens.loseBGImage = lose.gameObject().GetComponent<Image>();
+    RectTransform& loseText = Group(lose, "LoseText", 200.0f, {1000.0f, 800.0f});
+    screens.loseText = &loseText.gameObject();
+    Label(loseText, "Title", "LEVEL FAILED", 90, kCentre, {0.0f, 330.0f}, {1000.0f, 160.0f});
+    screens.loseResult = ResultRows(loseText, "Lose");
+    RectTransform& loseButtons = Group(lose, "LoseButtons", -400.0f, {520.0f, 320.0f});
+    screens.loseButton = &loseButtons.gameObject();
+    TextButton(loseButtons, "LoseRestartButton", "TRY AGAIN", {0.0f, 90.0f}, click)
+        .onClick.AddListener([&gm] { gm.RestartLevel(); });
+    TextButton(loseButtons, "LoseHomeButton", "HOME", {0.0f, -90.0f}, click).onClick.AddListener([&gm] {
         gm.HomeButton();
     });
 }

@@ -46,6 +46,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    startTime = time().time;
     level = GetData().playerLevel;
     isMuted = engine().store().GetInt(kMutedKey, 0) == 1;
     SetSound();
@@ -92,7 +93,7 @@ Routine GameManager::WinDelay() {
     if (level < std::numeric_limits<int>::max()) level += 1;
     UpdateData();
     hud->HideInGamePanel();
-    hud->ShowRunResult(hero.deadEnemyCount, hero.playerStats->money);
+    hud->ShowRunResult(Result());
 
     co_await Wait(kWinPanelDelay);
 
@@ -112,6 +113,7 @@ Routine GameManager::LoseDelay() {
     hud->HideInGamePanel();
     // An ad scene keeps the store as it was; `level` is unchanged, so a loss replays the same level.
     if (!isAdScene) UpdateData();
+    hud->ShowRunResult(Result());
 
     co_await Wait(kLosePanelDelay);
 
@@ -120,9 +122,17 @@ Routine GameManager::LoseDelay() {
     hud->ShowLosePanel();
 }
 
+RunResult GameManager::Result() const {
+    const PlayerController& hero = *PlayerController::playerController;
+    const LevelManager* levels = LevelManager::levelManager;
+    return {hero.deadEnemyCount, hero.playerStats->money, static_cast<float>(time().time - startTime),
+            levels ? levels->stageCounter : 0, levels ? levels->stageMaxCount : 0};
+}
+
 void GameManager::UpdateData() {
     PlayerData data = GetData();
-    data.playerMoney = SaturatingAdd(data.playerMoney, PlayerController::playerController->playerStats->money);
+    data.playerMoney =
+        SaturatingAdd(data.playerMoney, PlayerController::playerController->playerStats->money);
     data.playerLevel = level;
     WritePlayerRecord(engine().store(), data);
 }

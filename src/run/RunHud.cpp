@@ -88,14 +88,28 @@ void RunHud::HideWinBanner() { killedBossText->SetActive(false); }
 
 void RunHud::HideInGamePanel() { inGamePanel->SetActive(false); }
 
-void RunHud::ShowRunResult(const int kills, const int money) {
-    killCountText->text = std::to_string(kills);
-    moneyCountText->text = std::to_string(money);
+void RunHud::ShowRunResult(const RunResult& result) {
+    killCountText->text = std::to_string(result.kills);
+    moneyCountText->text = std::to_string(result.money);
+    resultMoney = result.money;
+    if (endScreens) endScreens->ShowRunResult(result);
 }
 
-void RunHud::ShowWinPanel() { winPanel->SetActive(true); }
+void RunHud::ShowWinPanel() {
+    if (endScreens) {
+        endScreens->OpenWinCanvas(resultMoney);
+    } else {
+        winPanel->SetActive(true);
+    }
+}
 
-void RunHud::ShowLosePanel() { losePanel->SetActive(true); }
+void RunHud::ShowLosePanel() {
+    if (endScreens) {
+        endScreens->OpenLoseScreen();
+    } else {
+        losePanel->SetActive(true);
+    }
+}
 
 void RunHud::ShowSettingsPanel(const bool shown) { settingsPanel->SetActive(shown); }
 
