@@ -60,14 +60,14 @@ constexpr float kStandHeight = 0.5f;
 constexpr float kTopHeight = 0.08f;
 constexpr Vector3 kHeroOnStand{0.0f, kStandHeight + kTopHeight, 0.0f};
 // The hero faces the camera, which looks at it from the front.
-constexpr Vector3 kFacingCamera{0.0f, 180.0f, 0.0f};
+constexpr Vector3 kFacingCamera{0.0f, 155.0f, 0.0f};
 // Where the camera looks, above the hero's feet: the hero sits in the upper part of the screen, over the
 // rows.
-constexpr Vector3 kCameraAim{0.0f, -0.9f, 0.0f};
+constexpr Vector3 kCameraAim{0.0f, -1.55f, 0.0f};
 constexpr Vector3 kChargePosition{0.0f, 1.0f, 0.0f};
 
 // Rows from the top: their height and the gap between them.
-constexpr float kFirstRowY = -60.0f;
+constexpr float kFirstRowY = 40.0f;
 constexpr float kRowStep = 250.0f;
 constexpr Vector2 kRowSize{980.0f, 220.0f};
 
@@ -140,7 +140,7 @@ void BuildTopBar(RectTransform& canvas, UpgradePlayerSkills& menu, const MenuCon
         &Label(canvas, "MenuMoneyText", "0", 64, kTopLeft, {160.0f, -50.0f}, {520.0f, 100.0f});
     menu.menuMoneyText->alignment = TextAnchor::MiddleLeft;
     menu.levelText =
-        &Label(canvas, "MenuLevelText", content.levelLabel, 88, kTop, {0.0f, -190.0f}, {900.0f, 130.0f});
+        &Label(canvas, "MenuLevelText", content.levelLabel, 76, kTop, {0.0f, -150.0f}, {900.0f, 110.0f});
 }
 
 // Every button of the menu clicks when tapped.
