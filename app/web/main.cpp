@@ -22,6 +22,7 @@
 #include "content/GameScenes.h"
 #include "content/RunTracker.h"
 #include "menu/MainUpgrade.h"
+#include "menu/MenuPlayerUpgradeAnim.h"
 #include "menu/UpgaredeUI.h"
 #include "menu/UpgradePlayerSkills.h"
 #include "platform/analytics/Analytics.h"
@@ -69,7 +70,8 @@ std::string LocateElement(const wb::Engine& engine, const std::string& name) {
 }
 
 // The page's state: the run's line in the game scene; in the menu the wallet, the level of the next run,
-// each upgrade's level and price and the loading bar's fill. Both say the scene and its frames.
+// each upgrade's level and price, whether the hero celebrates a purchase and the loading bar's fill. Both
+// say the scene and its frames.
 std::string StateLine(const WebGame& game) {
     nlohmann::ordered_json line = game.run->Line();
     const wb::Scene* scene = game.engine.activeScene();
@@ -85,6 +87,7 @@ std::string StateLine(const WebGame& game) {
         upgrades[std::string(wb::MainUpgrade::kUpgradeNames[row->index])] = {{"level", row->level},
                                                                              {"price", row->price}};
     line["upgrades"] = upgrades;
+    line["celebrating"] = menu->playerUpgradeAnim->isUpgrade;
     line["loading"] = menu->isLoading() ? menu->loadingFill() : 0.0f;
     return line.dump();
 }

@@ -623,10 +623,14 @@ std::vector<GroundTheme> ReadGround(const ContentValue& root, const PoolsContent
 
 // --- menu.json ---------------------------------------------------------------------------------------
 
+// A caption the font draws: printable ASCII, and short enough for its place on a phone.
 std::string MenuText(ContentObject& object, const char* key) {
     std::string text = object[key].Name();
-    if (text.size() > kMaxMenuText)
-        object[key].Expected("a text of 1 to " + std::to_string(kMaxMenuText) + " characters");
+    const bool printable =
+        std::all_of(text.begin(), text.end(), [](const char c) { return c >= ' ' && c <= '~'; });
+    if (text.size() > kMaxMenuText || !printable)
+        object[key].Expected("a text of 1 to " + std::to_string(kMaxMenuText) +
+                             " printable ASCII characters");
     return text;
 }
 
