@@ -155,10 +155,12 @@ int main() {
     game->sound = wb::OpenAlAudioBackend::Open();
     if (game->sound) engine.audio().SetBackend(game->sound.get());
 
-    game->run = std::make_unique<wb::RunTracker>(engine, false);
     wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = 0});
     engine.scenes().LoadScene(wb::kMenuSceneName);
     game->sceneLoad = engine.scenes().loadCount();
+    // After the menu: the menu is the first reader of a fresh phone's record, and makes it with an empty
+    // wallet; the tracker reads it when each run loads.
+    game->run = std::make_unique<wb::RunTracker>(engine, false);
     wb::WebPage::PublishState([game] { return StateLine(*game); });
     wb::WebPage::PublishLocator(
         [game](const std::string& name) { return LocateElement(game->engine, name); });

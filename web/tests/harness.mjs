@@ -110,9 +110,20 @@ export async function waitUntilShown(page, name, shown = true) {
   );
 }
 
-// Taps the named element in its centre once it is shown.
+// A thumb's smallest target, in CSS pixels: an element growing in (an end screen's buttons pop in from
+// nothing) is tapped once it is at least this big, never while a rounded touch could miss it.
+const tappable = 24;
+
+// Taps the named element in its centre once it is shown at a tappable size.
 export async function tap(page, name) {
-  await waitUntilShown(page, name);
+  await page.waitForFunction(
+    ([n, least]) => {
+      const rect = window.wingbound.rect(n);
+      return rect !== null && rect.width >= least && rect.height >= least;
+    },
+    [name, tappable],
+    { timeout: patience },
+  );
   const { x, y } = await centreOf(page, name);
   await page.touchscreen.tap(x, y);
 }

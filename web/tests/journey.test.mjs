@@ -81,8 +81,8 @@ describe("from the menu to a run and back", () => {
 
   test("a lost run's HOME opens the menu with the wallet grown, and a reload keeps it", async () => {
     await withGame(shared, async (page) => {
-      // A hero standing still on level 5 takes a few enemies with it before it falls.
-      await storeRecord(page, { playerLevel: 5, playerMoney: 20 });
+      // A hero standing still on level 4 takes about ten enemies with it before it falls, in some 20 s.
+      await storeRecord(page, { playerLevel: 4, playerMoney: 20 });
       await startRun(page);
       await page.waitForFunction(() => window.wingbound.state().result === "lost", null, { timeout: runPatience });
       const lost = await state(page);
@@ -92,13 +92,13 @@ describe("from the menu to a run and back", () => {
       await page.waitForFunction((w) => window.wingbound.state().wallet === w, 20 + lost.money, { timeout: patience });
       assert.ok(lost.money > 0, `the run banked nothing: ${JSON.stringify(lost)}`);
       const menu = await state(page);
-      assert.equal(menu.level, 5);
+      assert.equal(menu.level, 4);
 
       await startGame(page);
       const reloaded = await state(page);
       assert.equal(reloaded.scene, "Menu");
       assert.equal(reloaded.wallet, menu.wallet);
-      assert.equal(reloaded.level, 5);
+      assert.equal(reloaded.level, 4);
     });
   });
 
