@@ -8,6 +8,7 @@
 #include "content/SoundBank.h"
 #include "content/TemplateParts.h"
 #include "content/UiLayout.h"
+#include "content/models/MenuHeroPose.h"
 #include "content/models/MeshBuilder.h"
 #include "content/models/Models.h"
 #include "menu/MainUpgrade.h"
@@ -105,6 +106,7 @@ MenuPlayerUpgradeAnim& BuildHero(Scene& scene, const Content& content) {
     hero.transform().SetLocalEulerAngles(kFacingCamera);
     const HeroModel model =
         HeroBuilder::BuildModel(scene, hero, content.hero, AnimatorControllers::MenuHeroBody());
+    model.body->AddComponent<MenuHeroPose>().bodyAnim = model.bodyAnim;
     BlobShadow& shadow = hero.AddComponent<BlobShadow>();
     shadow.radius = kStandRadius * 0.6f;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -226,6 +227,20 @@ TEST(MenuPlayerUpgradeAnim, ACelebrationGlowsRocksTheButtonsAndEndsAsItBegan) {
     EXPECT_NEAR(end.r, start.r, 1e-5f);
     EXPECT_NEAR(end.g, start.g, 1e-5f);
     EXPECT_NEAR(end.b, start.b, 1e-5f);
+}
+
+TEST(MenuPlayerUpgradeAnim, TheHeroHopsAndTurnsOnItsStandAndComesBackToRest) {
+    MenuFixture game;
+    game.StoreWallet(1000);
+    game.Load();
+    const Transform& body = *game.Find("MenuHero")->transform().Find("Body");
+    const Vector3 rest = body.localPosition();
+    ASSERT_TRUE(game.Tap("DamageBuyButton"));
+    game.RunFor(0.65f);
+    EXPECT_GT(body.localPosition().y, rest.y + 0.5f) << "up in the air halfway";
+    EXPECT_GT(std::abs(body.localEulerAngles().y), 30.0f) << "turning";
+    game.RunFor(2.0f);
+    EXPECT_NEAR(body.localPosition().y, rest.y, 1e-4f);
 }
 
 TEST(MenuPlayerUpgradeAnim, TheGlowBlendsTowardYellowAndClampsItsWeight) {
