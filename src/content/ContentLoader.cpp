@@ -116,6 +116,17 @@ EffectLook ReadEffect(const ContentValue& value) {
     return look;
 }
 
+// A camera looking at the hero from `offset`: the game's and the menu's.
+CameraContent ReadCamera(const ContentValue& value) {
+    ContentObject object = value.Object();
+    CameraContent camera;
+    camera.offset = object["offset"].VectorFrom(-kMaxCameraDistance, kMaxCameraDistance);
+    camera.fieldOfView = object["fieldOfView"].NumberFrom(1.0f, 179.0f);
+    camera.skyColor = object["skyColor"].ColorValue();
+    object.Finish();
+    return camera;
+}
+
 // --- hero.json ---------------------------------------------------------------------------------------
 
 HeroContent ReadHero(const ContentValue& root) {
@@ -149,11 +160,7 @@ HeroContent ReadHero(const ContentValue& root) {
     h.smokeParticle = ReadEffect(hero["smokeParticle"]);
     hero.Finish();
 
-    ContentObject camera = file["camera"].Object();
-    h.camera.offset = camera["offset"].VectorFrom(-kMaxCameraDistance, kMaxCameraDistance);
-    h.camera.fieldOfView = camera["fieldOfView"].NumberFrom(1.0f, 179.0f);
-    h.camera.skyColor = camera["skyColor"].ColorValue();
-    camera.Finish();
+    h.camera = ReadCamera(file["camera"]);
     file.Finish();
     return h;
 }
@@ -665,11 +672,7 @@ MenuContent ReadMenu(const ContentValue& root) {
     menu.standTopColor = file["standTopColor"].ColorValue();
     menu.chargeParticle = ReadEffect(file["chargeParticle"]);
     menu.burstParticle = ReadEffect(file["burstParticle"]);
-    ContentObject camera = file["camera"].Object();
-    menu.camera.offset = camera["offset"].VectorFrom(-kMaxCameraDistance, kMaxCameraDistance);
-    menu.camera.fieldOfView = camera["fieldOfView"].NumberFrom(1.0f, 179.0f);
-    menu.camera.skyColor = camera["skyColor"].ColorValue();
-    camera.Finish();
+    menu.camera = ReadCamera(file["camera"]);
     file.Finish();
     return menu;
 }

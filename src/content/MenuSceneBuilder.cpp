@@ -36,6 +36,8 @@ namespace wb {
 namespace {
 
 using UiLayout::kBottom;
+using UiLayout::kButtonColor;
+using UiLayout::kCaptionColor;
 using UiLayout::kCentre;
 using UiLayout::kLeft;
 using UiLayout::kRight;
@@ -46,8 +48,6 @@ using UiLayout::Label;
 using UiLayout::Place;
 using UiLayout::RectOf;
 
-constexpr Color kButtonColor{0.98f, 0.75f, 0.2f, 1.0f};
-constexpr Color kCaptionColor{0.1f, 0.1f, 0.1f, 1.0f};
 constexpr Color kRowColor{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kResetColor{0.85f, 0.3f, 0.3f, 1.0f};
 constexpr Color kPanelDim{0.0f, 0.0f, 0.0f, 0.85f};

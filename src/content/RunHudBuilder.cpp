@@ -30,9 +30,9 @@ constexpr Color kQuotaFill{0.95f, 0.3f, 0.25f, 1.0f};
 constexpr Color kExperienceFill{0.35f, 0.75f, 1.0f, 1.0f};
 // Dark enough that the run behind an end panel reads as behind it, not among its texts and buttons.
 constexpr Color kPanelDim{0.0f, 0.0f, 0.0f, 0.85f};
-constexpr Color kButtonColor{0.98f, 0.75f, 0.2f, 1.0f};
-constexpr Color kCaptionColor{0.1f, 0.1f, 0.1f, 1.0f};
 
+using UiLayout::kButtonColor;
+using UiLayout::kCaptionColor;
 using UiLayout::kCentre;
 using UiLayout::kTop;
 using UiLayout::kTopLeft;

@@ -5,12 +5,17 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 
 namespace wb::UiLayout {
+
+// The game's buttons: gold, with dark captions.
+inline constexpr Color kButtonColor{0.98f, 0.75f, 0.2f, 1.0f};
+inline constexpr Color kCaptionColor{0.1f, 0.1f, 0.1f, 1.0f};
 
 // Anchor points of the reference layout (1080 × 1920, origin bottom left).
 inline constexpr Vector2 kTop{0.5f, 1.0f};
