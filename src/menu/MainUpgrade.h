@@ -8,7 +8,8 @@
 
 namespace wb {
 
-// A permanent upgrade the menu sells: it raises one upgrade record of the player record. The menu's rows
+// A permanent upgrade the menu sells: it raises one upgrade record of a player record the menu has read,
+// and the menu stores that record whole with the price taken, so a purchase is one write. The menu's rows
 // are the three upgrades in the order of kUpgradeNames, which is also each one's index.
 class MainUpgrade : public Component {
 public:
@@ -19,11 +20,8 @@ public:
     // The upgrade raised by `skillAmount` units in `data`, and its level by one.
     virtual void Raise(PlayerData& data, float skillAmount) const = 0;
     virtual int LevelIn(const PlayerData& data) const = 0;
-    // What the upgrade gives in `data`, as the menu shows it ("55", "1.2").
+    // What the upgrade gives in `data`, as the menu shows it ("55", "x1.2").
     virtual std::string ValueIn(const PlayerData& data) const = 0;
-
-    // Reads the stored record, raises it and stores it whole: one write. Nothing without a stored record.
-    void UpgradeSkill(float skillAmount);
 };
 
 }  // namespace wb

@@ -58,7 +58,12 @@ describe("from the menu to a run and back", () => {
         window.seen = [];
         const watch = () => {
           const now = window.wingbound.state();
-          window.seen.push({ scene: now.scene, loading: now.loading, screen: window.wingbound.rect("LoadingScreen") !== null });
+          window.seen.push({
+            scene: now.scene,
+            loading: now.loading,
+            screen: window.wingbound.rect("LoadingScreen") !== null,
+            at: performance.now(),
+          });
           if (now.scene !== "GameScene") requestAnimationFrame(watch);
         };
         requestAnimationFrame(watch);
@@ -69,6 +74,9 @@ describe("from the menu to a run and back", () => {
       assert.ok(loading.length >= 1, `the loading screen was never drawn: ${JSON.stringify(seen)}`);
       assert.ok(loading.some((frame) => frame.loading === 1), `the bar never filled: ${JSON.stringify(seen)}`);
       assert.equal((await state(page)).scene, "GameScene");
+      // For the record, not a check (the machine sets it): the longest frame of the load.
+      const gaps = seen.slice(1).map((frame, i) => frame.at - seen[i].at);
+      console.log(`frames while loading: ${seen.length}, longest ${Math.round(Math.max(...gaps))} ms`);
 
       const fingers = await touchscreen(page);
       const start = (await state(page)).hero;
