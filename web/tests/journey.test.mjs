@@ -76,7 +76,7 @@ describe("from the menu to a run and back", () => {
       assert.equal((await state(page)).scene, "GameScene");
       // For the record, not a check (the machine sets it): the longest frame of the load.
       const gaps = seen.slice(1).map((frame, i) => frame.at - seen[i].at);
-      console.log(`frames while loading: ${seen.length}, longest ${Math.round(Math.max(...gaps))} ms`);
+      console.log(`frames while loading: ${gaps.map(Math.round).join(" ")} ms`);
 
       const fingers = await touchscreen(page);
       const start = (await state(page)).hero;
