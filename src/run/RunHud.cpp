@@ -89,27 +89,13 @@ void RunHud::HideWinBanner() { killedBossText->SetActive(false); }
 void RunHud::HideInGamePanel() { inGamePanel->SetActive(false); }
 
 void RunHud::ShowRunResult(const RunResult& result) {
-    killCountText->text = std::to_string(result.kills);
-    moneyCountText->text = std::to_string(result.money);
     resultMoney = result.money;
-    if (endScreens) endScreens->ShowRunResult(result);
+    endScreens->ShowRunResult(result);
 }
 
-void RunHud::ShowWinPanel() {
-    if (endScreens) {
-        endScreens->OpenWinCanvas(resultMoney);
-    } else {
-        winPanel->SetActive(true);
-    }
-}
+void RunHud::ShowWinPanel() { endScreens->OpenWinCanvas(resultMoney); }
 
-void RunHud::ShowLosePanel() {
-    if (endScreens) {
-        endScreens->OpenLoseScreen();
-    } else {
-        losePanel->SetActive(true);
-    }
-}
+void RunHud::ShowLosePanel() { endScreens->OpenLoseScreen(); }
 
 void RunHud::ShowSettingsPanel(const bool shown) { settingsPanel->SetActive(shown); }
 

@@ -38,7 +38,8 @@ public:
     // The hero's parts on the screen: the stick it steers by and the teleport's white cover.
     FloatingJoystick* joystick = nullptr;
     Image* teleportBG = nullptr;
-    // Animates the end panels and shows the run's numbers on them.
+    // Animates the end panels and shows the run's numbers on them (the win panel's kill and coin counts
+    // above are two of its texts).
     CanvasManager* endScreens = nullptr;
 
     // Kills against the stage's quota: the counter at once, the bar from empty.
