@@ -5,7 +5,7 @@
 // machine than about a phone; they are a baseline to compare builds against.
 //
 //   node bench/web-page.mjs [--seconds S]
-import { launchBrowser, openPage, phone, serve, startGame, state } from "../web/tests/harness.mjs";
+import { launchBrowser, openPage, phone, serve, startGame, startRun, state } from "../web/tests/harness.mjs";
 
 const secondsArgument = process.argv.indexOf("--seconds");
 const seconds = secondsArgument > 0 ? Number(process.argv[secondsArgument + 1]) : 5;
@@ -40,6 +40,8 @@ try {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     const firstVisitBytes = sent;
     const firstVisitRequests = requests;
+    // The rate of a run, which the page opens behind its menu.
+    await startRun(page);
     const rate = await frameRate(page);
     await startGame(page);
     const fromCache = await page.evaluate(() => window.wingbound.firstFrameAt);

@@ -1,8 +1,9 @@
-// wingbound: the game on a desktop, in a window with sound. With --screenshot it plays a seeded run for a
-// number of frames of fixed length in a hidden window and writes the last frame as a PNG.
+// wingbound: the game on a desktop, in a window with sound; it opens on the menu. With --screenshot it
+// plays a seeded scene for a number of frames of fixed length in a hidden window and writes the last frame
+// as a PNG.
 //
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
-//             [--stress E] [--level N]
+//             [--stress E] [--level N] [--scene Menu|GameScene]
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,11 +58,12 @@ struct Options {
     bool stats = false;
     int stress = 0;
     std::optional<int> level;
+    std::string scene = wb::kMenuSceneName;
 };
 
 constexpr const char* kUsage =
     "usage: wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH]\n"
-    "                 [--stats] [--stress E] [--level N]\n"
+    "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -69,7 +71,8 @@ constexpr const char* kUsage =
     "  --size WxH           window size (default 540x960, a phone held upright)\n"
     "  --stats              print the last frame's draw calls, triangles, enemies and bullets as JSON\n"
     "  --stress E           keep E enemies alive on a wide ring around the hero\n"
-    "  --level N            store N as the record's level before the run\n";
+    "  --level N            store N as the record's level before the run\n"
+    "  --scene NAME         the scene to open: Menu (the default) or GameScene, a run at once\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -97,7 +100,7 @@ Options ParseArguments(const int argc, char** argv) {
         }
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
                                 flag == "--seed" || flag == "--size" || flag == "--stress" ||
-                                flag == "--level";
+                                flag == "--level" || flag == "--scene";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -120,6 +123,11 @@ Options ParseArguments(const int argc, char** argv) {
                 BadArguments("--size is WIDTHxHEIGHT, for example 540x960, not " + value);
             options.width = PositiveInteger("--size", value.substr(0, x), kMaxSide);
             options.height = PositiveInteger("--size", value.substr(x + 1), kMaxSide);
+        } else if (flag == "--scene") {
+            if (value != wb::kMenuSceneName && value != wb::kGameSceneName)
+                BadArguments(std::string("--scene is ") + wb::kMenuSceneName + " or " + wb::kGameSceneName +
+                             ", not " + value);
+            options.scene = value;
         } else if (flag == "--stress") {
             options.stress = PositiveInteger(flag, value, kMaxStress);
         } else {
@@ -187,7 +195,7 @@ int main(int argc, char** argv) {
     if (sound) engine.audio().SetBackend(sound.get());
 
     wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = options.stress});
-    engine.scenes().LoadScene(wb::kGameSceneName);
+    engine.scenes().LoadScene(options.scene);
 
     // --- loop ------------------------------------------------------------------------------------------
     double last = window->Now();

@@ -3,23 +3,30 @@
 // from a stream of their own so that the same seed still replays the same run.
 //
 //   wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]
-//                      [--input still|orbit] [--level N] [--ad-scene]
+//                      [--input still|orbit] [--level N] [--ad-scene] [--buy damage,health,money,...]
 //   wingbound-headless --help
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "common/CommandLine.h"
 #include "common/LoadContent.h"
 #include "content/GameScenes.h"
 #include "content/RunTracker.h"
+#include "menu/MainUpgrade.h"
+#include "menu/UpgradePlayerSkills.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/math/Vector2.h"
@@ -60,11 +67,14 @@ struct Options {
     InputMode input = InputMode::Still;
     std::optional<int> level;
     bool adScene = false;
+    // Rows of the upgrade menu to buy before the run, by index, in order.
+    std::vector<int> purchases;
 };
 
 constexpr const char* kUsage =
     "usage: wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]\n"
     "                          [--input still|orbit] [--level N] [--ad-scene]\n"
+    "                          [--buy damage,health,money,...]\n"
     "       wingbound-headless --help\n"
     "  --data-dir DIR   folder of store.json and analytics.jsonl (created when missing)\n"
     "  --seed N         seed of the game's random numbers and of the frame lengths (default 1)\n"
@@ -75,6 +85,9 @@ constexpr const char* kUsage =
     "  --input MODE     still: the joystick rests; orbit: it turns in a steady circle (default still)\n"
     "  --level N        store N as the record's level before the run\n"
     "  --ad-scene       play the ad variant of the scene\n"
+    "  --buy LIST       before the run, buy these upgrades in the menu, in order (a name may repeat);\n"
+    "                   prints {\"purchases\":[...],\"wallet\":N} first: each bought or not, the\n"
+    "                   wallet after them\n"
     "  --help, -h       print this and exit\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
@@ -103,6 +116,40 @@ double NumberFlag(const std::string& flag, const std::string& value, const doubl
     return *number;
 }
 
+std::vector<int> ParsePurchases(const std::string& list) {
+    std::vector<int> rows;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        const std::string name =
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const auto* const names = wb::MainUpgrade::kUpgradeNames;
+        const auto found = std::find(names, names + wb::MainUpgrade::kUpgradeCount, name);
+        if (found == names + wb::MainUpgrade::kUpgradeCount)
+            BadArguments("--buy takes upgrades among damage, health and money, separated by commas, not " +
+                         list);
+        rows.push_back(static_cast<int>(found - names));
+        if (comma == std::string::npos) return rows;
+        start = comma + 1;
+    }
+}
+
+// Buys the rows in the menu, through its own purchase, and prints what it bought and the wallet after.
+// The menu is built and let go before the run; no frame of it plays, so the run's random numbers are
+// the same as without purchases.
+void BuyInTheMenu(wb::Engine& engine, const std::vector<int>& rows) {
+    engine.scenes().LoadScene(wb::kMenuSceneName);
+    wb::UpgradePlayerSkills& menu = *engine.activeScene()->FindObjectOfType<wb::UpgradePlayerSkills>();
+    nlohmann::ordered_json line;
+    line["purchases"] = nlohmann::ordered_json::array();
+    for (const int row : rows)
+        line["purchases"].push_back(
+            {{"upgrade", wb::MainUpgrade::kUpgradeNames[row]}, {"bought", menu.Buy(row)}});
+    line["wallet"] = menu.Record().playerMoney;
+    std::printf("%s\n", line.dump().c_str());
+    engine.scenes().UnloadActive();
+}
+
 Options ParseArguments(const int argc, char** argv) {
     Options options;
     bool hasDataDir = false;
@@ -118,7 +165,7 @@ Options ParseArguments(const int argc, char** argv) {
         }
         const bool takesValue = flag == "--data-dir" || flag == "--seed" || flag == "--seconds" ||
                                 flag == "--fps" || flag == "--jitter" || flag == "--input" ||
-                                flag == "--level";
+                                flag == "--level" || flag == "--buy";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -143,6 +190,8 @@ Options ParseArguments(const int argc, char** argv) {
                 options.input = InputMode::Orbit;
             else
                 BadArguments("--input is still or orbit, not " + value);
+        } else if (flag == "--buy") {
+            options.purchases = ParsePurchases(value);
         } else {
             const auto level = ParseInteger(value);
             if (!level || *level < 1 || *level > 1000000)
@@ -168,10 +217,11 @@ int main(int argc, char** argv) {
     engine.analytics().AddSink(std::make_unique<wb::JsonLinesAnalyticsSink>(options.dataDir));
     engine.random().SetSeed(options.seed);
     if (options.level) wb::StorePlayerLevel(engine.store(), *options.level);
+    wb::RegisterGameScenes(engine, *content, {options.adScene});
+    if (!options.purchases.empty()) BuyInTheMenu(engine, options.purchases);
 
     // Before the scene loads: the tracker reads the wallet the run starts with.
     wb::RunTracker run(engine, options.adScene);
-    wb::RegisterGameScenes(engine, *content, {options.adScene});
     engine.scenes().LoadScene(wb::kGameSceneName);
 
     const double nominalFrameTime = 1.0 / options.fps;

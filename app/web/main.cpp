@@ -1,6 +1,6 @@
 // wingbound (web): the game in a browser page. The page (web/index.html) lays out "#canvas" and loads
-// this module; the game then runs one frame per animation frame of the browser, stores the record in
-// localStorage and reports analytics to the console.
+// this module; the game then opens on the menu and runs one frame per animation frame of the browser,
+// stores the record in localStorage and reports analytics to the console.
 
 #include <emscripten/emscripten.h>
 
@@ -21,6 +21,10 @@
 #include "common/LoadContent.h"
 #include "content/GameScenes.h"
 #include "content/RunTracker.h"
+#include "menu/MainUpgrade.h"
+#include "menu/MenuPlayerUpgradeAnim.h"
+#include "menu/UpgaredeUI.h"
+#include "menu/UpgradePlayerSkills.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -43,6 +47,9 @@ struct WebGame {
     std::unique_ptr<wb::WebInput> input;
     std::unique_ptr<wb::OpenAlAudioBackend> sound;
     std::unique_ptr<wb::RunTracker> run;
+    // Frames of the active scene, counted from its load.
+    int sceneFrames = 0;
+    int sceneLoad = 0;
     double lastFrameAt = 0.0;
     bool firstFrameShown = false;
 };
@@ -62,6 +69,29 @@ std::string LocateElement(const wb::Engine& engine, const std::string& name) {
     return nlohmann::json::array({bounds.x, bounds.y, bounds.width, bounds.height}).dump();
 }
 
+// The page's state: the run's line in the game scene; in the menu the wallet, the level of the next run,
+// each upgrade's level and price, whether the hero celebrates a purchase and the loading bar's fill. Both
+// say the scene and its frames.
+std::string StateLine(const WebGame& game) {
+    nlohmann::ordered_json line = game.run->Line();
+    const wb::Scene* scene = game.engine.activeScene();
+    line["scene"] = scene != nullptr ? scene->name() : "";
+    if (!line.contains("frames")) line["frames"] = game.sceneFrames;
+    const wb::UpgradePlayerSkills* menu =
+        scene != nullptr ? scene->FindObjectOfType<wb::UpgradePlayerSkills>() : nullptr;
+    if (menu == nullptr) return line.dump();
+    line["wallet"] = menu->wallet();
+    line["level"] = menu->Record().playerLevel;
+    nlohmann::ordered_json upgrades = nlohmann::ordered_json::object();
+    for (const wb::UpgaredeUI* row : menu->upgaredeUIs)
+        upgrades[std::string(wb::MainUpgrade::kUpgradeNames[row->index])] = {{"level", row->level},
+                                                                             {"price", row->price}};
+    line["upgrades"] = upgrades;
+    line["celebrating"] = menu->playerUpgradeAnim->isUpgrade;
+    line["loading"] = menu->isLoading() ? menu->loadingFill() : 0.0f;
+    return line.dump();
+}
+
 void Frame(void* userData) {
     WebGame& game = *static_cast<WebGame*>(userData);
     game.canvas->Fit();
@@ -74,6 +104,13 @@ void Frame(void* userData) {
     game.engine.Step(static_cast<float>((now - game.lastFrameAt) / 1000.0));
     game.lastFrameAt = now;
     game.run->AfterFrame();
+    if (game.engine.scenes().loadCount() != game.sceneLoad) {
+        // The frame that just ended was the last of the scene it replaced.
+        game.sceneLoad = game.engine.scenes().loadCount();
+        game.sceneFrames = 0;
+    } else {
+        ++game.sceneFrames;
+    }
 
     if (wb::Scene* scene = game.engine.activeScene())
         game.renderer->Render(*scene, screen.width, screen.height);
@@ -118,10 +155,13 @@ int main() {
     game->sound = wb::OpenAlAudioBackend::Open();
     if (game->sound) engine.audio().SetBackend(game->sound.get());
 
-    game->run = std::make_unique<wb::RunTracker>(engine, false);
     wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = 0});
-    engine.scenes().LoadScene(wb::kGameSceneName);
-    wb::WebPage::PublishState([game] { return game->run->Line().dump(); });
+    engine.scenes().LoadScene(wb::kMenuSceneName);
+    game->sceneLoad = engine.scenes().loadCount();
+    // After the menu: the menu is the first reader of a fresh phone's record, and makes it with an empty
+    // wallet; the tracker reads it when each run loads.
+    game->run = std::make_unique<wb::RunTracker>(engine, false);
+    wb::WebPage::PublishState([game] { return StateLine(*game); });
     wb::WebPage::PublishLocator(
         [game](const std::string& name) { return LocateElement(game->engine, name); });
 

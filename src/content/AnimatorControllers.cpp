@@ -1,6 +1,7 @@
 #include "content/AnimatorControllers.h"
 
 #include "enemies/EnemyAnimatorParams.h"
+#include "menu/MenuHeroAnimatorParams.h"
 #include "player/HeroAnimatorParams.h"
 
 namespace wb::AnimatorControllers {
@@ -35,6 +36,18 @@ std::shared_ptr<const AnimatorController> MakeHeroWing() {
     return controller;
 }
 
+// The celebration lasts as long as the charging effect swells.
+constexpr float kMenuLevelUpSeconds = 1.3f;
+
+std::shared_ptr<const AnimatorController> MakeMenuHeroBody() {
+    auto controller = std::make_shared<AnimatorController>(MenuHeroParams::all);
+    controller->AddState("Idle", 1.0f, true);
+    controller->AddState("LevelUp", kMenuLevelUpSeconds, false);
+    controller->AddAnyStateTransition("LevelUp").WhenTrigger(MenuHeroParams::isLevelUp);
+    controller->AddTransition("LevelUp", "Idle").WithExitTime(1.0f);
+    return controller;
+}
+
 std::shared_ptr<const AnimatorController> MakeEnemy() {
     auto controller = std::make_shared<AnimatorController>(EnemyParams::all);
     // The states the enemy's pose reads. "Attack1" is the fire bomb's throw, played as slowly as the bomb
@@ -66,6 +79,11 @@ std::shared_ptr<const AnimatorController> HeroBody() {
 
 std::shared_ptr<const AnimatorController> HeroWing() {
     static const std::shared_ptr<const AnimatorController> controller = MakeHeroWing();
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> MenuHeroBody() {
+    static const std::shared_ptr<const AnimatorController> controller = MakeMenuHeroBody();
     return controller;
 }
 

@@ -15,6 +15,8 @@ namespace AnimatorControllers {
 std::shared_ptr<const AnimatorController> HeroBody();
 // HeroWingParams (player/HeroAnimatorParams.h).
 std::shared_ptr<const AnimatorController> HeroWing();
+// MenuHeroParams (menu/MenuHeroAnimatorParams.h): the menu hero's body, idle or celebrating.
+std::shared_ptr<const AnimatorController> MenuHeroBody();
 // EnemyParams (enemies/EnemyAnimatorParams.h).
 std::shared_ptr<const AnimatorController> Enemy();
 

@@ -258,8 +258,35 @@ struct CompanionsContent {
     RotDefenderContent rotDefender;
 };
 
+// One row of the upgrade menu; the rows are the upgrades of MainUpgrade::kUpgradeNames, in that order.
+struct MenuRowContent {
+    std::string title;
+    // The price at level 1; a row costs its level times this.
+    int unitPrice = 100;
+};
+
+// The upgrade menu: its rows, its texts, the stand the hero celebrates on and the camera on it.
+struct MenuContent {
+    std::vector<MenuRowContent> rows;
+    std::string levelLabel = "LEVEL ";
+    std::string playText = "PLAY";
+    std::string resetText = "RESET";
+    std::string resetQuestion = "Erase all progress?";
+    std::string resetConfirm = "ERASE";
+    std::string resetCancel = "KEEP";
+    std::string loadingText = "LOADING";
+    float walletCountSeconds = 0.5f;
+    Color standColor = Color::white();
+    Color standTopColor = Color::white();
+    EffectLook chargeParticle;
+    EffectLook burstParticle;
+    // Camera position minus the hero's; the camera looks at the hero from there.
+    CameraContent camera;
+};
+
 struct Content {
     HeroContent hero;
+    MenuContent menu;
     std::vector<EnemyKind> enemyKinds;
     // In ascending order of `level`; each spawn-plan entry carries its kind's pool index.
     std::vector<LevelData> levels;

@@ -7,6 +7,7 @@
 #include "content/ContentObject.h"
 #include "content/ContentValue.h"
 #include "content/EmbeddedContent.h"
+#include "menu/MainUpgrade.h"
 #include "world/PoolEntries.h"
 
 namespace wb {
@@ -52,6 +53,8 @@ constexpr float kMaxMass = 10000.0f;           // today at most 12
 constexpr float kMaxDrag = 1000.0f;            // today 4
 constexpr float kMaxCameraDistance = 1000.0f;  // per axis of the camera's offset; today at most 18
 constexpr int kMaxBoredMoves = 16;             // a pet's bored idles, each a move of its pose; today 2
+constexpr int kMaxUnitPrice = 1000000;         // of a menu row at level 1; today at most 180
+constexpr size_t kMaxMenuText = 40;            // characters of a menu text; today at most 19
 
 const char* GeneralKindName(const GeneralPoolKind kind) {
     switch (kind) {
@@ -114,6 +117,17 @@ EffectLook ReadEffect(const ContentValue& value) {
     return look;
 }
 
+// A camera looking at the hero from `offset`: the game's and the menu's.
+CameraContent ReadCamera(const ContentValue& value) {
+    ContentObject object = value.Object();
+    CameraContent camera;
+    camera.offset = object["offset"].VectorFrom(-kMaxCameraDistance, kMaxCameraDistance);
+    camera.fieldOfView = object["fieldOfView"].NumberFrom(1.0f, 179.0f);
+    camera.skyColor = object["skyColor"].ColorValue();
+    object.Finish();
+    return camera;
+}
+
 // --- hero.json ---------------------------------------------------------------------------------------
 
 HeroContent ReadHero(const ContentValue& root) {
@@ -147,11 +161,7 @@ HeroContent ReadHero(const ContentValue& root) {
     h.smokeParticle = ReadEffect(hero["smokeParticle"]);
     hero.Finish();
 
-    ContentObject camera = file["camera"].Object();
-    h.camera.offset = camera["offset"].VectorFrom(-kMaxCameraDistance, kMaxCameraDistance);
-    h.camera.fieldOfView = camera["fieldOfView"].NumberFrom(1.0f, 179.0f);
-    h.camera.skyColor = camera["skyColor"].ColorValue();
-    camera.Finish();
+    h.camera = ReadCamera(file["camera"]);
     file.Finish();
     return h;
 }
@@ -662,13 +672,62 @@ CompanionsContent ReadCompanions(const ContentValue& root) {
     return companions;
 }
 
+// --- menu.json ---------------------------------------------------------------------------------------
+
+// A caption the font draws: printable ASCII, and short enough for its place on a phone.
+std::string MenuText(ContentObject& object, const char* key) {
+    std::string text = object[key].Name();
+    const bool printable =
+        std::all_of(text.begin(), text.end(), [](const char c) { return c >= ' ' && c <= '~'; });
+    if (text.size() > kMaxMenuText || !printable)
+        object[key].Expected("a text of 1 to " + std::to_string(kMaxMenuText) +
+                             " printable ASCII characters");
+    return text;
+}
+
+MenuContent ReadMenu(const ContentValue& root) {
+    ContentObject file = root.Object();
+    MenuContent menu;
+    const std::vector<ContentValue> rows =
+        file["rows"].ArrayOfSize(MainUpgrade::kUpgradeCount, MainUpgrade::kUpgradeCount);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        ContentObject row = rows[r].Object();
+        const std::string_view expected = MainUpgrade::kUpgradeNames[r];
+        if (row["upgrade"].Name() != expected)
+            row["upgrade"].Expected(Quoted(std::string(expected)) +
+                                    " (the rows are damage, health, money, in this order)");
+        MenuRowContent content;
+        content.title = MenuText(row, "title");
+        content.unitPrice = row["unitPrice"].PositiveInt(kMaxUnitPrice);
+        row.Finish();
+        menu.rows.push_back(content);
+    }
+    ContentObject texts = file["texts"].Object();
+    menu.levelLabel = MenuText(texts, "level");
+    menu.playText = MenuText(texts, "play");
+    menu.resetText = MenuText(texts, "reset");
+    menu.resetQuestion = MenuText(texts, "resetQuestion");
+    menu.resetConfirm = MenuText(texts, "resetConfirm");
+    menu.resetCancel = MenuText(texts, "resetCancel");
+    menu.loadingText = MenuText(texts, "loading");
+    texts.Finish();
+    menu.walletCountSeconds = file["walletCountSeconds"].PositiveNumber(kMaxSeconds);
+    menu.standColor = file["standColor"].ColorValue();
+    menu.standTopColor = file["standTopColor"].ColorValue();
+    menu.chargeParticle = ReadEffect(file["chargeParticle"]);
+    menu.burstParticle = ReadEffect(file["burstParticle"]);
+    menu.camera = ReadCamera(file["camera"]);
+    file.Finish();
+    return menu;
+}
+
 }  // namespace
 
 Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     // Parsed up front so that cross-checks can point into any file.
     std::map<std::string, nlohmann::json> parsed;
     for (const char* name :
-         {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile, kCompanionsFile}) {
+         {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile, kCompanionsFile, kMenuFile}) {
         const auto file =
             std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.name == name; });
         if (file == files.end()) throw ContentError(name, "", "missing file");
@@ -687,6 +746,7 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     content.groundThemes = ReadGround(root(ground), content.pools);
     content.hero = ReadHero(root(hero));
     content.companions = ReadCompanions(root(kCompanionsFile));
+    content.menu = ReadMenu(root(kMenuFile));
     return content;
 }
 

@@ -23,8 +23,9 @@ public:
     static constexpr const char* kPoolsFile = "content/pools.json";
     static constexpr const char* kGroundFile = "content/ground.json";
     static constexpr const char* kCompanionsFile = "content/companions.json";
+    static constexpr const char* kMenuFile = "content/menu.json";
 
-    // Files other than the six above are ignored (later issues add their own).
+    // Files other than those above are ignored.
     static Content Load(const std::vector<ContentFile>& files);
     // The files compiled into the program when it was built.
     static Content LoadEmbedded();

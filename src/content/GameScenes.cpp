@@ -1,5 +1,7 @@
 #include "content/GameScenes.h"
 
+#include "content/MenuSceneBuilder.h"
+
 #include <memory>
 
 #include "platform/core/Engine.h"
@@ -14,6 +16,8 @@ void RegisterGameScenes(Engine& engine, const Content& content, const GameSceneO
     engine.scenes().Register(kGameSceneName, [shared, options](Scene& scene) {
         GameSceneBuilder::Build(scene, *shared, options);
     });
+    engine.scenes().Register(kMenuSceneName,
+                             [shared](Scene& scene) { MenuSceneBuilder::Build(scene, *shared); });
 }
 
 void StorePlayerLevel(KeyValueStore& store, const int level) {

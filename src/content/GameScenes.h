@@ -3,13 +3,12 @@
 #include "content/Content.h"
 #include "content/GameSceneBuilder.h"
 #include "run/PlayerData.h"
+#include "run/SceneNames.h"
 
 namespace wb {
 
 class Engine;
 class KeyValueStore;
-
-inline constexpr const char* kGameSceneName = "GameScene";
 
 // Registers the game's scenes with the engine, built from `content` (copied: the builders keep it for
 // every later load). The headless runner, the desktop and the web apps all start here.

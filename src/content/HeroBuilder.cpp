@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/AnimatorControllers.h"
 #include "content/TemplateParts.h"
@@ -60,6 +61,54 @@ ParticleEffect& SceneEffect(Scene& scene, const std::string& name, const EffectL
 
 }  // namespace
 
+HeroModel HeroBuilder::BuildModel(Scene& scene, GameObject& root, const HeroContent& hero,
+                                  std::shared_ptr<const AnimatorController> bodyController) {
+    HeroModel model;
+    // The body turns toward the target; the model sits on it as a pivot of its own, which the pose leans
+    // and pitches without touching the facing the game reads, and the wing sits on the model.
+    GameObject& body = TemplateParts::Child(scene, root, "Body", kBodyPosition);
+    Animator& bodyAnim = body.AddComponent<Animator>(std::move(bodyController));
+    GameObject& modelPivot = TemplateParts::Child(scene, body, "Model");
+    std::shared_ptr<Material> bodyMaterial = TemplateParts::MakeMaterial("PlayerBody", hero.bodyColor);
+    bodyMaterial->SetColor(MaterialProperty::OutlineColor, hero.bodyOutlineColor);
+    bodyMaterial->SetFloat(MaterialProperty::Outline, hero.bodyOutline);
+    Renderer& bodyRenderer = TemplateParts::AddRenderer(modelPivot, bodyMaterial);
+    bodyRenderer.mesh = Models::Get(ModelRecipes::HeroBody());
+
+    GameObject& wing = TemplateParts::Child(scene, modelPivot, "Wing", kWingPosition);
+    Animator& wingAnim = wing.AddComponent<Animator>(AnimatorControllers::HeroWing());
+    std::shared_ptr<Material> wingMaterial = TemplateParts::MakeMaterial("PlayerWing", hero.wingColor);
+    wingMaterial->SetColor(MaterialProperty::OutlineColor, hero.wingOutlineColor);
+    wingMaterial->SetFloat(MaterialProperty::Outline, hero.wingOutline);
+    Renderer& wingRenderer = TemplateParts::AddRenderer(wing, wingMaterial);
+    wingRenderer.mesh = Models::Get(ModelRecipes::HeroWingRoot());
+    for (int i = 0; i < hero.flyParticleCount; ++i) {
+        const float side = static_cast<float>(i) - static_cast<float>(hero.flyParticleCount - 1) / 2.0f;
+        GameObject& trail = TemplateParts::Child(scene, wing, "FlyParticle" + std::to_string(i + 1),
+                                                 kFlyParticleSpacing * side);
+        model.flyParticles.push_back(&TemplateParts::AddEffect(trail, hero.flyParticle, "PlayerFlyParticle"));
+        trail.SetActive(false);
+    }
+    // Both wings draw with the wing renderer's own material, so the hit flash on it shows on both.
+    const std::shared_ptr<Material>& wingLook = wingRenderer.material();
+    HeroPose& pose = modelPivot.AddComponent<HeroPose>();
+    for (const float side : {ModelRecipes::kLeft, ModelRecipes::kRight}) {
+        GameObject& half = TemplateParts::Child(scene, wing, side < 0.0f ? "LeftWing" : "RightWing",
+                                                {kWingHinge * side, 0.0f, 0.0f});
+        Renderer& halfRenderer = TemplateParts::AddRenderer(half, wingLook);
+        halfRenderer.mesh = Models::Get(ModelRecipes::HeroWing(side));
+        (side < 0.0f ? pose.leftWing : pose.rightWing) = &half.transform();
+    }
+    pose.bodyAnim = &bodyAnim;
+    pose.wingAnim = &wingAnim;
+    model.body = &body;
+    model.bodyAnim = &bodyAnim;
+    model.wingAnim = &wingAnim;
+    model.bodyRenderer = &bodyRenderer;
+    model.wingRenderer = &wingRenderer;
+    return model;
+}
+
 PlayerController& HeroBuilder::Build(Scene& scene, const HeroContent& hero) {
     Scene::ConstructionScope scope(scene);
     GameObject& root = scene.CreateGameObject(kHeroName);
@@ -87,44 +136,13 @@ PlayerController& HeroBuilder::Build(Scene& scene, const HeroContent& hero) {
     finder.viewAngle = hero.viewAngle;
     finder.targetMask = 1 << EnemyController::kLiveEnemyLayer;
 
-    // The body turns toward the target; the model sits on it as a pivot of its own, which the pose leans
-    // and pitches without touching the facing the game reads, and the wing sits on the model.
-    GameObject& body = TemplateParts::Child(scene, root, "Body", kBodyPosition);
-    Animator& bodyAnim = body.AddComponent<Animator>(AnimatorControllers::HeroBody());
-    GameObject& model = TemplateParts::Child(scene, body, "Model");
-    std::shared_ptr<Material> bodyMaterial = TemplateParts::MakeMaterial("PlayerBody", hero.bodyColor);
-    bodyMaterial->SetColor(MaterialProperty::OutlineColor, hero.bodyOutlineColor);
-    bodyMaterial->SetFloat(MaterialProperty::Outline, hero.bodyOutline);
-    Renderer& bodyRenderer = TemplateParts::AddRenderer(model, bodyMaterial);
-    bodyRenderer.mesh = Models::Get(ModelRecipes::HeroBody());
-
-    GameObject& wing = TemplateParts::Child(scene, model, "Wing", kWingPosition);
-    Animator& wingAnim = wing.AddComponent<Animator>(AnimatorControllers::HeroWing());
-    std::shared_ptr<Material> wingMaterial = TemplateParts::MakeMaterial("PlayerWing", hero.wingColor);
-    wingMaterial->SetColor(MaterialProperty::OutlineColor, hero.wingOutlineColor);
-    wingMaterial->SetFloat(MaterialProperty::Outline, hero.wingOutline);
-    Renderer& wingRenderer = TemplateParts::AddRenderer(wing, wingMaterial);
-    wingRenderer.mesh = Models::Get(ModelRecipes::HeroWingRoot());
-    for (int i = 0; i < hero.flyParticleCount; ++i) {
-        const float side = static_cast<float>(i) - static_cast<float>(hero.flyParticleCount - 1) / 2.0f;
-        GameObject& trail = TemplateParts::Child(scene, wing, "FlyParticle" + std::to_string(i + 1),
-                                                 kFlyParticleSpacing * side);
-        controller.flyParticles.push_back(
-            &TemplateParts::AddEffect(trail, hero.flyParticle, "PlayerFlyParticle"));
-        trail.SetActive(false);
-    }
-    // Both wings draw with the wing renderer's own material, so the hit flash on it shows on both.
-    const std::shared_ptr<Material>& wingLook = wingRenderer.material();
-    HeroPose& pose = model.AddComponent<HeroPose>();
-    for (const float side : {ModelRecipes::kLeft, ModelRecipes::kRight}) {
-        GameObject& half = TemplateParts::Child(scene, wing, side < 0.0f ? "LeftWing" : "RightWing",
-                                                {kWingHinge * side, 0.0f, 0.0f});
-        Renderer& halfRenderer = TemplateParts::AddRenderer(half, wingLook);
-        halfRenderer.mesh = Models::Get(ModelRecipes::HeroWing(side));
-        (side < 0.0f ? pose.leftWing : pose.rightWing) = &half.transform();
-    }
-    pose.bodyAnim = &bodyAnim;
-    pose.wingAnim = &wingAnim;
+    const HeroModel heroModel = BuildModel(scene, root, hero, AnimatorControllers::HeroBody());
+    Animator& bodyAnim = *heroModel.bodyAnim;
+    Animator& wingAnim = *heroModel.wingAnim;
+    Renderer& bodyRenderer = *heroModel.bodyRenderer;
+    Renderer& wingRenderer = *heroModel.wingRenderer;
+    GameObject& body = *heroModel.body;
+    controller.flyParticles = heroModel.flyParticles;
 
     GameObject& heal = TemplateParts::Child(scene, root, "HealParticle", kBodyPosition);
     ParticleEffect& healParticle = TemplateParts::AddEffect(heal, hero.healParticle, "PlayerHealParticle");

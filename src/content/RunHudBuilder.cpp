@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "content/UiLayout.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "player/PlayerController.h"
+#include "run/CanvasManager.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
 #include "run/RunHud.h"
@@ -27,34 +30,16 @@ constexpr Color kQuotaFill{0.95f, 0.3f, 0.25f, 1.0f};
 constexpr Color kExperienceFill{0.35f, 0.75f, 1.0f, 1.0f};
 // Dark enough that the run behind an end panel reads as behind it, not among its texts and buttons.
 constexpr Color kPanelDim{0.0f, 0.0f, 0.0f, 0.85f};
-constexpr Color kButtonColor{0.98f, 0.75f, 0.2f, 1.0f};
-constexpr Color kCaptionColor{0.1f, 0.1f, 0.1f, 1.0f};
 
-// Anchor points of the reference layout (1080 × 1920, origin bottom left).
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-
-RectTransform& RectOf(const Component& component) {
-    return *component.gameObject().GetComponent<RectTransform>();
-}
-
-// Fixes an element to a point of its parent: the pivot sits on the anchor, offset by `position`.
-RectTransform& Place(RectTransform& rect, const Vector2 anchor, const Vector2 position, const Vector2 size) {
-    rect.SetAnchors(anchor, anchor);
-    rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-Text& Label(RectTransform& parent, std::string name, std::string text, const int fontSize,
-            const Vector2 anchor, const Vector2 position, const Vector2 size) {
-    Text& label = UiFactory::CreateText(parent, std::move(name), std::move(text), fontSize);
-    Place(label.rectTransform(), anchor, position, size);
-    return label;
-}
+using UiLayout::kButtonColor;
+using UiLayout::kCaptionColor;
+using UiLayout::kCentre;
+using UiLayout::kTop;
+using UiLayout::kTopLeft;
+using UiLayout::kTopRight;
+using UiLayout::Label;
+using UiLayout::Place;
+using UiLayout::RectOf;
 
 Image& Bar(RectTransform& parent, std::string name, const Color fill, const Vector2 anchor,
            const Vector2 position, const Vector2 size) {
@@ -156,28 +141,75 @@ void BuildSettingsPanel(RectTransform& canvas, RunHud& hud, GameManager& gm, con
     });
 }
 
+// A group an end screen pops in as one, centred on its panel.
+RectTransform& Group(RectTransform& panel, std::string name, const float y, const Vector2 size) {
+    return Place(UiFactory::CreateRect(panel, std::move(name)), kCentre, {0.0f, y}, size);
+}
+
+// The run's kills, coins, time survived and stage reached, one labelled row each, in `group`.
+CanvasManager::ResultTexts ResultRows(RectTransform& group, const std::string& prefix) {
+    CanvasManager::ResultTexts texts;
+    const struct {
+        const char* label;
+        const char* name;
+        Text* CanvasManager::ResultTexts::*text;
+    } rows[] = {{"KILLS", "KillCountText", &CanvasManager::ResultTexts::kills},
+                {"COINS", "MoneyCountText", &CanvasManager::ResultTexts::money},
+                {"TIME", "TimeText", &CanvasManager::ResultTexts::time},
+                {"STAGE", "StageReachedText", &CanvasManager::ResultTexts::stage}};
+    float y = 150.0f;
+    for (const auto& row : rows) {
+        Label(group, prefix + row.label + "Label", row.label, 48, kCentre, {-200.0f, y}, {360.0f, 80.0f});
+        texts.*row.text = &Label(group, prefix + row.name, "0", 64, kCentre, {200.0f, y}, {360.0f, 100.0f});
+        y -= 100.0f;
+    }
+    return texts;
+}
+
+// The two end panels under the CanvasManager that opens them.
 void BuildEndPanels(RectTransform& canvas, RunHud& hud, GameManager& gm, const ButtonClick& click) {
+    CanvasManager& screens = canvas.gameObject().AddComponent<CanvasManager>();
+    hud.endScreens = &screens;
+    screens.ingameCanvas = hud.inGamePanel;
+
     RectTransform& win = Panel(canvas, "WinPanel");
     hud.winPanel = &win.gameObject();
-    Label(win, "Title", "LEVEL COMPLETED", 90, kCentre, {0.0f, 500.0f}, {1000.0f, 160.0f});
-    Label(win, "KillsLabel", "KILLS", 48, kCentre, {-200.0f, 250.0f}, {360.0f, 80.0f});
-    hud.killCountText = &Label(win, "KillCountText", "0", 64, kCentre, {200.0f, 250.0f}, {360.0f, 100.0f});
-    Label(win, "MoneyLabel", "COINS", 48, kCentre, {-200.0f, 120.0f}, {360.0f, 80.0f});
-    hud.moneyCountText = &Label(win, "MoneyCountText", "0", 64, kCentre, {200.0f, 120.0f}, {360.0f, 100.0f});
-    TextButton(win, "WinRestartButton", "NEXT LEVEL", {0.0f, -150.0f}, click).onClick.AddListener([&gm] {
+    screens.winCanvas = hud.winPanel;
+    screens.winBGImage = win.gameObject().GetComponent<Image>();
+    screens.endGameText =
+        &Label(win, "Title", "LEVEL COMPLETED", 90, kCentre, {0.0f, 600.0f}, {1000.0f, 160.0f});
+    Image& coin = UiFactory::CreateImage(win, "WinScoreCoin", Color::white(), "coin");
+    coin.raycastTarget = false;
+    Place(coin.rectTransform(), kCentre, {-170.0f, 400.0f}, {120.0f, 120.0f});
+    screens.endGameScoreText =
+        &Label(win, "WinScoreText", "0", 110, kCentre, {60.0f, 400.0f}, {360.0f, 160.0f});
+    RectTransform& winStats = Group(win, "WinStats", 20.0f, {900.0f, 420.0f});
+    screens.winText = &winStats.gameObject();
+    screens.winResult = ResultRows(winStats, "");
+    hud.killCountText = screens.winResult.kills;
+    hud.moneyCountText = screens.winResult.money;
+    RectTransform& winButtons = Group(win, "WinButtons", -450.0f, {520.0f, 320.0f});
+    screens.winButton = &winButtons.gameObject();
+    TextButton(winButtons, "WinRestartButton", "NEXT LEVEL", {0.0f, 90.0f}, click).onClick.AddListener([&gm] {
         gm.RestartLevel();
     });
-    TextButton(win, "WinHomeButton", "HOME", {0.0f, -330.0f}, click).onClick.AddListener([&gm] {
+    TextButton(winButtons, "WinHomeButton", "HOME", {0.0f, -90.0f}, click).onClick.AddListener([&gm] {
         gm.HomeButton();
     });
 
     RectTransform& lose = Panel(canvas, "LosePanel");
     hud.losePanel = &lose.gameObject();
-    Label(lose, "Title", "LEVEL FAILED", 90, kCentre, {0.0f, 400.0f}, {1000.0f, 160.0f});
-    TextButton(lose, "LoseRestartButton", "TRY AGAIN", {0.0f, 0.0f}, click).onClick.AddListener([&gm] {
-        gm.RestartLevel();
-    });
-    TextButton(lose, "LoseHomeButton", "HOME", {0.0f, -180.0f}, click).onClick.AddListener([&gm] {
+    screens.loseCanvas = hud.losePanel;
+    screens.loseBGImage = lose.gameObject().GetComponent<Image>();
+    RectTransform& loseText = Group(lose, "LoseText", 200.0f, {1000.0f, 800.0f});
+    screens.loseText = &loseText.gameObject();
+    Label(loseText, "Title", "LEVEL FAILED", 90, kCentre, {0.0f, 330.0f}, {1000.0f, 160.0f});
+    screens.loseResult = ResultRows(loseText, "Lose");
+    RectTransform& loseButtons = Group(lose, "LoseButtons", -400.0f, {520.0f, 320.0f});
+    screens.loseButton = &loseButtons.gameObject();
+    TextButton(loseButtons, "LoseRestartButton", "TRY AGAIN", {0.0f, 90.0f}, click)
+        .onClick.AddListener([&gm] { gm.RestartLevel(); });
+    TextButton(loseButtons, "LoseHomeButton", "HOME", {0.0f, -90.0f}, click).onClick.AddListener([&gm] {
         gm.HomeButton();
     });
 }

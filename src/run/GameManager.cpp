@@ -13,6 +13,7 @@
 #include "run/LevelManager.h"
 #include "run/PlayerRecord.h"
 #include "run/RunHud.h"
+#include "run/SceneNames.h"
 #include "skills/SkillManager.h"
 
 #include <algorithm>
@@ -34,15 +35,6 @@ int WinBonus(const int level) {
 // The end panels, and the end-of-level report with them, come this long after the run ends.
 constexpr float kWinPanelDelay = 1.5f;
 constexpr float kLosePanelDelay = 3.0f;
-constexpr const char* kMenuScene = "Menu";
-
-// A wallet at the top of the range stays there rather than wrapping to a debt.
-int AddToWallet(const int wallet, const int money) {
-    const int64_t sum = static_cast<int64_t>(wallet) + money;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int>(sum);
-}
 
 }  // namespace
 
@@ -54,6 +46,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    startTime = time().time;
     level = GetData().playerLevel;
     isMuted = engine().store().GetInt(kMutedKey, 0) == 1;
     SetSound();
@@ -100,7 +93,7 @@ Routine GameManager::WinDelay() {
     if (level < std::numeric_limits<int>::max()) level += 1;
     UpdateData();
     hud->HideInGamePanel();
-    hud->ShowRunResult(hero.deadEnemyCount, hero.playerStats->money);
+    hud->ShowRunResult(Result());
 
     co_await Wait(kWinPanelDelay);
 
@@ -120,6 +113,7 @@ Routine GameManager::LoseDelay() {
     hud->HideInGamePanel();
     // An ad scene keeps the store as it was; `level` is unchanged, so a loss replays the same level.
     if (!isAdScene) UpdateData();
+    hud->ShowRunResult(Result());
 
     co_await Wait(kLosePanelDelay);
 
@@ -128,9 +122,17 @@ Routine GameManager::LoseDelay() {
     hud->ShowLosePanel();
 }
 
+RunResult GameManager::Result() const {
+    const PlayerController& hero = *PlayerController::playerController;
+    const LevelManager* levels = LevelManager::levelManager;
+    return {hero.deadEnemyCount, hero.playerStats->money, static_cast<float>(time().time - startTime),
+            levels ? levels->stageCounter : 0, levels ? levels->stageMaxCount : 0};
+}
+
 void GameManager::UpdateData() {
     PlayerData data = GetData();
-    data.playerMoney = AddToWallet(data.playerMoney, PlayerController::playerController->playerStats->money);
+    data.playerMoney =
+        SaturatingAdd(data.playerMoney, PlayerController::playerController->playerStats->money);
     data.playerLevel = level;
     WritePlayerRecord(engine().store(), data);
 }
@@ -139,9 +141,9 @@ void GameManager::RestartLevel() { engine().scenes().LoadScene(engine().activeSc
 
 void GameManager::HomeButton() {
     SceneManager& scenes = engine().scenes();
-    // Until the menu scene is registered, home falls back to replaying the level rather than failing.
-    if (scenes.BuildIndexOf(kMenuScene) >= 0) {
-        scenes.LoadScene(kMenuScene);
+    // A test scene without the menu replays the level rather than failing.
+    if (scenes.BuildIndexOf(kMenuSceneName) >= 0) {
+        scenes.LoadScene(kMenuSceneName);
     } else {
         RestartLevel();
     }

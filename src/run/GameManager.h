@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "run/CanvasManager.h"
 #include "run/PlayerData.h"
 
 namespace wb {
@@ -52,11 +53,15 @@ public:
 
 private:
     void UpdateData();
+    // The run's numbers for its end panel.
+    RunResult Result() const;
     void SetSound();
     Routine WinDelay();
     Routine LoseDelay();
 
     bool isMuted = false;
+    // Game time when the run started, for the time survived.
+    double startTime = 0.0;
 };
 
 }  // namespace wb

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,5 +40,13 @@ std::optional<PlayerData> PlayerRecordFromJson(std::string_view text, const Play
 // on standard error names it, and it is then treated like a missing record.
 PlayerData ReadPlayerRecord(KeyValueStore& store, const PlayerData& defaultRecord);
 void WritePlayerRecord(KeyValueStore& store, const PlayerData& data);
+
+// A value of the record moved by `amount`, saturating at the int range: a record edited up to its top (a
+// wallet, a level) stays there rather than wrapping round.
+inline int SaturatingAdd(const int value, const int64_t amount) {
+    return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(value) + amount,
+                                                std::numeric_limits<int32_t>::min(),
+                                                std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace wb

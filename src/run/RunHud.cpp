@@ -88,14 +88,14 @@ void RunHud::HideWinBanner() { killedBossText->SetActive(false); }
 
 void RunHud::HideInGamePanel() { inGamePanel->SetActive(false); }
 
-void RunHud::ShowRunResult(const int kills, const int money) {
-    killCountText->text = std::to_string(kills);
-    moneyCountText->text = std::to_string(money);
+void RunHud::ShowRunResult(const RunResult& result) {
+    resultMoney = result.money;
+    endScreens->ShowRunResult(result);
 }
 
-void RunHud::ShowWinPanel() { winPanel->SetActive(true); }
+void RunHud::ShowWinPanel() { endScreens->OpenWinCanvas(resultMoney); }
 
-void RunHud::ShowLosePanel() { losePanel->SetActive(true); }
+void RunHud::ShowLosePanel() { endScreens->OpenLoseScreen(); }
 
 void RunHud::ShowSettingsPanel(const bool shown) { settingsPanel->SetActive(shown); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "run/CanvasManager.h"
 
 namespace wb {
 
@@ -37,6 +38,9 @@ public:
     // The hero's parts on the screen: the stick it steers by and the teleport's white cover.
     FloatingJoystick* joystick = nullptr;
     Image* teleportBG = nullptr;
+    // Animates the end panels and shows the run's numbers on them (the win panel's kill and coin counts
+    // above are two of its texts).
+    CanvasManager* endScreens = nullptr;
 
     // Kills against the stage's quota: the counter at once, the bar from empty.
     void ShowFirstQuota(int kills, int quota);
@@ -60,13 +64,17 @@ public:
     void ShowWinBanner();
     void HideWinBanner();
     void HideInGamePanel();
-    // The win panel's counts of the run, filled in before the panel opens.
-    void ShowRunResult(int kills, int money);
+    // The end panels' numbers of the run, filled in before a panel opens; the win panel counts the
+    // coins up.
+    void ShowRunResult(const RunResult& result);
     void ShowWinPanel();
     void ShowLosePanel();
     void ShowSettingsPanel(bool shown);
     bool SettingsPanelShown() const;
     void ShowSound(bool muted);
+
+private:
+    int resultMoney = 0;
 };
 
 }  // namespace wb

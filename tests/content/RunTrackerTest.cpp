@@ -29,10 +29,14 @@ bool PlayToTheEnd(GameSceneFixture& game, RunTracker& run) {
     return run.isOver();
 }
 
-// A finger taps the named button where it is drawn: down in one frame, up in the next.
+// A finger taps the named button where it is drawn, once it has popped in: down in one frame, up in the
+// next.
 void Tap(GameSceneFixture& game, RunTracker& run, const std::string& name) {
     const GameObject* button = game.Find(name);
     ASSERT_NE(button, nullptr) << name;
+    for (int frame = 0; frame < 180 && RectTransform::PlacementOf(*button).screenBounds().width <= 0.0f;
+         ++frame)
+        Frame(game, run);
     const Vector2 centre = RectTransform::PlacementOf(*button).screenBounds().center();
     game.engine.input().PressPointer(1, centre);
     Frame(game, run);

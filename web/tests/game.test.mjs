@@ -1,17 +1,19 @@
-// The game in a phone's browser: it starts, touch steers and presses buttons, leaving the page pauses it,
-// the record survives a reload, and it starts offline after one visit.
+// The game in a phone's browser: it starts on the menu, PLAY starts a run, touch steers and presses
+// buttons, leaving the page pauses it, the record survives a reload, and it starts offline after one visit.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
   centreOf,
   rectOf,
   startGame,
+  startRun,
   state,
   touchscreen,
   useBrowserAndSite,
   waitFrames,
   waitUntilShown,
   withGame,
+  withRun,
   patience,
 } from "./harness.mjs";
 
@@ -42,7 +44,7 @@ describe("the web game on a phone", () => {
   test("the first frame arrives, sharp at the screen's pixel ratio", async () => {
     await withGame(shared, async (page) => {
       const first = await state(page);
-      assert.equal(first.result, "running");
+      assert.equal(first.scene, "Menu");
       assert.equal(first.level, 1);
       assert.ok(first.frames >= 1);
       const canvas = await page.evaluate(() => {
@@ -55,11 +57,16 @@ describe("the web game on a phone", () => {
       assert.equal(await page.evaluate(() => document.getElementById("loading").classList.contains("done")), true);
       // The page itself never scrolls, whatever the game does.
       assert.equal(await page.evaluate(() => document.scrollingElement.scrollHeight <= window.innerHeight), true);
+      await startRun(page);
+      const run = await state(page);
+      assert.equal(run.result, "running");
+      assert.equal(run.level, 1);
+      assert.ok(run.frames >= 1);
     });
   });
 
   test("a drag on the lower screen moves the hero the way the drag points", async () => {
-    await withGame(shared, async (page) => {
+    await withRun(shared, async (page) => {
       const right = await steer(page, { x: 195, y: 640 }, { x: 265, y: 640 });
       assert.ok(right.x > 0 && Math.abs(right.x) > 2 * Math.abs(right.z), `dragged right, moved ${JSON.stringify(right)}`);
       const up = await steer(page, { x: 195, y: 700 }, { x: 195, y: 620 });
@@ -70,7 +77,7 @@ describe("the web game on a phone", () => {
   });
 
   test("the settings button pauses the game and the panel's close button resumes it", async () => {
-    await withGame(shared, async (page) => {
+    await withRun(shared, async (page) => {
       await page.touchscreen.tap(...Object.values(await centreOf(page, "SettingsButton")));
       await waitUntilShown(page, "SettingsPanel");
       const paused = await state(page);
@@ -86,7 +93,7 @@ describe("the web game on a phone", () => {
   });
 
   test("one finger steers while another taps a button", async () => {
-    await withGame(shared, async (page) => {
+    await withRun(shared, async (page) => {
       const fingers = await touchscreen(page);
       const start = (await state(page)).hero;
       await fingers.down(1, 195, 650);
@@ -101,7 +108,7 @@ describe("the web game on a phone", () => {
   });
 
   test("leaving the page opens the settings panel, which stays open on return", async () => {
-    await withGame(shared, async (page) => {
+    await withRun(shared, async (page) => {
       const setHidden = (hidden) =>
         page.evaluate((h) => {
           Object.defineProperty(document, "hidden", { value: h, configurable: true });
@@ -130,6 +137,8 @@ describe("the web game on a phone", () => {
         localStorage.setItem("wingbound.store", JSON.stringify(store));
       });
       await startGame(page);
+      assert.equal((await state(page)).level, 3, "the menu shows the stored level");
+      await startRun(page);
       assert.equal((await state(page)).level, 3);
 
       await page.touchscreen.tap(...Object.values(await centreOf(page, "SettingsButton")));
@@ -138,6 +147,7 @@ describe("the web game on a phone", () => {
       await waitUntilShown(page, "SoundOff");
 
       await startGame(page);
+      await startRun(page);
       assert.equal((await state(page)).level, 3);
       await page.touchscreen.tap(...Object.values(await centreOf(page, "SettingsButton")));
       await waitUntilShown(page, "SettingsPanel");
@@ -154,6 +164,8 @@ describe("the web game on a phone", () => {
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: patience });
       await context.setOffline(true);
       await startGame(page);
+      assert.equal((await state(page)).scene, "Menu");
+      await startRun(page);
       const offline = await state(page);
       assert.equal(offline.result, "running");
       await waitFrames(page, 3);

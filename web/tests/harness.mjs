@@ -98,10 +98,47 @@ export async function waitFrames(page, count) {
   });
 }
 
+// Shown: active and drawn at a size (an end screen's buttons pop in from nothing); hidden: inactive.
 export async function waitUntilShown(page, name, shown = true) {
-  await page.waitForFunction(([n, s]) => (window.wingbound.rect(n) !== null) === s, [name, shown], {
-    timeout: patience,
-  });
+  await page.waitForFunction(
+    ([n, s]) => {
+      const rect = window.wingbound.rect(n);
+      return s ? rect !== null && rect.width > 0 && rect.height > 0 : rect === null;
+    },
+    [name, shown],
+    { timeout: patience },
+  );
+}
+
+// A thumb's smallest target, in CSS pixels: an element growing in (an end screen's buttons pop in from
+// nothing) is tapped once it is at least this big, never while a rounded touch could miss it.
+const tappable = 24;
+
+// Taps the named element in its centre once it is shown at a tappable size.
+export async function tap(page, name) {
+  await page.waitForFunction(
+    ([n, least]) => {
+      const rect = window.wingbound.rect(n);
+      return rect !== null && rect.width >= least && rect.height >= least;
+    },
+    [name, tappable],
+    { timeout: patience },
+  );
+  const { x, y } = await centreOf(page, name);
+  await page.touchscreen.tap(x, y);
+}
+
+// The game opens on the menu: a tap on PLAY, then the run's first frame.
+export async function startRun(page) {
+  await tap(page, "PlayButton");
+  await page.waitForFunction(
+    () => {
+      const now = window.wingbound.state();
+      return now.scene === "GameScene" && now.result === "running" && now.frames >= 1;
+    },
+    null,
+    { timeout: patience },
+  );
 }
 
 // Raw touches through the DevTools protocol: several fingers, each held as long as the test likes.
@@ -143,7 +180,8 @@ export function useBrowserAndSite() {
   return shared;
 }
 
-// A fresh phone (empty storage) with the game on its first frame; the test ends with no page errors.
+// A fresh phone (empty storage) with the game on its first frame, on the menu; the test ends with no page
+// errors.
 export async function withGame({ browser, site }, body) {
   const context = await browser.newContext(phone);
   try {
@@ -154,4 +192,12 @@ export async function withGame({ browser, site }, body) {
   } finally {
     await context.close();
   }
+}
+
+// The same, with a run started from the menu.
+export async function withRun(shared, body) {
+  await withGame(shared, async (page, context) => {
+    await startRun(page);
+    await body(page, context);
+  });
 }

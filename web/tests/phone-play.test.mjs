@@ -2,7 +2,7 @@
 // well as it does headless at a steady frame rate.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { state, touchscreen, useBrowserAndSite, withGame } from "./harness.mjs";
+import { state, touchscreen, useBrowserAndSite, withRun } from "./harness.mjs";
 
 const shared = useBrowserAndSite();
 
@@ -23,7 +23,7 @@ async function playUntil(page, seconds, done = () => false, everyTick = async ()
 
 describe("long play in the phone page", () => {
   test("a hero left untouched for 40 s keeps shooting the crowd pressed against it", async () => {
-    await withGame(shared, async (page) => {
+    await withRun(shared, async (page) => {
       const end = await playUntil(page, 40);
       console.log(`untouched: ${JSON.stringify(end)}`);
       assert.equal(end.result, "running", `the hero died: ${JSON.stringify(end)}`);
@@ -36,7 +36,7 @@ describe("long play in the phone page", () => {
   });
 
   test("a thumb circling steadily clears the first stage: no enemy is left out of reach", async () => {
-    await withGame(shared, async (page) => {
+    await withRun(shared, async (page) => {
       const fingers = await touchscreen(page);
       const centre = { x: 195, y: 650 };
       const radius = 55;

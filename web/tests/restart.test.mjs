@@ -2,9 +2,10 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
-  centreOf,
   patience,
   startGame,
+  startRun,
+  tap,
   state,
   useBrowserAndSite,
   waitFrames,
@@ -35,12 +36,11 @@ describe("trying a lost level again", () => {
       // Enemies of a high level kill a hero that stands still within seconds.
       await storeRecord(page, 60, 100);
       await startGame(page);
+      await startRun(page);
       await page.waitForFunction(() => window.wingbound.state().result === "lost", null, { timeout: patience * 2 });
       const lost = await state(page);
       assert.equal(lost.level, 60);
-      await waitUntilShown(page, "LoseRestartButton");
-
-      await page.touchscreen.tap(...Object.values(await centreOf(page, "LoseRestartButton")));
+      await tap(page, "LoseRestartButton");
       await waitUntilShown(page, "LosePanel", false);
       const fresh = await state(page);
       assert.equal(fresh.result, "running");

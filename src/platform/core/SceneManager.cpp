@@ -8,7 +8,10 @@ namespace wb {
 
 SceneManager::SceneManager(Engine& engine) : engine(engine) {}
 
-SceneManager::~SceneManager() { UnloadActive(); }
+SceneManager::~SceneManager() {
+    DropPending();
+    UnloadActive();
+}
 
 void SceneManager::Register(std::string name, Builder builder) {
     WB_ASSERT(BuildIndexOf(name) < 0, "scene names are unique");
@@ -29,6 +32,7 @@ void SceneManager::LoadScene(int buildIndex) {
     if (engine.isInFrame()) {
         requestedIndex = buildIndex;
     } else {
+        DropPending();
         SwitchTo(buildIndex);
     }
 }
@@ -39,32 +43,63 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     WB_ASSERT(buildIndex >= 0 && buildIndex < sceneCount(), "scene is registered");
+    if (asyncOperation) return asyncOperation;
     auto operation = std::make_shared<AsyncOperation>();
     if (buildIndex < 0 || buildIndex >= sceneCount()) return operation;
     asyncOperation = operation;
     asyncIndex = buildIndex;
-    asyncFramesDone = 0;
     return operation;
 }
 
 void SceneManager::ProcessPendingLoads() {
-    if (asyncOperation) {
-        if (asyncFramesDone < kAsyncPreparationFrames) {
-            ++asyncFramesDone;
-            asyncOperation->progress = 0.9f * static_cast<float>(asyncFramesDone) / kAsyncPreparationFrames;
-        } else if (requestedIndex < 0) {
-            requestedIndex = asyncIndex;
-            asyncOperation->progress = 1.0f;
-            asyncOperation->isDone = true;
-            asyncOperation.reset();
-            asyncIndex = -1;
-        }
-    }
     if (requestedIndex >= 0) {
         const int index = requestedIndex;
         requestedIndex = -1;
+        DropPending();
         SwitchTo(index);
+        return;
     }
+    if (!asyncOperation) return;
+    if (!pending) {
+        BuildPending();
+    } else if (!pendingShown) {
+        // A frame at 0.9, so that a loading screen draws its full bar once before the scene switches.
+        pendingShown = true;
+    } else {
+        ActivatePending();
+    }
+}
+
+void SceneManager::BuildPending() {
+    const auto& entry = entries[static_cast<size_t>(asyncIndex)];
+    pending = std::make_unique<Scene>(engine, entry.name, asyncIndex);
+    // Held open until the switch: nothing of the new scene wakes (and publishes itself) beside the old one.
+    ++pending->constructionDepth;
+    entry.builder(*pending);
+    pendingShown = false;
+    asyncOperation->progress = kBuiltProgress;
+}
+
+void SceneManager::ActivatePending() {
+    UnloadActive();
+    ++loads;
+    active = std::move(pending);
+    asyncOperation->progress = 1.0f;
+    asyncOperation->isDone = true;
+    asyncOperation.reset();
+    asyncIndex = -1;
+    active->EndConstruction();
+}
+
+void SceneManager::DropPending() {
+    if (asyncOperation) {
+        asyncOperation.reset();
+        asyncIndex = -1;
+    }
+    if (!pending) return;
+    // Never awoken, so its unload calls no component.
+    pending->Unload();
+    pending.reset();
 }
 
 void SceneManager::SwitchTo(int buildIndex) {

@@ -11,8 +11,10 @@ namespace wb {
 class Engine;
 class Scene;
 
-// Progress of an asynchronous scene load. Progress climbs to 0.9 while the scene is prepared; the switch
-// happens at the end of a frame, after which progress is 1 and isDone is true.
+// Progress of an asynchronous scene load, over ends of frames: at the first the new scene is built beside
+// the active one (its components wait, not awake) and progress is 0.9; a frame later the old scene goes,
+// the new one wakes and becomes active, progress is 1 and isDone is true. So no frame carries the whole
+// cost of a load, and the active scene plays on meanwhile, a loading screen drawing its full bar once.
 struct AsyncOperation {
     float progress = 0.0f;
     bool isDone = false;
@@ -33,6 +35,9 @@ public:
     // Inside a frame the switch happens at the end of the frame; outside one (start-up, tests) at once.
     void LoadScene(std::string_view name);
     void LoadScene(int buildIndex);
+    // While a load is under way, asking again (for any scene) returns the operation under way and starts
+    // nothing: a second tap on a play button loads once. A synchronous load asked meanwhile wins and
+    // drops the half-built scene.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
@@ -52,9 +57,13 @@ private:
         Builder builder;
     };
     void SwitchTo(int buildIndex);
+    // The asynchronous load's two steps, and its drop when a synchronous load overtakes it.
+    void BuildPending();
+    void ActivatePending();
+    void DropPending();
 
-    // Frames an asynchronous load spends preparing before it may switch.
-    static constexpr int kAsyncPreparationFrames = 3;
+    // The progress an asynchronous load reports once its scene is built and waits to wake.
+    static constexpr float kBuiltProgress = 0.9f;
 
     Engine& engine;
     std::vector<Entry> entries;
@@ -62,7 +71,9 @@ private:
     int requestedIndex = -1;
     std::shared_ptr<AsyncOperation> asyncOperation;
     int asyncIndex = -1;
-    int asyncFramesDone = 0;
+    // The scene an asynchronous load has built and not yet woken.
+    std::unique_ptr<Scene> pending;
+    bool pendingShown = false;
     int loads = 0;
 };
 

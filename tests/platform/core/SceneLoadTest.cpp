@@ -94,6 +94,52 @@ TEST_F(SceneLoading, AsyncLoadReportsProgressThenSwitches) {
     EXPECT_FLOAT_EQ(progress[progress.size() - 2], 0.9f) << "the last step before the switch is 0.9";
 }
 
+TEST_F(SceneLoading, AsyncLoadBuildsBesideTheActiveSceneWithoutWakingIt) {
+    Manager* const menuManager = Manager::instance;
+    const int loadsBefore = engine.scenes().loadCount();
+    auto operation = engine.scenes().LoadSceneAsync("GameScene");
+    engine.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(operation->progress, 0.9f);
+    EXPECT_EQ(engine.activeScene()->name(), "Menu");
+    EXPECT_EQ(Manager::instance, menuManager) << "the built scene has not woken to publish itself";
+    EXPECT_TRUE(gLog.empty());
+    engine.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(operation->progress, 0.9f) << "a frame to show the full bar";
+    EXPECT_EQ(Manager::instance, menuManager);
+    engine.Step(1.0f / 60);
+    ASSERT_TRUE(operation->isDone);
+    EXPECT_EQ(Manager::instance, engine.activeScene()->FindObjectOfType<Manager>());
+    EXPECT_EQ(engine.scenes().loadCount(), loadsBefore + 1);
+}
+
+TEST_F(SceneLoading, AsyncLoadAskedTwiceLoadsOnce) {
+    const int loadsBefore = engine.scenes().loadCount();
+    auto first = engine.scenes().LoadSceneAsync("GameScene");
+    engine.Step(1.0f / 60);
+    auto second = engine.scenes().LoadSceneAsync("GameScene");
+    EXPECT_EQ(second, first) << "the load under way, not a new one";
+    engine.RunFor(0.5f);
+    EXPECT_TRUE(first->isDone);
+    EXPECT_EQ(engine.scenes().loadCount(), loadsBefore + 1);
+    EXPECT_EQ(engine.activeScene()->name(), "GameScene");
+}
+
+TEST_F(SceneLoading, SyncLoadOvertakesAHalfBuiltAsyncLoad) {
+    auto operation = engine.scenes().LoadSceneAsync("GameScene");
+    engine.Step(1.0f / 60);
+    engine.scenes().LoadScene("Menu");
+    EXPECT_FALSE(operation->isDone);
+    engine.RunFor(0.2f);
+    EXPECT_EQ(engine.activeScene()->name(), "Menu");
+    for (const std::string& line : gLog) EXPECT_EQ(line.rfind("GameScene", 0), std::string::npos) << line;
+    // A new asynchronous load starts afresh.
+    auto again = engine.scenes().LoadSceneAsync("GameScene");
+    EXPECT_NE(again, operation);
+    engine.RunFor(0.1f);
+    EXPECT_TRUE(again->isDone);
+    EXPECT_EQ(engine.activeScene()->name(), "GameScene");
+}
+
 TEST_F(SceneLoading, TimeKeepsRunningAcrossScenes) {
     engine.time().timeScale = 0.5f;
     engine.RunFor(1.0f);

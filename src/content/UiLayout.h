@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+namespace wb::UiLayout {
+
+// The game's buttons: gold, with dark captions.
+inline constexpr Color kButtonColor{0.98f, 0.75f, 0.2f, 1.0f};
+inline constexpr Color kCaptionColor{0.1f, 0.1f, 0.1f, 1.0f};
+
+// Anchor points of the reference layout (1080 × 1920, origin bottom left).
+inline constexpr Vector2 kTop{0.5f, 1.0f};
+inline constexpr Vector2 kTopLeft{0.0f, 1.0f};
+inline constexpr Vector2 kTopRight{1.0f, 1.0f};
+inline constexpr Vector2 kCentre{0.5f, 0.5f};
+inline constexpr Vector2 kBottom{0.5f, 0.0f};
+inline constexpr Vector2 kLeft{0.0f, 0.5f};
+inline constexpr Vector2 kRight{1.0f, 0.5f};
+
+inline RectTransform& RectOf(const Component& component) {
+    return *component.gameObject().GetComponent<RectTransform>();
+}
+
+// Fixes an element to a point of its parent: the pivot sits on the anchor, offset by `position`.
+inline RectTransform& Place(RectTransform& rect, const Vector2 anchor, const Vector2 position,
+                            const Vector2 size) {
+    rect.SetAnchors(anchor, anchor);
+    rect.pivot = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+inline Text& Label(RectTransform& parent, std::string name, std::string text, const int fontSize,
+                   const Vector2 anchor, const Vector2 position, const Vector2 size) {
+    Text& label = UiFactory::CreateText(parent, std::move(name), std::move(text), fontSize);
+    Place(label.rectTransform(), anchor, position, size);
+    return label;
+}
+
+}  // namespace wb::UiLayout
