@@ -3,7 +3,7 @@
 // from a stream of their own so that the same seed still replays the same run.
 //
 //   wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]
-//                      [--input still|orbit] [--level N] [--ad-scene]
+//                      [--input still|orbit] [--pick first|random|best] [--level N] [--ad-scene]
 //   wingbound-headless --help
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "common/LoadContent.h"
 #include "content/GameScenes.h"
 #include "content/RunTracker.h"
+#include "content/SkillPicker.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/core/Engine.h"
@@ -48,6 +49,8 @@ constexpr double kMaxSeconds = 86400.0;
 static_assert(kMaxSeconds * kMaxFps < 2147483647.0);
 // Mixed into the seed for the frame lengths, so that their stream is not the game's own.
 constexpr uint64_t kFrameStreamSalt = 0x6a09e667f3bcc908ull;
+// The same for the random picks on the skill menu.
+constexpr uint64_t kPickStreamSalt = 0xbb67ae8584caa73bull;
 
 enum class InputMode { Still, Orbit };
 
@@ -58,13 +61,15 @@ struct Options {
     double fps = 60.0;
     double jitter = 0.0;
     InputMode input = InputMode::Still;
+    // Nobody taps the skill menu here: without --pick the first entry is taken, so a run never stalls on it.
+    wb::SkillPick pick = wb::SkillPick::First;
     std::optional<int> level;
     bool adScene = false;
 };
 
 constexpr const char* kUsage =
     "usage: wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]\n"
-    "                          [--input still|orbit] [--level N] [--ad-scene]\n"
+    "                          [--input still|orbit] [--pick first|random|best] [--level N] [--ad-scene]\n"
     "       wingbound-headless --help\n"
     "  --data-dir DIR   folder of store.json and analytics.jsonl (created when missing)\n"
     "  --seed N         seed of the game's random numbers and of the frame lengths (default 1)\n"
@@ -73,6 +78,9 @@ constexpr const char* kUsage =
     "  --jitter J       each frame lasts from 1/F to (1+J)/F seconds, J from 0 to 4 (default 0);\n"
     "                   the engine counts a frame longer than 0.1 s as 0.1 s\n"
     "  --input MODE     still: the joystick rests; orbit: it turns in a steady circle (default still)\n"
+    "  --pick RULE      chooses on each skill menu: first takes the first entry, random one drawn from\n"
+    "                   a stream seeded by N, best the first of damage, more bullets, fire rate, electric\n"
+    "                   bullets, defender ring, pet, move speed on offer (default first)\n"
     "  --level N        store N as the record's level before the run\n"
     "  --ad-scene       play the ad variant of the scene\n"
     "  --help, -h       print this and exit\n";
@@ -118,7 +126,7 @@ Options ParseArguments(const int argc, char** argv) {
         }
         const bool takesValue = flag == "--data-dir" || flag == "--seed" || flag == "--seconds" ||
                                 flag == "--fps" || flag == "--jitter" || flag == "--input" ||
-                                flag == "--level";
+                                flag == "--pick" || flag == "--level";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -143,6 +151,10 @@ Options ParseArguments(const int argc, char** argv) {
                 options.input = InputMode::Orbit;
             else
                 BadArguments("--input is still or orbit, not " + value);
+        } else if (flag == "--pick") {
+            const std::optional<wb::SkillPick> pick = wb::ParseSkillPick(value);
+            if (!pick) BadArguments("--pick is first, random or best, not " + value);
+            options.pick = *pick;
         } else {
             const auto level = ParseInteger(value);
             if (!level || *level < 1 || *level > 1000000)
@@ -177,6 +189,7 @@ int main(int argc, char** argv) {
     const double nominalFrameTime = 1.0 / options.fps;
     // Never the engine's generator: drawing from it would shift every draw the game makes.
     wb::Random frameLengths(options.seed ^ kFrameStreamSalt);
+    wb::Random picks(options.seed ^ kPickStreamSalt);
 
     // --- loop ------------------------------------------------------------------------------------------
     while (engine.time().time < options.seconds && !run.isOver()) {
@@ -187,6 +200,7 @@ int main(int argc, char** argv) {
         const double stretch = 1.0 + options.jitter * frameLengths.value();
         engine.Step(static_cast<float>(nominalFrameTime * stretch));
         run.AfterFrame();
+        wb::PickSkill(options.pick, picks);
     }
     std::printf("%s\n", run.Line().dump().c_str());
 

@@ -9,6 +9,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "run/LevelData.h"
+#include "skills/SkillData.h"
 
 namespace wb {
 
@@ -225,6 +226,17 @@ struct GroundTheme {
     std::vector<int> groundIndexes;
 };
 
+// --- skills.json ---------------------------------------------------------------------------------------
+
+// The look of the hero's level-up: the label over it and the shock wave.
+struct LevelUpLook {
+    std::string label;
+    Color labelColor = Color::white();
+    // The ring on the ground at the wave's edge.
+    Color waveColor = Color::white();
+    EffectLook waveParticle;
+};
+
 struct Content {
     HeroContent hero;
     std::vector<EnemyKind> enemyKinds;
@@ -232,6 +244,9 @@ struct Content {
     std::vector<LevelData> levels;
     PoolsContent pools;
     std::vector<GroundTheme> groundThemes;
+    // The skills the menu offers, each kind at most once, in authored order; and the level-up's look.
+    std::vector<SkillData> skills;
+    LevelUpLook levelUp;
 
     // The kind of that name, or null.
     const EnemyKind* FindEnemyKind(const std::string& name) const;

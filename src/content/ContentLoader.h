@@ -22,8 +22,9 @@ public:
     static constexpr const char* kLevelsFile = "content/levels.json";
     static constexpr const char* kPoolsFile = "content/pools.json";
     static constexpr const char* kGroundFile = "content/ground.json";
+    static constexpr const char* kSkillsFile = "content/skills.json";
 
-    // Files other than the five above are ignored (later issues add their own).
+    // Files other than the six above are ignored (later issues add their own).
     static Content Load(const std::vector<ContentFile>& files);
     // The files compiled into the program when it was built.
     static Content LoadEmbedded();
