@@ -202,7 +202,8 @@ Routine PlayerController::LevelUpAnim() {
     wingMat->SetFloat(MaterialProperty::Outline, startWingOutline);
     wingMat->SetColor(MaterialProperty::OutlineColor, startWingOutlineColor);
     wingMat->SetColor(MaterialProperty::EmissionColor, startWingGlow);
-    SkillManager::skillManager->OpenSkillMenu();
+    // A scene without levels has no skill set-up.
+    if (SkillManager::skillManager) SkillManager::skillManager->OpenSkillMenu();
     isJump = false;
 }
 
