@@ -144,6 +144,8 @@ void SkillManager::OpenSkillMenu() {
         const SkillData& asset = *record.skill;
         SkillBarUI& entry =
             *UiFactory::CloneUnder(skillBarPrefab, *skillBarParent).gameObject().GetComponent<SkillBarUI>();
+        // Named by its kind, so that the page's tests can find the entry of a skill on the screen.
+        entry.gameObject().name = "SkillBar" + std::string(SkillType::Name(asset.skilltype));
         entry.skillTitle->text = asset.skillName;
         entry.ShowIcon(asset.skillImage);
         entry.skillAmount = asset.skillAmount;
