@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/SkillMenuBuilder.h"
+#include "content/UiLayout.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -37,18 +38,8 @@ constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
-RectTransform& RectOf(const Component& component) {
-    return *component.gameObject().GetComponent<RectTransform>();
-}
-
-// Fixes an element to a point of its parent: the pivot sits on the anchor, offset by `position`.
-RectTransform& Place(RectTransform& rect, const Vector2 anchor, const Vector2 position, const Vector2 size) {
-    rect.SetAnchors(anchor, anchor);
-    rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
+using UiLayout::Place;
+using UiLayout::RectOf;
 
 Text& Label(RectTransform& parent, std::string name, std::string text, const int fontSize,
             const Vector2 anchor, const Vector2 position, const Vector2 size) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/SkillIcons.h"
+#include "content/UiLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
@@ -36,16 +37,8 @@ constexpr float kIconRim = 10.0f;
 constexpr float kTextLeft = kIconInset * 2.0f + kIconSize;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
-RectTransform& RectOf(const Component& component) {
-    return *component.gameObject().GetComponent<RectTransform>();
-}
-
-void Place(RectTransform& rect, const Vector2 anchor, const Vector2 position, const Vector2 size) {
-    rect.SetAnchors(anchor, anchor);
-    rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-}
+using UiLayout::Place;
+using UiLayout::RectOf;
 
 Text& Label(RectTransform& parent, std::string name, std::string text, const int fontSize,
             const Color color) {
