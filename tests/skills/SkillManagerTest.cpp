@@ -438,6 +438,27 @@ TEST_F(SkillsMenu, ALevelUpThatComesDuringTheJumpWaitsForTheMenuToClose) {
     EXPECT_EQ(sm().skillBarParent->transform().childCount(), 3);
 }
 
+TEST_F(SkillsMenu, ExperienceGainedDuringTheJumpIsKeptAndTheChoiceEmptiesTheBar) {
+    StartRun();
+    FillBar();
+    RunFor(0.5f);
+    // A kill during the jump, worth less than the level-2 bar.
+    stats().experience += 6.0f;
+    sm().CheckExp();
+    RunFor(1.2f);
+    ASSERT_TRUE(sm().IsMenuOpen());
+    EXPECT_NEAR(sm().hud->expBar->fillAmount, 6.0f / 16.0f, 1e-5f);
+    ASSERT_TRUE(sm().offers[0]->button->Click());
+    EXPECT_EQ(sm().hud->expBar->fillAmount, 0.0f);
+    EXPECT_EQ(stats().experience, 6.0f);
+    // The next kill shows it again.
+    stats().experience += 2.0f;
+    sm().CheckExp();
+    RunFor(0.6f);
+    EXPECT_NEAR(sm().hud->expBar->fillAmount, 8.0f / 16.0f, 1e-5f);
+    EXPECT_EQ(stats().playerLevel, 2);
+}
+
 TEST_F(SkillsMenu, ClosingTheSettingsOverTheMenuLeavesTheGamePaused) {
     StartRun();
     LevelUpToMenu();
