@@ -293,6 +293,8 @@ Routine PlayerController::TpAnim() {
     ShowAndPlay(*smokeParticle);
     isTeleport = false;
     teleportBG->gameObject().SetActive(false);
+    // A bar filled during the show levels the hero up now.
+    if (SkillManager::skillManager) SkillManager::skillManager->CheckExp();
 }
 
 }  // namespace wb

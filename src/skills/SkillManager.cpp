@@ -98,6 +98,8 @@ void SkillManager::CheckExp() {
         levelUpWaiting = true;
         return;
     }
+    // Nor during a teleport, whose white cover would hide the menu: the hero checks again as it lands.
+    if (hero.isTeleport) return;
     hud->ShowLevel(level + 1);
     const GameManager& gm = *GameManager::gm;
     // An ad scene advances the label only; an ended run or a dead hero starts no level-up.

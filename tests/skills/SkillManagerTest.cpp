@@ -459,6 +459,25 @@ TEST_F(SkillsMenu, ExperienceGainedDuringTheJumpIsKeptAndTheChoiceEmptiesTheBar)
     EXPECT_EQ(stats().playerLevel, 2);
 }
 
+TEST_F(SkillsMenu, ABarFilledDuringATeleportLevelsUpAsTheHeroLands) {
+    StartRun();
+    hero().Teleport();
+    RunFor(1.0f);
+    FillBar();
+    EXPECT_EQ(stats().playerLevel, 1);
+    EXPECT_FALSE(hero().isJump);
+    // The white cover comes at 2.5 s; a menu opening behind it would not be seen.
+    RunFor(3.0f);
+    EXPECT_FALSE(sm().IsMenuOpen());
+    RunFor(0.75f);
+    ASSERT_FALSE(hero().isTeleport);
+    EXPECT_EQ(stats().playerLevel, 2);
+    EXPECT_TRUE(hero().isJump);
+    RunFor(kJumpSeconds + 0.05f);
+    EXPECT_TRUE(sm().IsMenuOpen());
+    EXPECT_FALSE(sm().skillMenu->activeSelf() && hero().teleportBG->gameObject().activeSelf());
+}
+
 TEST_F(SkillsMenu, ClosingTheSettingsOverTheMenuLeavesTheGamePaused) {
     StartRun();
     LevelUpToMenu();
