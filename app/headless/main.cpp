@@ -3,7 +3,8 @@
 // from a stream of their own so that the same seed still replays the same run.
 //
 //   wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]
-//                      [--input still|orbit] [--level N] [--ad-scene] [--buy damage,health,money,...]
+//                      [--input still|orbit] [--pick first|random|best] [--level N] [--ad-scene]
+//                      [--buy damage,health,money,...]
 //   wingbound-headless --help
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "common/LoadContent.h"
 #include "content/GameScenes.h"
 #include "content/RunTracker.h"
+#include "content/SkillPicker.h"
 #include "menu/MainUpgrade.h"
 #include "menu/UpgradePlayerSkills.h"
 #include "platform/analytics/Analytics.h"
@@ -55,6 +57,8 @@ constexpr double kMaxSeconds = 86400.0;
 static_assert(kMaxSeconds * kMaxFps < 2147483647.0);
 // Mixed into the seed for the frame lengths, so that their stream is not the game's own.
 constexpr uint64_t kFrameStreamSalt = 0x6a09e667f3bcc908ull;
+// The same for the random picks on the skill menu.
+constexpr uint64_t kPickStreamSalt = 0xbb67ae8584caa73bull;
 
 enum class InputMode { Still, Orbit };
 
@@ -65,6 +69,8 @@ struct Options {
     double fps = 60.0;
     double jitter = 0.0;
     InputMode input = InputMode::Still;
+    // Nobody taps the skill menu here: without --pick the first entry is taken, so a run never stalls on it.
+    wb::SkillPick pick = wb::SkillPick::First;
     std::optional<int> level;
     bool adScene = false;
     // Rows of the upgrade menu to buy before the run, by index, in order.
@@ -73,16 +79,20 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]\n"
-    "                          [--input still|orbit] [--level N] [--ad-scene]\n"
+    "                          [--input still|orbit] [--pick first|random|best] [--level N] [--ad-scene]\n"
     "                          [--buy damage,health,money,...]\n"
     "       wingbound-headless --help\n"
     "  --data-dir DIR   folder of store.json and analytics.jsonl (created when missing)\n"
-    "  --seed N         seed of the game's random numbers and of the frame lengths (default 1)\n"
+    "  --seed N         seed of the game's random numbers, of the frame lengths and of the random picks\n"
+    "                   (default 1)\n"
     "  --seconds S      stop after S seconds of game time, at most 86400 (default 600)\n"
     "  --fps F          frames of 1/F seconds, F from 10 to 1000 (default 60)\n"
     "  --jitter J       each frame lasts from 1/F to (1+J)/F seconds, J from 0 to 4 (default 0);\n"
     "                   the engine counts a frame longer than 0.1 s as 0.1 s\n"
     "  --input MODE     still: the joystick rests; orbit: it turns in a steady circle (default still)\n"
+    "  --pick RULE      chooses on each skill menu: first takes the first entry, random one drawn from\n"
+    "                   a stream seeded by N, best the first of damage, more bullets, fire rate, electric\n"
+    "                   bullets, defender ring, pet, move speed on offer (default first)\n"
     "  --level N        store N as the record's level before the run\n"
     "  --ad-scene       play the ad variant of the scene\n"
     "  --buy LIST       before the run, buy these upgrades in the menu, in order (a name may repeat);\n"
@@ -165,7 +175,7 @@ Options ParseArguments(const int argc, char** argv) {
         }
         const bool takesValue = flag == "--data-dir" || flag == "--seed" || flag == "--seconds" ||
                                 flag == "--fps" || flag == "--jitter" || flag == "--input" ||
-                                flag == "--level" || flag == "--buy";
+                                flag == "--pick" || flag == "--level" || flag == "--buy";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -192,6 +202,10 @@ Options ParseArguments(const int argc, char** argv) {
                 BadArguments("--input is still or orbit, not " + value);
         } else if (flag == "--buy") {
             options.purchases = ParsePurchases(value);
+        } else if (flag == "--pick") {
+            const std::optional<wb::SkillPick> pick = wb::ParseSkillPick(value);
+            if (!pick) BadArguments("--pick is first, random or best, not " + value);
+            options.pick = *pick;
         } else {
             const auto level = ParseInteger(value);
             if (!level || *level < 1 || *level > 1000000)
@@ -227,6 +241,7 @@ int main(int argc, char** argv) {
     const double nominalFrameTime = 1.0 / options.fps;
     // Never the engine's generator: drawing from it would shift every draw the game makes.
     wb::Random frameLengths(options.seed ^ kFrameStreamSalt);
+    wb::Random picks(options.seed ^ kPickStreamSalt);
 
     // --- loop ------------------------------------------------------------------------------------------
     while (engine.time().time < options.seconds && !run.isOver()) {
@@ -237,6 +252,7 @@ int main(int argc, char** argv) {
         const double stretch = 1.0 + options.jitter * frameLengths.value();
         engine.Step(static_cast<float>(nominalFrameTime * stretch));
         run.AfterFrame();
+        wb::PickSkill(options.pick, picks);
     }
     std::printf("%s\n", run.Line().dump().c_str());
 

@@ -10,11 +10,16 @@ namespace {
 
 // A charge lasts two seconds; one left without its shot (the flier died) gives up after three.
 constexpr float kChargeGiveUp = 3.0f;
+// One shot of the hero at "attackSpeed" 1.
+constexpr float kHeroAttackSeconds = 0.3f;
 
 std::shared_ptr<const AnimatorController> MakeHeroBody() {
     auto controller = std::make_shared<AnimatorController>(HeroBodyParams::all);
-    // The states the hero's pose reads: a short flinch on a hit, the fall on death, the teleport's flight.
+    // The states the hero's pose reads: a short flinch on a hit, the fall on death, the teleport's flight;
+    // and the shot of each volley, quicker with every fire-rate skill.
     controller->AddState("Idle", 1.0f, true);
+    controller->AddState("Attack", kHeroAttackSeconds, false);
+    controller->SetStateSpeedParameter("Attack", HeroBodyParams::attackSpeed);
     controller->AddState("Hit", 0.3f, false);
     controller->AddState("Die", 1.0f, false);
     controller->AddState("Jump", 1.0f, true);
@@ -23,6 +28,9 @@ std::shared_ptr<const AnimatorController> MakeHeroBody() {
     controller->AddTransition("Hit", "Idle").WithExitTime(1.0f);
     controller->AddAnyStateTransition("Jump").WhenTrigger(HeroBodyParams::isJump);
     controller->AddTransition("Jump", "Idle").WhenTrigger(HeroBodyParams::isJumpDown);
+    // From rest only, so a shot never cuts a flinch or a jump short.
+    controller->AddTransition("Idle", "Attack").WhenTrigger(HeroBodyParams::isAttack);
+    controller->AddTransition("Attack", "Idle").WithExitTime(1.0f);
     return controller;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "run/LevelData.h"
+#include "skills/SkillData.h"
 
 namespace wb {
 
@@ -284,6 +285,17 @@ struct MenuContent {
     CameraContent camera;
 };
 
+// --- skills.json ---------------------------------------------------------------------------------------
+
+// The look of the hero's level-up: the label over it and the shock wave.
+struct LevelUpLook {
+    std::string label;
+    Color labelColor = Color::white();
+    // The ring on the ground at the wave's edge.
+    Color waveColor = Color::white();
+    EffectLook waveParticle;
+};
+
 struct Content {
     HeroContent hero;
     MenuContent menu;
@@ -293,6 +305,9 @@ struct Content {
     PoolsContent pools;
     std::vector<GroundTheme> groundThemes;
     CompanionsContent companions;
+    // The skills the menu offers, each kind at most once, in authored order; and the level-up's look.
+    std::vector<SkillData> skills;
+    LevelUpLook levelUp;
 
     // The kind of that name, or null.
     const EnemyKind* FindEnemyKind(const std::string& name) const;

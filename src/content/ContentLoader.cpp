@@ -7,6 +7,7 @@
 #include "content/ContentObject.h"
 #include "content/ContentValue.h"
 #include "content/EmbeddedContent.h"
+#include "content/SkillIcons.h"
 #include "menu/MainUpgrade.h"
 #include "world/PoolEntries.h"
 
@@ -21,6 +22,8 @@ constexpr int kLastFixedGeneralPool = static_cast<int>(PoolEntries::Needed(PoolF
 constexpr size_t kMinEnemyPools = 9;
 constexpr size_t kMinStages = 2;
 constexpr size_t kMaxStages = 5;
+// A menu shows three skills; every level must have that many on offer.
+constexpr size_t kSkillsOnOffer = 3;
 
 // Largest values content may give. Each sits far above what content/*.json uses today and low enough that a
 // phone holds what it makes: the copies the pools make at load, the particles an effect reserves when it
@@ -596,6 +599,70 @@ std::vector<LevelData> ReadLevels(const ContentValue& root, const std::vector<En
     return levels;
 }
 
+// --- skills.json -------------------------------------------------------------------------------------
+
+std::vector<SkillData> ReadSkillList(const ContentValue& value) {
+    std::vector<SkillData> skills;
+    int id = 0;
+    for (const ContentValue& entryValue : value.ArrayOfSize(kSkillsOnOffer, SkillType::kCount)) {
+        ContentObject entry = entryValue.Object();
+        SkillData skill;
+        ContentValue typeValue = entry["type"];
+        skill.skilltype = ReadSkillType(typeValue);
+        for (const SkillData& other : skills)
+            if (other.skilltype == skill.skilltype) typeValue.Expected("a skill kind not listed earlier");
+        skill.skillName = entry["name"].Name();
+        skill.skillExplanation = entry["explanation"].Name();
+        ContentValue iconValue = entry["icon"];
+        skill.skillImage = iconValue.Name();
+        if (!SkillIcons::Has(skill.skillImage))
+            iconValue.Expected("the name of a skill icon (" + SkillIcons::List() + ")");
+        skill.skillAmount = entry["amount"].NumberFrom(-kMaxAmount, kMaxAmount);
+        skill.maxLevel = entry["maxLevel"].PositiveInt(kMaxLevel);
+        ContentValue indexValue = entry["index"];
+        skill.index = indexValue.Int();
+        // The index picks the passive skill a choice applies: it must be the kind's own.
+        if (skill.index != SkillType::Number(skill.skilltype))
+            indexValue.Expected(std::to_string(SkillType::Number(skill.skilltype)) + " (the number of " +
+                                std::string(SkillType::Name(skill.skilltype)) + ")");
+        skill.skillId = id++;
+        entry.Finish();
+        skills.push_back(skill);
+    }
+    return skills;
+}
+
+LevelUpLook ReadLevelUpLook(const ContentValue& value) {
+    ContentObject object = value.Object();
+    LevelUpLook look;
+    look.label = object["label"].Name();
+    look.labelColor = object["labelColor"].ColorValue();
+    look.waveColor = object["waveColor"].ColorValue();
+    look.waveParticle = ReadEffect(object["waveParticle"]);
+    object.Finish();
+    return look;
+}
+
+// Every level leaves at least a full menu on offer: its caps name at least three listed skills with a cap
+// of 1 or more (a level without caps offers every skill, and the list holds at least three).
+void CheckSkillOffers(const std::string& levelsFile, const nlohmann::json& levelsJson,
+                      const Content& content) {
+    for (size_t i = 0; i < content.levels.size(); ++i) {
+        const std::vector<SkillLevelData>& caps = content.levels[i].skillLevelDatas;
+        if (caps.empty()) continue;
+        const auto offered = std::count_if(caps.begin(), caps.end(), [&](const SkillLevelData& cap) {
+            return cap._skillMaxLevel >= 1 &&
+                   std::any_of(content.skills.begin(), content.skills.end(),
+                               [&](const SkillData& skill) { return skill.skilltype == cap.skilltype; });
+        });
+        if (static_cast<size_t>(offered) < kSkillsOnOffer) {
+            const std::string path = "/levels/" + std::to_string(i) + "/skillCaps";
+            ContentValue(levelsFile, &levelsJson["levels"][i]["skillCaps"], path)
+                .Expected("caps of 1 or more for at least three skills of content/skills.json");
+        }
+    }
+}
+
 // --- ground.json -------------------------------------------------------------------------------------
 
 std::vector<int> ReadGroundIndexes(const ContentValue& value, const PoolsContent& pools,
@@ -726,15 +793,15 @@ MenuContent ReadMenu(const ContentValue& root) {
 Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     // Parsed up front so that cross-checks can point into any file.
     std::map<std::string, nlohmann::json> parsed;
-    for (const char* name :
-         {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile, kCompanionsFile, kMenuFile}) {
+    for (const char* name : {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile, kCompanionsFile,
+                             kMenuFile, kSkillsFile}) {
         const auto file =
             std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.name == name; });
         if (file == files.end()) throw ContentError(name, "", "missing file");
         parsed[name] = Parse(*file);
     }
     const std::string hero = kHeroFile, enemies = kEnemiesFile, levels = kLevelsFile, pools = kPoolsFile,
-                      ground = kGroundFile;
+                      ground = kGroundFile, skillsFile = kSkillsFile;
     auto root = [&](const std::string& name) { return ContentValue(name, &parsed[name], ""); };
 
     Content content;
@@ -747,6 +814,13 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     content.hero = ReadHero(root(hero));
     content.companions = ReadCompanions(root(kCompanionsFile));
     content.menu = ReadMenu(root(kMenuFile));
+    {
+        ContentObject file = root(skillsFile).Object();
+        content.skills = ReadSkillList(file["skills"]);
+        content.levelUp = ReadLevelUpLook(file["levelUp"]);
+        file.Finish();
+        CheckSkillOffers(levels, parsed[levels], content);
+    }
     return content;
 }
 

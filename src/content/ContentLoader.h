@@ -24,6 +24,7 @@ public:
     static constexpr const char* kGroundFile = "content/ground.json";
     static constexpr const char* kCompanionsFile = "content/companions.json";
     static constexpr const char* kMenuFile = "content/menu.json";
+    static constexpr const char* kSkillsFile = "content/skills.json";
 
     // Files other than those above are ignored.
     static Content Load(const std::vector<ContentFile>& files);

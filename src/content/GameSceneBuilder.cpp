@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "content/CompanionBuilder.h"
 #include "content/EnemyTemplates.h"
 #include "content/GroundBuilder.h"
 #include "content/HeroBuilder.h"
+#include "content/LevelUpBuilder.h"
 #include "content/PoolTemplates.h"
 #include "content/ProjectileTemplates.h"
 #include "content/RunHudBuilder.h"
@@ -23,7 +25,12 @@
 #include "run/LevelManager.h"
 #include "run/RunHud.h"
 #include "run/SettingsShortcut.h"
+#include "skills/SkillBulletDamage.h"
+#include "skills/SkillElectricBullet.h"
+#include "skills/SkillFireRate.h"
 #include "skills/SkillManager.h"
+#include "skills/SkillMoreBullet.h"
+#include "skills/SkillMoveSpeed.h"
 #include "world/ObjectPool.h"
 
 namespace wb {
@@ -46,7 +53,21 @@ GameObject& BuildManagers(Scene& scene, const Content& content, const GameSceneO
     gm.loseSound = sounds.lose;
     levels.allLevels = content.levels;
     levels.skillManager = &skills;
+    skills.allSkills = content.skills;
     return managers;
+}
+
+// The object of the seven passive skills: the five that change the hero's numbers, then the two that bring
+// companions. The skill manager finds each by its type.
+void BuildSkills(Scene& scene, SkillManager& skills, const Content& content) {
+    GameObject& skillsObj = scene.CreateGameObject("Skills");
+    skillsObj.AddComponent<SkillMoveSpeed>();
+    skillsObj.AddComponent<SkillFireRate>();
+    skillsObj.AddComponent<SkillBulletDamage>();
+    skillsObj.AddComponent<SkillMoreBullet>();
+    skillsObj.AddComponent<SkillElectricBullet>();
+    AddCompanionSkills(skillsObj, content);
+    skills.skillsObj = &skillsObj;
 }
 
 void GiveHeroItsSounds(PlayerController& hero, const HeroContent& content, const SoundBank& sounds) {
@@ -109,6 +130,8 @@ void GameSceneBuilder::Build(Scene& scene, const Content& content, const GameSce
     GameObject& managers = BuildManagers(scene, content, options, sounds);
     PlayerController& hero = HeroBuilder::Build(scene, content.hero);
     GiveHeroItsSounds(hero, content.hero, sounds);
+    LevelUpBuilder::Build(scene, hero, content.levelUp);
+    BuildSkills(scene, *managers.GetComponent<SkillManager>(), content);
     BuildPool(scene, content, sounds);
     // After the pool: the tiles take their decorations from it before the first frame.
     GroundBuilder::Build(scene, content);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/SkillMenuBuilder.h"
 #include "content/UiLayout.h"
 
 #include "platform/audio/AudioSource.h"
@@ -230,6 +231,9 @@ RunHud& RunHudBuilder::Build(RectTransform& canvas, const RunHudManagers& manage
     banner.gameObject().SetActive(false);
     hud.killedBossText = &banner.gameObject();
 
+    // The skill menu under the end panels, which it never opens over, and under the settings panel, which
+    // may be opened over it.
+    SkillMenuBuilder::Build(canvas, managers.skills);
     BuildEndPanels(canvas, hud, gm, click);
     BuildSettingsPanel(canvas, hud, gm, click);
 

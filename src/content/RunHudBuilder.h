@@ -23,8 +23,8 @@ struct RunHudManagers {
 
 // The run's interface on the screen canvas `canvas`, back to front: the in-run panel (joystick, quota bar
 // and counter, stage label and banner, coins, experience bar and level, settings button), the win banner,
-// the win and lose panels, the settings panel and the teleport's white cover. The RunHud goes on the
-// canvas's object and is handed to the game, level and skill managers (the hero's statistics reach it
+// the skill menu, the win and lose panels, the settings panel and the teleport's white cover. The RunHud goes
+// on the canvas's object and is handed to the game, level and skill managers (the hero's statistics reach it
 // through the game manager).
 // The game scene and the tests build the interface with this one builder.
 class RunHudBuilder {

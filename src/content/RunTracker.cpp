@@ -11,6 +11,7 @@
 #include "run/LevelManager.h"
 #include "run/PlayerData.h"
 #include "run/RunHud.h"
+#include "skills/SkillManager.h"
 
 namespace wb {
 
@@ -73,6 +74,16 @@ nlohmann::ordered_json RunTracker::Line() const {
     line["frames"] = frameCount;
     line["liveEnemies"] = static_cast<int>(gm->enemies.size());
     line["hero"] = {{"x", Rounded(heroPosition.x)}, {"z", Rounded(heroPosition.z)}};
+    line["playerLevel"] = hero->playerStats->playerLevel;
+    // The kinds chosen on the skill menu, in the order of their numbers, with the times each was chosen.
+    nlohmann::ordered_json skills = nlohmann::ordered_json::object();
+    if (const SkillManager* menu = SkillManager::skillManager)
+        for (int kind = 0; kind < SkillType::kCount; ++kind) {
+            const auto type = static_cast<SkillType::Type>(kind);
+            if (const int times = menu->TimesChosen(type); times > 0)
+                skills[std::string(SkillType::Name(type))] = times;
+        }
+    line["skills"] = skills;
     return line;
 }
 

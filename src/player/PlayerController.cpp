@@ -16,10 +16,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "player/HeroAnimatorParams.h"
+#include "player/LevelUpNova.h"
+#include "player/LevelUpText.h"
 #include "player/PlayerAttack.h"
 #include "player/PlayerStats.h"
 #include "player/TargetFinder.h"
 #include "run/GameManager.h"
+#include "skills/SkillManager.h"
 #include "world/Turning.h"
 
 namespace wb {
@@ -43,6 +46,13 @@ constexpr float kHeadDownPitch = 180.0f;
 constexpr float kFlyingWingScale = 1.5f;
 constexpr float kFlyingWingSpeed = 5.0f;
 constexpr float kRestingWingSpeed = 1.0f;
+
+// The level-up jump: up with glowing wings, back down, and the wave as the hero lands.
+constexpr float kLevelUpRise = 6.0f;
+constexpr Color kLevelUpWingOutlineColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+constexpr float kLevelUpWingOutline = 0.1f;
+// The wings glow with the outline's yellow while the hero is up.
+constexpr Color kLevelUpWingGlow{0.8f, 0.7f, 0.05f, 1.0f};
 
 // Puts an effect under a point of the ground plane, keeping its own height.
 void PlaceUnder(ParticleEffect& effect, const Vector3 point) {
@@ -71,6 +81,8 @@ void PlayerController::Start() {
     wingStartScale = wingAnim->transform().localScale();
     wingMat = wingRenderer->material();
     startWingOutlineColor = wingMat->GetColor(MaterialProperty::OutlineColor);
+    startWingOutline = wingMat->GetFloat(MaterialProperty::Outline);
+    startWingGlow = wingMat->GetColor(MaterialProperty::EmissionColor);
     startYPos = transform().position().y;
 }
 
@@ -144,6 +156,55 @@ void PlayerController::StopForRunEnd() {
     rb->velocity = Vector3::zero();
     anim->SetBool(HeroBodyParams::isRunning, false);
     playerAttack->dontAttack = true;
+}
+
+void PlayerController::LevelUp() {
+    if (isDead) return;
+    StartRoutine(LevelUpAnim());
+}
+
+Routine PlayerController::LevelUpAnim() {
+    Transform& root = transform();
+    GameObject& wing = wingAnim->gameObject();
+    TweenService& tween = tweens();
+
+    // t = 0: up, wings glowing; no damage and no fire until the menu opens.
+    levelUpText->OpenText();
+    playerStats->experience = 0.0f;
+    playerStats->playerLevel += 1;
+    isJump = true;
+    SetFlyParticlesActive(flyParticles, true);
+    tween.Kill(wing);
+    tween.Scale(wing.transform(), wingStartScale * kFlyingWingScale, 0.2f);
+    wingAnim->SetFloat(HeroWingParams::wingSpeed, kFlyingWingSpeed);
+    wingMat->SetFloat(MaterialProperty::Outline, kLevelUpWingOutline);
+    wingMat->SetColor(MaterialProperty::OutlineColor, kLevelUpWingOutlineColor);
+    wingMat->SetColor(MaterialProperty::EmissionColor, kLevelUpWingGlow);
+    anim->SetTrigger(HeroBodyParams::isJump);
+    tween.Kill(gameObject());
+    tween.MoveY(root, startYPos + kLevelUpRise, 0.5f).SetEase(Ease::OutQuint);
+    co_await Wait(0.5f);
+
+    // t = 0.5: back down.
+    wingAnim->SetFloat(HeroWingParams::wingSpeed, kRestingWingSpeed);
+    tween.MoveY(root, startYPos, 0.5f).SetEase(Ease::InCirc);
+    co_await Wait(0.5f);
+
+    // t = 1.0: landed; the wave goes out.
+    tween.Scale(wing.transform(), wingStartScale, 0.5f);
+    anim->SetTrigger(HeroBodyParams::isJumpDown);
+    levelUpNova->LevelUpEffect();
+    source->PlayOneShot(levelUpSound);
+    co_await Wait(0.6f);
+
+    // t = 1.6: the wings cool down and the menu opens.
+    SetFlyParticlesActive(flyParticles, false);
+    wingMat->SetFloat(MaterialProperty::Outline, startWingOutline);
+    wingMat->SetColor(MaterialProperty::OutlineColor, startWingOutlineColor);
+    wingMat->SetColor(MaterialProperty::EmissionColor, startWingGlow);
+    // A scene without levels has no skill set-up.
+    if (SkillManager::skillManager) SkillManager::skillManager->OpenSkillMenu();
+    isJump = false;
 }
 
 void PlayerController::Teleport() {
@@ -232,6 +293,8 @@ Routine PlayerController::TpAnim() {
     ShowAndPlay(*smokeParticle);
     isTeleport = false;
     teleportBG->gameObject().SetActive(false);
+    // A bar filled during the show levels the hero up now.
+    if (SkillManager::skillManager) SkillManager::skillManager->CheckExp();
 }
 
 }  // namespace wb

@@ -16,6 +16,8 @@ class AudioSource;
 class Collider;
 class FloatingJoystick;
 class Image;
+class LevelUpNova;
+class LevelUpText;
 class Material;
 class ParticleEffect;
 class PlayerAttack;
@@ -25,7 +27,8 @@ class Rigidbody;
 class Slider;
 class TargetFinder;
 
-// The hero: moves by the joystick, faces its target, takes damage and hosts the teleport sequence.
+// The hero: moves by the joystick, faces its target, takes damage and hosts the level-up and teleport
+// sequences.
 class PlayerController : public Component {
 public:
     static inline PlayerController* playerController = nullptr;
@@ -55,9 +58,13 @@ public:
     std::shared_ptr<Material> wingMat;
     Color startColor;
     Color startWingOutlineColor;
+    float startWingOutline = 0.0f;
+    Color startWingGlow;
     bool isJump = false;
     bool isTeleport = false;
     std::vector<ParticleEffect*> flyParticles;
+    LevelUpText* levelUpText = nullptr;
+    LevelUpNova* levelUpNova = nullptr;
     ParticleEffect* portalParticle = nullptr;
     ParticleEffect* tpParticle = nullptr;
     ParticleEffect* smokeParticle = nullptr;
@@ -75,6 +82,8 @@ public:
     void GetDamage(float _damage);
     // Turns `_who` toward `_lookTarget` on the ground plane by the fraction deltaTime × speed.
     void LookTarget(const GameObject& _lookTarget, float speed, GameObject& _who);
+    // The jump with glowing wings and the shock wave; its end opens the skill menu.
+    void LevelUp();
     void Teleport();
     // The run has been won: the hero stands still, stops running and stops firing.
     void StopForRunEnd();
@@ -85,6 +94,7 @@ public:
 
 private:
     Routine BlinkAnim();
+    Routine LevelUpAnim();
     Routine TpAnim();
 };
 

@@ -156,7 +156,9 @@ void GameManager::OpenSettingsPanel() {
 
 void GameManager::CloseSettingsPanel() {
     hud->ShowSettingsPanel(false);
-    time().timeScale = 1.0f;
+    // A skill menu behind the panel keeps the game paused until a skill is chosen.
+    const bool skillMenuOpen = SkillManager::skillManager && SkillManager::skillManager->IsMenuOpen();
+    time().timeScale = skillMenuOpen ? 0.0f : 1.0f;
 }
 
 void GameManager::SoundButton() {

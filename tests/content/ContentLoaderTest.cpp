@@ -166,6 +166,35 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
         {"unknown skill", "content/levels.json", Set("/levels/0/skillCaps/0/skill", "FLY"),
          "content/levels.json: /levels/0/skillCaps/0/skill: expected one of \"MOVESPEED\", \"FIRERATE\", "
          "\"DAMAGE\", \"MOREBULLET\", \"ROTDEFENDER\", \"PET\", \"ELECTRICBULLET\""},
+        {"level offering two skills", "content/levels.json",
+         [](json& j) {
+             for (json& cap : j["levels"][6]["skillCaps"]) cap["maxLevel"] = 0;
+             j["levels"][6]["skillCaps"][1]["maxLevel"] = 2;
+             j["levels"][6]["skillCaps"][5]["maxLevel"] = 1;
+         },
+         "content/levels.json: /levels/6/skillCaps: expected caps of 1 or more for at least three skills of "
+         "content/skills.json"},
+        {"level capping a skill the list lacks", "content/skills.json",
+         [](json& j) {
+             j["skills"].erase(2);
+             j["skills"].erase(1);
+             j["skills"].erase(0);
+         },
+         "content/levels.json: /levels/0/skillCaps: expected caps of 1 or more for at least three skills of "
+         "content/skills.json"},
+        {"skill listed twice", "content/skills.json", Set("/skills/3/type", "DAMAGE"),
+         "content/skills.json: /skills/3/type: expected a skill kind not listed earlier"},
+        {"skill index not its kind's", "content/skills.json", Set("/skills/1/index", 4),
+         "content/skills.json: /skills/1/index: expected 1 (the number of FIRERATE)"},
+        {"skill icon not drawn", "content/skills.json", Set("/skills/0/icon", "boot"),
+         "content/skills.json: /skills/0/icon: expected the name of a skill icon (moveSpeed, fireRate, "
+         "damage, moreBullet, rotDefender, pet, electricBullet)"},
+        {"skill never offered", "content/skills.json", Set("/skills/2/maxLevel", 0),
+         "content/skills.json: /skills/2/maxLevel: expected a positive integer up to 10000"},
+        {"two skills", "content/skills.json", [](json& j) { j["skills"] = {j["skills"][0], j["skills"][1]}; },
+         "content/skills.json: /skills: expected an array of 3 to 7 elements"},
+        {"level-up without a label", "content/skills.json", Set("/levelUp/label", ""),
+         "content/skills.json: /levelUp/label: expected a non-empty string"},
         {"pool index out of range", "content/enemies.json", Set("/kinds/0/poolIndex", 20),
          "content/enemies.json: /kinds/0/poolIndex: expected the index of the enemy pool of \"Minion\" in "
          "content/pools.json"},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/GameScenes.h"
+#include "content/SkillPicker.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDeath.h"
 #include "enemies/IAttack.h"
@@ -20,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleEffect.h"
@@ -320,9 +322,11 @@ TEST(ContentGameScene, ButtonsCallTheGameManager) {
 TEST(ContentGameScene, FirstLevelIsWonByCirclingAndBanksTheRun) {
     GameSceneFixture game(3);
     game.Load();
+    Random picks;
     const bool ended = game.engine.RunUntil(
         [&] {
             SteerInCircle(game);
+            PickSkill(SkillPick::First, picks);
             return game.gm().hud->winPanel->activeSelf() || game.gm().hud->losePanel->activeSelf();
         },
         600.0f);

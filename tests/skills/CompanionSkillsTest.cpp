@@ -18,6 +18,7 @@
 #include "platform/random/Random.h"
 #include "player/PlayerAttack.h"
 #include "skills/CompanionScene.h"
+#include "skills/SkillManager.h"
 #include "support/Expectations.h"
 #include "support/GameSceneFixture.h"
 
@@ -133,10 +134,11 @@ CompanionRun PlayWithCompanions(const int petChoices, const int ringChoices, con
     game.hero().playerAttack->dontAttack = true;
     // Long enough a run for the crowd to reach the ring, however hard it hits.
     game.hero().startHp = game.hero().playerStats->hp = 1.0e6f;
-    GameObject& skills = game.scene().CreateGameObject("Skills");
-    AddCompanionSkills(skills, GameSceneFixture::SharedContent());
-    for (int i = 0; i < petChoices; ++i) skills.GetComponent<SkillPet>()->DoIt(0.0f);
-    for (int i = 0; i < ringChoices; ++i) skills.GetComponent<SkillRotDefender>()->DoIt(0.0f);
+    // The companions' kills level the hero up; no menu may pause the run that measures them.
+    SkillManager& skills = *SkillManager::skillManager;
+    skills.dontOpenBar = true;
+    for (int i = 0; i < petChoices; ++i) skills.skillPet->DoIt(0.0f);
+    for (int i = 0; i < ringChoices; ++i) skills.rotDefender->DoIt(0.0f);
 
     CompanionRun run;
     Random jitter(11);
@@ -152,7 +154,7 @@ CompanionRun PlayWithCompanions(const int petChoices, const int ringChoices, con
             run.farthestPet =
                 std::max(run.farthestPet, Vector3::FlatDistance(own, {hero.x + pet->offSetX, own.y, hero.z}));
         }
-        if (const RotDefenceObj* ring = skills.GetComponent<SkillRotDefender>()->defenceObj)
+        if (const RotDefenceObj* ring = skills.rotDefender->defenceObj)
             ++(ring->bullet.front()->activeSelf() ? run.framesWithBalls : run.framesWithoutBalls);
     }
     run.kills = game.hero().deadEnemyCount;

@@ -20,6 +20,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiFactory.h"
 #include "player/HeroAnimatorParams.h"
+#include "player/LevelUpNova.h"
+#include "player/LevelUpText.h"
 #include "player/LookRadius.h"
 #include "player/PlayerAttack.h"
 #include "player/PlayerController.h"
@@ -87,6 +89,10 @@ struct HeroParts {
     ParticleEffect* tpFlash = nullptr;
     ParticleEffect* smoke = nullptr;
     ParticleEffect* flyTrail = nullptr;
+    LevelUpText* levelUpText = nullptr;
+    GameObject* levelUpLabel = nullptr;
+    LevelUpNova* nova = nullptr;
+    ParticleEffect* novaEffect = nullptr;
 };
 
 // An effect played on purpose only, so a test can tell who started it.
@@ -157,6 +163,16 @@ inline HeroParts BuildHero(Scene& scene, RectTransform& ui, const RunHud& hud, c
     h.smoke = &MakeHeroEffect(scene, "Smoke", nullptr, 0.3f);
     h.smoke->gameObject().SetActive(false);
 
+    // The level-up's label, an object of its own, and its wave on the hero.
+    h.levelUpText = &scene.CreateGameObject("LevelUpText").AddComponent<LevelUpText>();
+    h.levelUpLabel = &scene.CreateGameObject("Label", &h.levelUpText->transform());
+    h.levelUpLabel->SetActive(false);
+    h.levelUpText->textObj = h.levelUpLabel;
+    h.nova = &scene.CreateGameObject("LevelUpNova", &h.hero->transform()).AddComponent<LevelUpNova>();
+    h.novaEffect = &MakeHeroEffect(scene, "NovaEffect", &h.nova->transform());
+    h.novaEffect->gameObject().SetActive(false);
+    h.nova->novaEffect = h.novaEffect;
+
     h.hpCanvas = &scene.CreateGameObject("HpCanvas", &h.hero->transform());
     h.hpSlider = &UiFactory::CreateSlider(ui, "HpBar", Color::black(), Color::red());
     RunHudBuilder::GiveHeroItsScreenParts(hud, player);
@@ -178,6 +194,8 @@ inline HeroParts BuildHero(Scene& scene, RectTransform& ui, const RunHud& hud, c
     player.portalParticle = h.portal;
     player.tpParticle = h.tpFlash;
     player.smokeParticle = h.smoke;
+    player.levelUpText = h.levelUpText;
+    player.levelUpNova = h.nova;
     player.hpCanvas = h.hpCanvas;
     player.source = &source;
     if (options.withSounds) {

@@ -12,7 +12,14 @@
 #include "run/LevelData.h"
 #include "run/LevelManager.h"
 #include "run/RunHud.h"
+#include "skills/SkillBulletDamage.h"
+#include "skills/SkillElectricBullet.h"
+#include "skills/SkillFireRate.h"
 #include "skills/SkillManager.h"
+#include "skills/SkillMoreBullet.h"
+#include "skills/SkillMoveSpeed.h"
+#include "skills/SkillPet.h"
+#include "skills/SkillRotDefender.h"
 
 #include <utility>
 #include <vector>
@@ -38,6 +45,8 @@ struct ManagersOptions {
     bool dontSpawn = false;
     // The level manager's own cap, kept by a level without stages.
     int maxEnemyCount = 0;
+    // The skills the menu offers.
+    std::vector<SkillData> skills;
 };
 
 // What BuildManagers made.
@@ -49,6 +58,8 @@ struct ManagerParts {
     SkillManager* skills = nullptr;
     // The run's interface under the canvas, as the game scene builds it.
     RunHud* hud = nullptr;
+    // Carries the seven passive skills.
+    GameObject* skillsObj = nullptr;
 };
 
 // The managers object (game, analytics, level, skill) and the run's interface they drive, under `ui`.
@@ -67,6 +78,17 @@ inline ManagerParts BuildManagers(Scene& scene, RectTransform& ui, const Manager
     lm.dontSpawn = options.dontSpawn;
     lm.maxEnemyCount = options.maxEnemyCount;
     lm.skillManager = &sm;
+    sm.allSkills = options.skills;
+    // The seven passive skills; the companions' templates stay empty, so tests choose only the others.
+    parts.skillsObj = &scene.CreateGameObject("Skills");
+    parts.skillsObj->AddComponent<SkillMoveSpeed>();
+    parts.skillsObj->AddComponent<SkillFireRate>();
+    parts.skillsObj->AddComponent<SkillBulletDamage>();
+    parts.skillsObj->AddComponent<SkillMoreBullet>();
+    parts.skillsObj->AddComponent<SkillRotDefender>();
+    parts.skillsObj->AddComponent<SkillPet>();
+    parts.skillsObj->AddComponent<SkillElectricBullet>();
+    sm.skillsObj = parts.skillsObj;
     // The game scene's own interface, so the managers drive what the player sees.
     parts.hud = &RunHudBuilder::Build(ui, {gm, lm, sm, nullptr});
     return parts;

@@ -90,6 +90,26 @@ export async function centreOf(page, name) {
   return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
 }
 
+// The kinds of skill; each entry of the skill menu is named "SkillBar" and its kind.
+export const skillKinds = ["MOVESPEED", "FIRERATE", "DAMAGE", "MOREBULLET", "ROTDEFENDER", "PET", "ELECTRICBULLET"];
+
+// The kinds the open skill menu offers, in the order of their numbers; none while it is closed.
+export const offeredSkills = (page) =>
+  page.evaluate((kinds) => kinds.filter((kind) => window.wingbound.rect("SkillBar" + kind) !== null), skillKinds);
+
+// Taps the entry of `kind` on the skill menu, as a finger does.
+export async function chooseSkill(page, kind) {
+  await page.touchscreen.tap(...Object.values(await centreOf(page, "SkillBar" + kind)));
+}
+
+// Takes the first skill of an open menu, so that a long stretch of play goes on; returns its kind or null.
+export async function chooseAnyOfferedSkill(page) {
+  const [first] = await offeredSkills(page);
+  if (first === undefined) return null;
+  await chooseSkill(page, first);
+  return first;
+}
+
 // Waits until the game has drawn `count` more frames.
 export async function waitFrames(page, count) {
   const start = (await state(page)).frames;

@@ -2,18 +2,20 @@
 // well as it does headless at a steady frame rate.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { state, touchscreen, useBrowserAndSite, withRun } from "./harness.mjs";
+import { chooseAnyOfferedSkill, state, touchscreen, useBrowserAndSite, withRun } from "./harness.mjs";
 
 const shared = useBrowserAndSite();
 
 // Game seconds can pass more slowly than real ones when frames are clamped; this bounds the real wait.
 const realSecondsPerGameSecond = 3;
 
-// Waits until `seconds` of game time have passed or the run has ended; returns the last state.
+// Waits until `seconds` of game time have passed or the run has ended, taking a skill at every level-up;
+// returns the last state.
 async function playUntil(page, seconds, done = () => false, everyTick = async () => {}) {
   const deadline = Date.now() + seconds * realSecondsPerGameSecond * 1000;
   let now = await state(page);
   while (now.seconds < seconds && now.result === "running" && !done(now) && Date.now() < deadline) {
+    await chooseAnyOfferedSkill(page);
     await everyTick(now);
     await new Promise((resolve) => setTimeout(resolve, 50));
     now = await state(page);

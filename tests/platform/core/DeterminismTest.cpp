@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "content/SkillPicker.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyStats.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/random/Random.h"
 #include "platform/tween/TweenService.h"
 #include "player/PlayerStats.h"
 #include "support/GameSceneFixture.h"
@@ -22,7 +24,7 @@ namespace {
 // libm that rounds a sine differently) fails here instead of playing a slightly different game unseen.
 // A change that is meant to alter the simulation updates the numbers in the same commit.
 constexpr uint64_t kCrowdEndState = 4779424533224794637ull;
-constexpr uint64_t kGameSceneEndState = 9871136931097510647ull;
+constexpr uint64_t kGameSceneEndState = 8783951807397402341ull;
 
 // FNV-1a over the exact bits of what it is given.
 class StateHash {
@@ -91,16 +93,19 @@ TEST(EngineDeterminism, SameSeedSameEndStateOtherSeedAnother) {
 }
 
 // Forty seconds of the third level with the stick turning once round every ten seconds, as the headless
-// runner's orbit input: targeting, firing, spawning, kills, drops and the stage change all take part.
+// runner's orbit input, and the first entry taken on every skill menu: targeting, firing, spawning, kills,
+// drops, level-ups, skills and the stage change all take part.
 uint64_t RunGameScene(const uint64_t seed) {
     test::GameSceneFixture game(seed);
     game.StoreLevel(3);
     game.Load();
     constexpr int kFrames = 60 * 40;
+    Random picks;
     for (int frame = 0; frame < kFrames; ++frame) {
         const float angle = static_cast<float>(game.engine.time().time) * 6.2831853f / 10.0f;
         game.engine.input().SetAxis({std::cos(angle), std::sin(angle)});
         game.Frame();
+        PickSkill(SkillPick::First, picks);
     }
     StateHash hash;
     const PlayerController& hero = game.hero();
@@ -110,6 +115,10 @@ uint64_t RunGameScene(const uint64_t seed) {
     hash.Add(hero.playerStats->hp);
     hash.Add(hero.playerStats->experience);
     hash.Add(hero.playerStats->money);
+    hash.Add(hero.playerStats->playerLevel);
+    hash.Add(hero.playerStats->bulletDamage);
+    hash.Add(hero.playerStats->attackDelay);
+    hash.Add(hero.playerStats->bulletCount);
     hash.Add(static_cast<int>(game.gm().enemies.size()));
     for (const EnemyController* enemy : game.gm().enemies) {
         hash.Add(enemy->transform().position());
