@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "backends/gl/GlTextLayout.h"
+#include "platform/ui/Text.h"
+#include "support/GameSceneFixture.h"
 
 namespace wb {
 namespace {
@@ -21,6 +25,14 @@ std::vector<char> FontBytes() {
 // One atlas for the suite: rasterising it is the slow part.
 const GlFontAtlas& Font() {
     static const GlFontAtlas atlas(GlFontAtlas::InstalledFontPath());
+    return atlas;
+}
+
+// The font the web game embeds: the build cuts it down to the characters of the game's texts.
+const GlFontAtlas& GameFont() {
+    static const GlFontAtlas atlas(
+        (std::filesystem::path(GlFontAtlas::InstalledFontPath()).parent_path() / "DejaVuSans-Bold-game.ttf")
+            .string());
     return atlas;
 }
 
@@ -101,6 +113,86 @@ TEST(GlFontAtlas, GlyphsArePackedApartAndUpright) {
     const float margin = GlFontAtlas::kFieldPixels + 3.0f;
     EXPECT_GT(fieldAt(ell.pixels.center().x + 4.0f, ell.pixels.y + margin), GlFontAtlas::kEdgeValue);
     EXPECT_LT(fieldAt(ell.pixels.xMax() - margin, ell.pixels.yMax() - margin), GlFontAtlas::kEdgeValue);
+}
+
+// The cut-down font must draw what it keeps exactly as the whole font does: same outlines, advances and
+// kerning, so the page looks like the desktop game.
+TEST(GlFontAtlas, TheGameFontDrawsTheGlyphsItKeepsAsTheWholeFontDoes) {
+    const GlFontAtlas& whole = Font();
+    const GlFontAtlas& game = GameFont();
+    EXPECT_FLOAT_EQ(game.ascent(), whole.ascent());
+    EXPECT_FLOAT_EQ(game.descent(), whole.descent());
+    std::vector<char32_t> kept;
+    for (char32_t c = GlFontAtlas::kFirstCodepoint; c <= GlFontAtlas::kLastCodepoint; ++c)
+        if (game.Has(c)) kept.push_back(c);
+    ASSERT_GT(kept.size(), 60u);
+    const auto fieldOf = [](const GlFontAtlas& font, const Rect& r) {
+        std::vector<uint8_t> pixels;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
+                pixels.push_back(font.distances()[static_cast<size_t>(y * font.width() + x)]);
+        return pixels;
+    };
+    for (const char32_t c : kept) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(c)));
+        const GlFontAtlas::Glyph& a = game.Find(c);
+        const GlFontAtlas::Glyph& b = whole.Find(c);
+        EXPECT_FLOAT_EQ(a.advance, b.advance);
+        EXPECT_EQ(a.hasInk, b.hasInk);
+        EXPECT_FLOAT_EQ(a.quad.x, b.quad.x);
+        EXPECT_FLOAT_EQ(a.quad.y, b.quad.y);
+        EXPECT_FLOAT_EQ(a.quad.width, b.quad.width);
+        EXPECT_FLOAT_EQ(a.quad.height, b.quad.height);
+        EXPECT_EQ(fieldOf(game, a.pixels), fieldOf(whole, b.pixels));
+        for (const char32_t next : kept) EXPECT_FLOAT_EQ(game.Kerning(c, next), whole.Kerning(c, next));
+    }
+    // What it left out draws as the fallback, as any character outside the atlas does.
+    for (char32_t c = GlFontAtlas::kFirstCodepoint; c <= GlFontAtlas::kLastCodepoint; ++c)
+        if (!game.Has(c)) {
+            EXPECT_EQ(&game.Find(c), &game.Find(GlFontAtlas::kFallbackCodepoint));
+        }
+}
+
+// Every text the game puts on screen, in play and on each panel, draws from the cut-down font with its own
+// glyphs: a label with a character the build left out would show '?' on the page alone.
+TEST(GlFontAtlas, TheGameFontHasEveryCharacterOfTheGameTexts) {
+    const GlFontAtlas& font = GameFont();
+    test::GameSceneFixture game{7};
+    game.engine.screen().width = 1170;
+    game.engine.screen().height = 2532;
+    game.Load();
+    std::set<std::string> texts;
+    std::vector<Text*> labels;
+    const auto collect = [&] {
+        game.scene().CollectObjectsOfType(labels, true);
+        for (const Text* label : labels) texts.insert(label->text);
+    };
+    for (int second = 0; second < 20; ++second) {
+        game.Frames(60);
+        collect();
+    }
+    RunHud& hud = *game.gm().hud;
+    hud.ShowSettingsPanel(true);
+    hud.ShowSound(true);
+    collect();
+    hud.ShowSettingsPanel(false);
+    hud.ShowRunResult(1234567890, 2147483647);
+    hud.ShowWinPanel();
+    game.Frames(120);
+    collect();
+    hud.ShowLosePanel();
+    game.Frames(120);
+    collect();
+    ASSERT_GT(texts.size(), 5u);
+    for (const std::string& text : texts) {
+        size_t at = 0;
+        while (at < text.size()) {
+            const char32_t c = GlTextLayout::NextCodepoint(text, at);
+            if (c != U'\n') {
+                EXPECT_TRUE(font.Has(c)) << "'" << text << "' has U+" << std::hex << static_cast<int>(c);
+            }
+        }
+    }
 }
 
 TEST(GlTextLayout, DecodesUtf8OneCodePointAtATime) {
