@@ -75,6 +75,7 @@ void Frame(void* userData) {
     game.lastFrameAt = now;
     game.run->AfterFrame();
 
+    game.renderer->SetSceneScale(game.canvas->sceneScale());
     if (wb::Scene* scene = game.engine.activeScene())
         game.renderer->Render(*scene, screen.width, screen.height);
     if (!game.firstFrameShown) {
