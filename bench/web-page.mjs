@@ -8,7 +8,7 @@
 //
 //   node bench/web-page.mjs [--seconds S] [--runs N]
 import { loadavg } from "node:os";
-import { launchBrowser, openPage, phone, serve, startGame, state } from "../web/tests/harness.mjs";
+import { frameIntervals, launchBrowser, openPage, phone, serve, startGame, state } from "../web/tests/harness.mjs";
 
 const option = (name, fallback) => {
   const at = process.argv.indexOf(name);
@@ -27,21 +27,8 @@ const median = (values) => {
 async function framePace(page) {
   const before = await state(page);
   const startedAt = Date.now();
-  const intervals = await page.evaluate(
-    (ms) =>
-      new Promise((resolve) => {
-        const times = [];
-        const tick = (now) => {
-          times.push(now);
-          if (now - times[0] < ms) requestAnimationFrame(tick);
-          else resolve(times.slice(1).map((t, i) => t - times[i]));
-        };
-        requestAnimationFrame(tick);
-      }),
-    seconds * 1000,
-  );
+  const sorted = await frameIntervals(page, seconds);
   const after = await state(page);
-  const sorted = [...intervals].sort((a, b) => a - b);
   return {
     framesPerSecond: (after.frames - before.frames) / ((Date.now() - startedAt) / 1000),
     frameMs: median(sorted),

@@ -8,7 +8,7 @@
 import assert from "node:assert/strict";
 import { loadavg } from "node:os";
 import { describe, test } from "node:test";
-import { openPage, phone, startGame, useBrowserAndSite } from "./harness.mjs";
+import { frameIntervals, openPage, phone, startGame, useBrowserAndSite } from "./harness.mjs";
 
 const shared = useBrowserAndSite();
 const firstVisits = 3;
@@ -27,21 +27,7 @@ async function visit(ratio, seconds) {
     });
     await startGame(page, shared.site.url);
     const firstFrameMs = await page.evaluate(() => window.wingbound.firstFrameAt);
-    const frameMs = seconds
-      ? await page.evaluate(
-          (ms) =>
-            new Promise((resolve) => {
-              const times = [];
-              const tick = (now) => {
-                times.push(now);
-                if (now - times[0] < ms) requestAnimationFrame(tick);
-                else resolve(times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b)[(times.length - 1) >> 1]);
-              };
-              requestAnimationFrame(tick);
-            }),
-          seconds * 1000,
-        )
-      : null;
+    const frameMs = seconds ? median(await frameIntervals(page, seconds)) : null;
     const surface = await page.evaluate(() => {
       const canvas = document.getElementById("canvas");
       const box = canvas.getBoundingClientRect();
