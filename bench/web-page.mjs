@@ -61,20 +61,18 @@ async function measure(ratio) {
   const context = await browser.newContext({ ...phone, deviceScaleFactor: ratio });
   const page = await openPage(context);
   // Every response of the first visit, the service worker's own fetches among them.
-  let sent = 0;
-  let requests = 0;
-  page.on("requestfinished", async (request) => {
-    const sizes = await request.sizes();
-    sent += sizes.responseBodySize + sizes.responseHeadersSize;
-    requests += 1;
-  });
+  // Sizes arrive after the request; one still asked for when the phone closes counts nothing.
+  const sizes = [];
+  page.on("requestfinished", (request) =>
+    sizes.push(request.sizes().then((s) => s.responseBodySize + s.responseHeadersSize, () => 0)),
+  );
   await startGame(page, site.url);
   const firstVisit = await page.evaluate(() => window.wingbound.firstFrameAt);
   const build = await page.evaluate(() => fetch("build.json").then((r) => r.json()));
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  const firstVisitBytes = sent;
-  const firstVisitRequests = requests;
+  const firstVisitRequests = sizes.length;
+  const firstVisitBytes = (await Promise.all(sizes)).reduce((a, b) => a + b, 0);
   const pace = await framePace(page);
   const sceneScale = await page.evaluate(() => window.wingbound.sceneScale ?? 1);
   await startGame(page);

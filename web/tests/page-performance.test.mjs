@@ -20,13 +20,14 @@ async function visit(ratio, seconds) {
   const context = await shared.browser.newContext({ ...phone, deviceScaleFactor: ratio });
   try {
     const page = await openPage(context);
-    let bytes = 0;
-    page.on("requestfinished", async (request) => {
-      const sizes = await request.sizes();
-      bytes += sizes.responseBodySize + sizes.responseHeadersSize;
-    });
+    // Sizes arrive after the request; one still asked for when the phone closes counts nothing.
+    const sizes = [];
+    page.on("requestfinished", (request) =>
+      sizes.push(request.sizes().then((s) => s.responseBodySize + s.responseHeadersSize, () => 0)),
+    );
     await startGame(page, shared.site.url);
     const firstFrameMs = await page.evaluate(() => window.wingbound.firstFrameAt);
+    const bytes = (await Promise.all(sizes)).reduce((a, b) => a + b, 0);
     const frameMs = seconds ? median(await frameIntervals(page, seconds)) : null;
     const surface = await page.evaluate(() => {
       const canvas = document.getElementById("canvas");

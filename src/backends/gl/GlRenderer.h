@@ -42,11 +42,13 @@ private:
     void Collect(const Scene& scene, const GlSceneView& view);
 
     struct SceneTarget;
-    // Where the scene is drawn at `sceneScale`; null while the scene goes straight into the framebuffer.
+    // Binds the scene's target, made (again) at width × height when its size changes.
     void BeginSceneTarget(int width, int height);
+    // Resolves it and stretches it over `framebuffer` (width × height), which is then bound.
     void PresentSceneTarget(GLuint framebuffer, int width, int height);
 
     std::unique_ptr<SceneBatches> scenePass;
+    // Where the scene is drawn at `sceneScale`; null while the scene goes straight into the framebuffer.
     std::unique_ptr<SceneTarget> sceneTarget;
     float sceneScale = 1.0f;
     std::unique_ptr<GlUiRenderer> ui;
