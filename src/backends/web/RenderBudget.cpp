@@ -17,7 +17,8 @@ void RenderBudget::Frame(const double secondsSincePrevious, const float deviceRa
         calmWindowsNeeded = kFirstCalmWindows;
         beforeStepUp = 0.0f;
         beforeShrink = 0.0f;
-        shrinkHelps = true;
+        shrinkPause = 0;
+        nextShrinkPause = kFirstCalmWindows;
     }
     if (ratio <= 1.0f || !(secondsSincePrevious > 0.0) || secondsSincePrevious >= kIgnoredSeconds) return;
     window[static_cast<size_t>(filled++)] = secondsSincePrevious;
@@ -46,15 +47,23 @@ void RenderBudget::Decide(const double medianSeconds) {
         beforeShrink = 0.0f;
         if (medianSeconds > slowMedian * kUsefulShrink) {
             current = tried;
-            shrinkHelps = false;
+            shrinkPause = nextShrinkPause;
+            nextShrinkPause = std::min(nextShrinkPause * 2, kMostCalmWindows);
             calmWindows = 0;
             return;
         }
     }
-    if (calm) shrinkHelps = true;
+    if (calm) {
+        shrinkPause = 0;
+        nextShrinkPause = kFirstCalmWindows;
+    }
     if (slow) {
         calmWindows = 0;
-        if (!shrinkHelps || current <= floor) return;
+        if (shrinkPause > 0) {
+            --shrinkPause;
+            return;
+        }
+        if (current <= floor) return;
         beforeShrink = current;
         slowMedian = medianSeconds;
         const double shrink = std::sqrt(kBudgetSeconds * kShrinkTarget / medianSeconds);

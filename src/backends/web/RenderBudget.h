@@ -14,9 +14,10 @@ namespace wb {
 // (cost follows the area, the square of the scale); a run of calm windows grows it a step. A step up that
 // proves too slow is taken back, and the next try waits twice as long, so a device at its limit settles
 // instead of flickering between two sizes. A shrink that buys no time (the frame is slow for another
-// reason: the game's own work, the browser's compositing) is taken back too, and no other is tried until
-// frames are calm again: a blurred scene must pay for itself. The scene never goes below one pixel per
-// CSS pixel: that is what a ratio-1 screen shows. It starts at ratio 2, where most phones keep their
+// reason: the game's own work, the browser's compositing) is taken back too, and the next is tried only
+// after twice as many slow windows as the last (or once frames are calm again): a blurred scene must pay
+// for itself, and a verdict taken in a passing hitch is looked at again. The scene never goes below one pixel
+// per CSS pixel: that is what a ratio-1 screen shows. It starts at ratio 2, where most phones keep their
 // time, so the first frame is cheap too.
 class RenderBudget {
 public:
@@ -59,7 +60,10 @@ private:
     float beforeStepUp = 0.0f;
     float beforeShrink = 0.0f;
     double slowMedian = 0.0;
-    bool shrinkHelps = true;
+    // Slow windows still to wait before the next shrink, after one that bought nothing, and the wait
+    // after the next such one.
+    int shrinkPause = 0;
+    int nextShrinkPause = kFirstCalmWindows;
 };
 
 }  // namespace wb

@@ -56,9 +56,10 @@ WebCanvas::~WebCanvas() {
 }
 
 void WebCanvas::Fit() {
+    ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
+    if (!(ratio > 0.0f)) ratio = 1.0f;
     const double now = emscripten_get_now();
-    if (lastFitAt > 0.0)
-        budget.Frame((now - lastFitAt) / 1000.0, static_cast<float>(emscripten_get_device_pixel_ratio()));
+    if (lastFitAt > 0.0) budget.Frame((now - lastFitAt) / 1000.0, ratio);
     lastFitAt = now;
     if (budget.scale() != shownScale) {
         shownScale = budget.scale();
@@ -68,8 +69,6 @@ void WebCanvas::Fit() {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
     emscripten_get_element_css_size(kSelector, &cssWidth, &cssHeight);
-    ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
-    if (!(ratio > 0.0f)) ratio = 1.0f;
     const int wantWidth = static_cast<int>(std::lround(cssWidth * ratio));
     const int wantHeight = static_cast<int>(std::lround(cssHeight * ratio));
     // A hidden element has no size; keep drawing into at least one pixel.

@@ -133,6 +133,17 @@ TEST(BackendsRenderBudget, HitchesAndPausesMoveNothing) {
     }
 }
 
+// A hitch in the window that judges a shrink makes it look useless: it is taken back, and tried again
+// later rather than never.
+TEST(BackendsRenderBudget, AShrinkJudgedInAHitchIsTriedAgain) {
+    RenderBudget budget;
+    Device device{3.0f, 0.045};
+    device.extra = [](const int i) { return i >= 20 && i < 40 ? 0.05 : 0.0; };
+    const std::vector<float> scales = Play(budget, device, 3000);
+    EXPECT_FLOAT_EQ(scales[45], 2.0f / 3.0f) << "taken back after the hitch";
+    EXPECT_LE(Settled(scales, 1500), 0.62f);
+}
+
 TEST(BackendsRenderBudget, ANewScreenRatioStartsOver) {
     RenderBudget budget;
     EXPECT_LT(Settled(Play(budget, Device{3.0f, 0.045}, 600), 300), 0.65f);
