@@ -57,8 +57,10 @@
   canvas.addEventListener("webglcontextrestored", () => window.location.reload());
 
   // --- offline -------------------------------------------------------------------------------------
+  // Registered once the game shows its first frame: the worker's own copy of every file then takes no
+  // network or processor time from the start.
   if ("serviceWorker" in navigator && window.isSecureContext) {
-    window.addEventListener("load", () => {
+    window.addEventListener("wingbound-first-frame", () => {
       navigator.serviceWorker
         .register("service-worker.js")
         // Asks at every start whether a new build is out (the browser alone may wait a day); the new
@@ -111,6 +113,9 @@
   }
 
   async function start() {
+    // All three requests leave at once: waiting for the sizes first would cost a round trip.
+    const wasmRequest = fetch("wingbound.wasm");
+    const scriptLoad = loadScript("wingbound.js");
     const build = await fetch("build.json").then((r) => (r.ok ? r.json() : { files: {} }), () => ({ files: {} }));
     const sizes = build.files || {};
     const total = (sizes["wingbound.wasm"] || 0) + (sizes["wingbound.js"] || 0);
@@ -118,14 +123,14 @@
     let scriptDone = 0;
     const update = () => showProgress(total ? (wasmBytes + scriptDone) / total : 0);
 
-    const wasmResponse = await fetch("wingbound.wasm");
+    const wasmResponse = await wasmRequest;
     if (!wasmResponse.ok) throw new Error("wingbound.wasm: HTTP " + wasmResponse.status);
     const [wasmBinary] = await Promise.all([
       readWithProgress(wasmResponse, sizes["wingbound.wasm"], (bytes) => {
         wasmBytes = bytes;
         update();
       }),
-      loadScript("wingbound.js").then(() => {
+      scriptLoad.then(() => {
         scriptDone = sizes["wingbound.js"] || 0;
         update();
       }),

@@ -112,11 +112,17 @@ void Frame(void* userData) {
         ++game.sceneFrames;
     }
 
+    game.renderer->SetSceneScale(game.canvas->sceneScale());
     if (wb::Scene* scene = game.engine.activeScene())
         game.renderer->Render(*scene, screen.width, screen.height);
     if (!game.firstFrameShown) {
         game.firstFrameShown = true;
         wb::WebPage::NotifyFirstFrame();
+        // The browser's audio takes tens of milliseconds to start, and nothing sounds before the first
+        // gesture anyway: it opens once the first frame is on screen. The page resumes it on the first
+        // real gesture; until then, and without any audio device, the game plays silent.
+        game.sound = wb::OpenAlAudioBackend::Open();
+        if (game.sound) game.engine.audio().SetBackend(game.sound.get());
     }
 }
 
@@ -150,10 +156,6 @@ int main() {
     engine.analytics().AddSink(std::make_unique<wb::ConsoleAnalyticsSink>());
     game->input = std::make_unique<wb::WebInput>(engine, *game->canvas);
     engine.AddFrameListener(*game->input);
-    // The page resumes the browser's audio on the first real gesture; until then, and without any audio
-    // device, the game plays silent.
-    game->sound = wb::OpenAlAudioBackend::Open();
-    if (game->sound) engine.audio().SetBackend(game->sound.get());
 
     wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = 0});
     engine.scenes().LoadScene(wb::kMenuSceneName);

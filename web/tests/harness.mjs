@@ -161,6 +161,24 @@ export async function startRun(page) {
   );
 }
 
+// The times between the page's animation frames (the game draws one in each) over `seconds`, in ms,
+// sorted: for figures that are printed, never asserted.
+export async function frameIntervals(page, seconds) {
+  return page.evaluate(
+    (ms) =>
+      new Promise((resolve) => {
+        const times = [];
+        const tick = (now) => {
+          times.push(now);
+          if (now - times[0] < ms) requestAnimationFrame(tick);
+          else resolve(times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b));
+        };
+        requestAnimationFrame(tick);
+      }),
+    seconds * 1000,
+  );
+}
+
 // Raw touches through the DevTools protocol: several fingers, each held as long as the test likes.
 // Positions are CSS pixels of the viewport.
 export async function touchscreen(page) {

@@ -106,12 +106,13 @@ GlFontAtlas::GlFontAtlas(const std::string& fontPath) {
         Fail(fontPath, "is not a TrueType font stb_truetype can read");
 
     int glyphIndices[kGlyphCount] = {};
+    present.assign(kGlyphCount, false);
     for (int i = 0; i < kGlyphCount; ++i) {
-        const int codepoint = static_cast<int>(kFirstCodepoint) + i;
-        glyphIndices[i] = stbtt_FindGlyphIndex(&font, codepoint);
-        if (glyphIndices[i] == 0 && codepoint != ' ')
-            Fail(fontPath, std::string("has no glyph for '") + static_cast<char>(codepoint) + "'");
+        glyphIndices[i] = stbtt_FindGlyphIndex(&font, static_cast<int>(kFirstCodepoint) + i);
+        present[static_cast<size_t>(i)] = glyphIndices[i] != 0;
     }
+    if (!Has(kFallbackCodepoint))
+        Fail(fontPath, std::string("has no glyph for '") + static_cast<char>(kFallbackCodepoint) + "'");
 
     int ascent = 0, descent = 0, lineGap = 0;
     stbtt_GetFontVMetrics(&font, &ascent, &descent, &lineGap);
@@ -126,6 +127,7 @@ GlFontAtlas::GlFontAtlas(const std::string& fontPath) {
     glyphs.resize(kGlyphCount);
     int penX = kGap, shelfY = kGap, shelfHeight = 0;
     for (int i = 0; i < kGlyphCount; ++i) {
+        if (!present[static_cast<size_t>(i)]) continue;
         Rasterised& r = fields[static_cast<size_t>(i)];
         Glyph& glyph = glyphs[static_cast<size_t>(i)];
         int advance = 0, leftBearing = 0;
@@ -171,19 +173,21 @@ GlFontAtlas::GlFontAtlas(const std::string& fontPath) {
     if (font.kern != 0 || font.gpos != 0)
         for (int a = 0; a < kGlyphCount; ++a)
             for (int b = 0; b < kGlyphCount; ++b)
-                kerning[static_cast<size_t>(a * kGlyphCount + b)] =
-                    static_cast<float>(stbtt_GetGlyphKernAdvance(&font, glyphIndices[a], glyphIndices[b])) *
-                    scale * pixelsToLines;
+                if (present[static_cast<size_t>(a)] && present[static_cast<size_t>(b)])
+                    kerning[static_cast<size_t>(a * kGlyphCount + b)] =
+                        static_cast<float>(
+                            stbtt_GetGlyphKernAdvance(&font, glyphIndices[a], glyphIndices[b])) *
+                        scale * pixelsToLines;
 }
 
 const GlFontAtlas::Glyph& GlFontAtlas::Find(const char32_t codepoint) const {
-    const char32_t shown = InAtlas(codepoint) ? codepoint : kFallbackCodepoint;
+    const char32_t shown = Has(codepoint) ? codepoint : kFallbackCodepoint;
     return glyphs[static_cast<size_t>(shown - kFirstCodepoint)];
 }
 
 float GlFontAtlas::Kerning(const char32_t left, const char32_t right) const {
-    const char32_t a = InAtlas(left) ? left : kFallbackCodepoint;
-    const char32_t b = InAtlas(right) ? right : kFallbackCodepoint;
+    const char32_t a = Has(left) ? left : kFallbackCodepoint;
+    const char32_t b = Has(right) ? right : kFallbackCodepoint;
     return kerning[static_cast<size_t>(a - kFirstCodepoint) * kGlyphCount + (b - kFirstCodepoint)];
 }
 

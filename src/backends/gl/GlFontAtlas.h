@@ -38,20 +38,24 @@ public:
     // Field value on the outline; it falls by kEdgeValue over kFieldPixels outside and rises inside.
     static constexpr uint8_t kEdgeValue = 128;
     static constexpr int kFieldPixels = 8;
-    // The code points in the atlas: printable ASCII, which is every character the game's texts use.
+    // The code points the atlas can hold: printable ASCII, which is every character the game's texts use.
+    // It holds those the font has: the web game's font is cut down to the characters its texts use
+    // (scripts/subset-font), and rasterising fewer glyphs is also a faster start.
     static constexpr char32_t kFirstCodepoint = 0x20;
     static constexpr char32_t kLastCodepoint = 0x7E;
     // Drawn for every other code point, so an unexpected character shows rather than vanishing.
     static constexpr char32_t kFallbackCodepoint = U'?';
 
     // Throws std::runtime_error naming the path and the fault when the file is missing, unreadable, not a
-    // TrueType font, or lacks a glyph of the atlas.
+    // TrueType font, or lacks the fallback glyph.
     explicit GlFontAtlas(const std::string& fontPath);
 
     // Above the baseline (positive) and below it (negative), in line heights.
     float ascent() const { return ascentLines; }
     float descent() const { return descentLines; }
     const Glyph& Find(char32_t codepoint) const;
+    // Whether the code point draws as its own glyph rather than the fallback.
+    bool Has(char32_t codepoint) const { return InAtlas(codepoint) && present[codepoint - kFirstCodepoint]; }
     // Extra advance between two glyphs, in line heights (usually negative, as in "AV").
     float Kerning(char32_t left, char32_t right) const;
 
@@ -65,7 +69,9 @@ private:
         return codepoint >= kFirstCodepoint && codepoint <= kLastCodepoint;
     }
 
+    // Where the font has no glyph for a code point: both index the code points from kFirstCodepoint.
     std::vector<Glyph> glyphs;
+    std::vector<bool> present;
     std::vector<float> kerning;
     std::vector<uint8_t> field;
     int bitmapHeight = 0;

@@ -5,10 +5,12 @@
 namespace wb {
 
 // An off-screen image of exactly width × height pixels (colour and depth) to render into: screenshots do
-// not depend on the window system's idea of a hidden window's size. Needs a current context for its life.
+// not depend on the window system's idea of a hidden window's size. With `samples` above 1 it is
+// multisampled (and only a blit reads it); `depth` false leaves the depth buffer out. Needs a current
+// context for its life.
 class GlFramebuffer {
 public:
-    GlFramebuffer(int width, int height);
+    GlFramebuffer(int width, int height, int samples = 1, bool depth = true);
     ~GlFramebuffer();
     GlFramebuffer(const GlFramebuffer&) = delete;
     GlFramebuffer& operator=(const GlFramebuffer&) = delete;

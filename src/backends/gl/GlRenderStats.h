@@ -7,6 +7,9 @@ namespace wb {
 struct GlRenderStats {
     int drawCalls = 0;
     long long triangles = 0;
+    // The size the 3D scene was drawn at: the frame's, unless the renderer has a scene scale.
+    int sceneWidth = 0;
+    int sceneHeight = 0;
 
     void AddDraw(const long long trianglesPerInstance, const int instances = 1) {
         ++drawCalls;

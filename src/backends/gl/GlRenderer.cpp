@@ -1,5 +1,6 @@
 #include "backends/gl/GlRenderer.h"
 
+#include "backends/gl/GlFramebuffer.h"
 #include "backends/gl/GlLinePass.h"
 #include "backends/gl/GlMaterialValues.h"
 #include "backends/gl/GlMeshPass.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiDrawList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace wb {
@@ -51,6 +54,16 @@ struct GlRenderer::SceneBatches {
     UiDrawList noUi;
 };
 
+// The scene's own images when it is drawn at a scale: multisampled where it is drawn, and resolved into a
+// plain image of the same size, which alone may be stretched (a multisampled image blits only 1:1).
+struct GlRenderer::SceneTarget {
+    // The samples a WebGL2 context gives by default, and the look of the desktop window.
+    static constexpr int kSamples = 4;
+
+    std::unique_ptr<GlFramebuffer> drawn;
+    std::unique_ptr<GlFramebuffer> resolved;
+};
+
 namespace {
 
 const Material* FirstMaterial(const Renderer& renderer) {
@@ -66,12 +79,59 @@ GlRenderer::GlRenderer(const GlDialect dialect_, const std::string& fontPath)
 
 GlRenderer::~GlRenderer() = default;
 
+void GlRenderer::SetSceneScale(const float scale) {
+    sceneScale = std::clamp(scale, 0.05f, 1.0f);
+    if (!sceneTarget) sceneTarget = std::make_unique<SceneTarget>();
+}
+
+void GlRenderer::BeginSceneTarget(const int width, const int height) {
+    SceneTarget& target = *sceneTarget;
+    if (!target.drawn || target.drawn->width() != width || target.drawn->height() != height) {
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        target.drawn = std::make_unique<GlFramebuffer>(width, height, std::min(SceneTarget::kSamples, most));
+        target.resolved = std::make_unique<GlFramebuffer>(width, height, 1, false);
+    }
+    target.drawn->Bind();
+}
+
+void GlRenderer::PresentSceneTarget(const GLuint framebuffer, const int width, const int height) {
+    const SceneTarget& target = *sceneTarget;
+    const int sceneWidth = target.drawn->width();
+    const int sceneHeight = target.drawn->height();
+    // Blits obey the scissor and the colour mask.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.drawn->id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved->id());
+    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved->id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 void GlRenderer::Render(Scene& scene, const int width, const int height) {
     lastStats = {};
     SceneBatches& pass = *scenePass;
     Camera* const camera = Camera::main(scene);
 
-    glViewport(0, 0, width, height);
+    // The caller's framebuffer, which the scene's own target is presented into.
+    GLint framebuffer = 0;
+    const bool scaled = sceneTarget != nullptr && camera != nullptr;
+    int sceneWidth = width;
+    int sceneHeight = height;
+    if (scaled) {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * sceneScale)));
+        sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * sceneScale)));
+        BeginSceneTarget(sceneWidth, sceneHeight);
+    }
+    lastStats.sceneWidth = sceneWidth;
+    lastStats.sceneHeight = sceneHeight;
+
+    glViewport(0, 0, sceneWidth, sceneHeight);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     // glClear honours the depth mask: a pass that left it off would leave last frame's depth behind.
@@ -87,6 +147,7 @@ void GlRenderer::Render(Scene& scene, const int width, const int height) {
     }
 
     if (camera != nullptr) {
+        // The full frame's shape: a scene drawn smaller is the same picture.
         const GlSceneView view = GlSceneView::From(*camera, width, height);
         Collect(scene, view);
         pass.meshes.DrawOpaque(view, lastStats);
@@ -99,6 +160,7 @@ void GlRenderer::Render(Scene& scene, const int width, const int height) {
         // sprite on the ground, a spark) would paint over a health bar standing in front of it.
         ui->DrawWorld(*uiList, view.viewProjection, view.cameraPosition, lastStats);
     }
+    if (scaled) PresentSceneTarget(static_cast<GLuint>(framebuffer), width, height);
     ui->DrawScreen(*uiList, width, height, lastStats);
     // Leave the state a following clear relies on.
     glDepthMask(GL_TRUE);

@@ -26,6 +26,12 @@ public:
     // One frame into the bound framebuffer of width × height pixels. Cameras with after-render hooks get the
     // finished image.
     void Render(Scene& scene, int width, int height);
+    // From now on the 3D scene (and the world-space interface inside it) is drawn into an off-screen,
+    // multisampled target of `scale` × the frame's size, in (0, 1], and stretched over the framebuffer;
+    // the screen interface is then drawn over it at full size, so texts and buttons stay sharp. The web
+    // page sets it every frame from its render budget, and so needs neither depth nor multisampling in its
+    // own framebuffer. The desktop game never sets it and draws straight into its framebuffer.
+    void SetSceneScale(float scale);
     const GlRenderStats& stats() const { return lastStats; }
     // The bound framebuffer's pixels, rows from the bottom up.
     static RenderedFrame ReadPixels(int width, int height);
@@ -35,7 +41,16 @@ private:
     // Gathers the frame's renderers, shadows and particles into the passes.
     void Collect(const Scene& scene, const GlSceneView& view);
 
+    struct SceneTarget;
+    // Binds the scene's target, made (again) at width × height when its size changes.
+    void BeginSceneTarget(int width, int height);
+    // Resolves it and stretches it over `framebuffer` (width × height), which is then bound.
+    void PresentSceneTarget(GLuint framebuffer, int width, int height);
+
     std::unique_ptr<SceneBatches> scenePass;
+    // Where the scene is drawn at `sceneScale`; null while the scene goes straight into the framebuffer.
+    std::unique_ptr<SceneTarget> sceneTarget;
+    float sceneScale = 1.0f;
     std::unique_ptr<GlUiRenderer> ui;
     GlRenderStats lastStats;
     GlDialect dialect = GlDialect::Desktop33;

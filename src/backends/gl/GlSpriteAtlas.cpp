@@ -36,16 +36,22 @@ float Ring(const Vector2 p, const Vector2 centre, const float radius, const floa
     return std::fabs(Length(p - centre) - radius) - halfWidth;
 }
 
-// A rectangle turned by `angle` radians about its centre, corners rounded by `rounding`.
-float Box(const Vector2 p, const Vector2 centre, const Vector2 half, const float angle = 0.0f,
-          const float rounding = 0.0f) {
+// A rectangle turned about its centre by the angle whose cosine and sine are `c` and `s`, corners rounded
+// by `rounding`.
+float TurnedBox(const Vector2 p, const Vector2 centre, const Vector2 half, const float c, const float s,
+                const float rounding) {
     const Vector2 d = p - centre;
-    const float c = std::cos(angle), s = std::sin(angle);
     const Vector2 local(std::fabs(c * d.x + s * d.y) - (half.x - rounding),
                         std::fabs(-s * d.x + c * d.y) - (half.y - rounding));
     const float outside = Length({std::max(local.x, 0.0f), std::max(local.y, 0.0f)});
     const float inside = std::min(std::max(local.x, local.y), 0.0f);
     return outside + inside - rounding;
+}
+
+// A rectangle turned by `angle` radians about its centre, corners rounded by `rounding`.
+float Box(const Vector2 p, const Vector2 centre, const Vector2 half, const float angle = 0.0f,
+          const float rounding = 0.0f) {
+    return TurnedBox(p, centre, half, std::cos(angle), std::sin(angle), rounding);
 }
 
 float Capsule(const Vector2 p, const Vector2 a, const Vector2 b, const float radius) {
@@ -134,13 +140,32 @@ void PaintCoin(CellPainter& paint) {
     paint.Fill([](const Vector2 p) { return Capsule(p, {0.0f, -0.14f}, {0.0f, 0.14f}, 0.055f); }, kGoldMark);
 }
 
+constexpr int kGearTeeth = 8;
+
+struct GearTooth {
+    float cos = 1.0f;
+    float sin = 0.0f;
+};
+
+// The teeth's turns, worked out once rather than for every pixel of the cell: the atlas is painted at
+// start, where every millisecond delays the first frame.
+const std::array<GearTooth, kGearTeeth>& GearTeeth() {
+    static const std::array<GearTooth, kGearTeeth> teeth = [] {
+        std::array<GearTooth, kGearTeeth> turns{};
+        for (int i = 0; i < kGearTeeth; ++i) {
+            const float angle = static_cast<float>(i) * 2.0f * Mathf::PI / kGearTeeth;
+            turns[static_cast<size_t>(i)] = {std::cos(angle), std::sin(angle)};
+        }
+        return turns;
+    }();
+    return teeth;
+}
+
 float Gear(const Vector2 p) {
-    constexpr int kTeeth = 8;
     float body = Circle(p, {}, 0.30f);
-    for (int i = 0; i < kTeeth; ++i) {
-        const float angle = static_cast<float>(i) * 2.0f * Mathf::PI / kTeeth;
-        const Vector2 centre(std::cos(angle) * 0.35f, std::sin(angle) * 0.35f);
-        body = Union(body, Box(p, centre, {0.08f, 0.065f}, angle, 0.025f));
+    for (const GearTooth& tooth : GearTeeth()) {
+        const Vector2 centre(tooth.cos * 0.35f, tooth.sin * 0.35f);
+        body = Union(body, TurnedBox(p, centre, {0.08f, 0.065f}, tooth.cos, tooth.sin, 0.025f));
     }
     return Subtract(body, Circle(p, {}, 0.13f));
 }
@@ -216,7 +241,8 @@ GlSpriteAtlas::GlSpriteAtlas(const GlFontAtlas* font) {
     textureSize = Vector2(static_cast<float>(kAtlasWidth), static_cast<float>(height));
     fontOrigin = Vector2(0.0f, static_cast<float>(spriteHeight));
 
-    std::vector<float> image(static_cast<size_t>(kAtlasWidth) * static_cast<size_t>(height) * 4, 0.0f);
+    // Painted in floats for the sprites' rows only: the font's rows are copied in as bytes below.
+    std::vector<float> image(static_cast<size_t>(kAtlasWidth) * static_cast<size_t>(spriteHeight) * 4, 0.0f);
     const auto cellAt = [&](const int index, const float inset) {
         const float x = static_cast<float>(index % kColumns * kCellSize);
         const float y = static_cast<float>(index / kColumns * kCellSize);
@@ -235,7 +261,7 @@ GlSpriteAtlas::GlSpriteAtlas(const GlFontAtlas* font) {
     PaintWhite(whitePainter);
     white = cellAt(whiteIndex, static_cast<float>(kWhiteSampleMargin));
 
-    std::vector<uint8_t> texels(image.size());
+    std::vector<uint8_t> texels(static_cast<size_t>(kAtlasWidth) * static_cast<size_t>(height) * 4);
     for (size_t i = 0; i < image.size(); ++i)
         texels[i] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(image[i]) * 255.0f));
     if (font) {

@@ -18,6 +18,11 @@ EM_JS(void, wingbound_canvas_box, (const char* selector, double* box), {
     HEAPF64[(box >> 3) + 2] = rect.width;
     HEAPF64[(box >> 3) + 3] = rect.height;
 });
+// For tests and the benchmark: the share of the screen's resolution the scene is drawn at.
+EM_JS(void, wingbound_canvas_scene_scale, (double scale), {
+    window.wingbound = window.wingbound || {};
+    window.wingbound.sceneScale = scale;
+});
 // clang-format on
 
 namespace wb {
@@ -28,9 +33,10 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(std::string& error) {
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.alpha = EM_FALSE;
-    attributes.depth = EM_TRUE;
+    // The scene has its own multisampled target with depth (GlRenderer::SetSceneScale).
+    attributes.depth = EM_FALSE;
     attributes.stencil = EM_FALSE;
-    attributes.antialias = EM_TRUE;
+    attributes.antialias = EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kSelector, &attributes);
     if (context <= 0) {
@@ -50,11 +56,19 @@ WebCanvas::~WebCanvas() {
 }
 
 void WebCanvas::Fit() {
+    ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
+    if (!(ratio > 0.0f)) ratio = 1.0f;
+    const double now = emscripten_get_now();
+    if (lastFitAt > 0.0) budget.Frame((now - lastFitAt) / 1000.0, ratio);
+    lastFitAt = now;
+    if (budget.scale() != shownScale) {
+        shownScale = budget.scale();
+        wingbound_canvas_scene_scale(shownScale);
+    }
+
     double cssWidth = 0.0;
     double cssHeight = 0.0;
     emscripten_get_element_css_size(kSelector, &cssWidth, &cssHeight);
-    ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
-    if (!(ratio > 0.0f)) ratio = 1.0f;
     const int wantWidth = static_cast<int>(std::lround(cssWidth * ratio));
     const int wantHeight = static_cast<int>(std::lround(cssHeight * ratio));
     // A hidden element has no size; keep drawing into at least one pixel.

@@ -3,13 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "backends/web/RenderBudget.h"
 #include "platform/math/Vector2.h"
 
 namespace wb {
 
 // The page's "#canvas" and its WebGL2 context. The page lays the element out (full screen inside the safe
 // areas); its drawing surface follows the element's CSS size times devicePixelRatio, so the game is
-// drawn sharp at ratio 3 instead of being stretched and blurred.
+// drawn sharp at ratio 3 instead of being stretched and blurred. The 3D scene is drawn at the share of
+// that size its render budget allows (`sceneScale()`, for GlRenderer::SetSceneScale), into a target of
+// its own: the context itself has neither depth nor multisampling, which at ratio 3 would cost more
+// memory and time than the interface drawn into it needs. The page sees the share as
+// `window.wingbound.sceneScale`.
 class WebCanvas {
 public:
     static constexpr const char* kSelector = "#canvas";
@@ -21,11 +26,13 @@ public:
     WebCanvas(const WebCanvas&) = delete;
     WebCanvas& operator=(const WebCanvas&) = delete;
 
-    // Once per frame before drawing: follows a resize, a rotation or a zoom of the page.
+    // Once per frame before drawing: follows a resize, a rotation or a zoom of the page, and times the
+    // frame for the render budget.
     void Fit();
     int width() const { return pixelWidth; }
     int height() const { return pixelHeight; }
     float pixelRatio() const { return ratio; }
+    float sceneScale() const { return budget.scale(); }
     // A point of a browser event (CSS pixels from the viewport's top left) to screen pixels of the
     // drawing surface, origin at the bottom left, y up.
     Vector2 ClientToScreenPixels(double clientX, double clientY) const;
@@ -35,6 +42,9 @@ private:
     int pixelWidth = 0;
     int pixelHeight = 0;
     float ratio = 1.0f;
+    RenderBudget budget;
+    double lastFitAt = 0.0;
+    float shownScale = 0.0f;
 };
 
 }  // namespace wb

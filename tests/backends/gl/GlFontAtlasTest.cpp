@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "backends/gl/GlTextLayout.h"
+#include "menu/MenuFixture.h"
+#include "platform/ui/Text.h"
+#include "support/GameSceneFixture.h"
 
 namespace wb {
 namespace {
@@ -21,6 +26,14 @@ std::vector<char> FontBytes() {
 // One atlas for the suite: rasterising it is the slow part.
 const GlFontAtlas& Font() {
     static const GlFontAtlas atlas(GlFontAtlas::InstalledFontPath());
+    return atlas;
+}
+
+// The font the web game embeds: the build cuts it down to the characters of the game's texts.
+const GlFontAtlas& GameFont() {
+    static const GlFontAtlas atlas(
+        (std::filesystem::path(GlFontAtlas::InstalledFontPath()).parent_path() / "DejaVuSans-Bold-game.ttf")
+            .string());
     return atlas;
 }
 
@@ -101,6 +114,105 @@ TEST(GlFontAtlas, GlyphsArePackedApartAndUpright) {
     const float margin = GlFontAtlas::kFieldPixels + 3.0f;
     EXPECT_GT(fieldAt(ell.pixels.center().x + 4.0f, ell.pixels.y + margin), GlFontAtlas::kEdgeValue);
     EXPECT_LT(fieldAt(ell.pixels.xMax() - margin, ell.pixels.yMax() - margin), GlFontAtlas::kEdgeValue);
+}
+
+// The cut-down font must draw what it keeps exactly as the whole font does: same outlines, advances and
+// kerning, so the page looks like the desktop game.
+TEST(GlFontAtlas, TheGameFontDrawsTheGlyphsItKeepsAsTheWholeFontDoes) {
+    const GlFontAtlas& whole = Font();
+    const GlFontAtlas& game = GameFont();
+    EXPECT_FLOAT_EQ(game.ascent(), whole.ascent());
+    EXPECT_FLOAT_EQ(game.descent(), whole.descent());
+    std::vector<char32_t> kept;
+    for (char32_t c = GlFontAtlas::kFirstCodepoint; c <= GlFontAtlas::kLastCodepoint; ++c)
+        if (game.Has(c)) kept.push_back(c);
+    ASSERT_GT(kept.size(), 60u);
+    const auto fieldOf = [](const GlFontAtlas& font, const Rect& r) {
+        std::vector<uint8_t> pixels;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
+                pixels.push_back(font.distances()[static_cast<size_t>(y * font.width() + x)]);
+        return pixels;
+    };
+    for (const char32_t c : kept) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(c)));
+        const GlFontAtlas::Glyph& a = game.Find(c);
+        const GlFontAtlas::Glyph& b = whole.Find(c);
+        EXPECT_FLOAT_EQ(a.advance, b.advance);
+        EXPECT_EQ(a.hasInk, b.hasInk);
+        EXPECT_FLOAT_EQ(a.quad.x, b.quad.x);
+        EXPECT_FLOAT_EQ(a.quad.y, b.quad.y);
+        EXPECT_FLOAT_EQ(a.quad.width, b.quad.width);
+        EXPECT_FLOAT_EQ(a.quad.height, b.quad.height);
+        EXPECT_EQ(fieldOf(game, a.pixels), fieldOf(whole, b.pixels));
+        for (const char32_t next : kept) EXPECT_FLOAT_EQ(game.Kerning(c, next), whole.Kerning(c, next));
+    }
+    // What it left out draws as the fallback, as any character outside the atlas does.
+    for (char32_t c = GlFontAtlas::kFirstCodepoint; c <= GlFontAtlas::kLastCodepoint; ++c)
+        if (!game.Has(c)) {
+            EXPECT_EQ(&game.Find(c), &game.Find(GlFontAtlas::kFallbackCodepoint));
+        }
+}
+
+// Every text the game puts on screen, in play, on each panel and in the menu, draws from the cut-down font with its own
+// glyphs: a label with a character the build left out would show '?' on the page alone.
+TEST(GlFontAtlas, TheGameFontHasEveryCharacterOfTheGameTexts) {
+    const GlFontAtlas& font = GameFont();
+    test::GameSceneFixture game{7};
+    game.engine.screen().width = 1170;
+    game.engine.screen().height = 2532;
+    game.Load();
+    std::set<std::string> texts;
+    std::vector<Text*> labels;
+    const auto collect = [&] {
+        game.scene().CollectObjectsOfType(labels, true);
+        for (const Text* label : labels) texts.insert(label->text);
+    };
+    for (int second = 0; second < 20; ++second) {
+        game.Frames(60);
+        collect();
+    }
+    RunHud& hud = *game.gm().hud;
+    hud.ShowSettingsPanel(true);
+    hud.ShowSound(true);
+    collect();
+    hud.ShowSettingsPanel(false);
+    hud.ShowRunResult({.kills = 1234567890, .money = 2147483647, .seconds = 86399.0f, .stage = 5, .stages = 5});
+    hud.ShowWinPanel();
+    game.Frames(120);
+    collect();
+    hud.ShowLosePanel();
+    game.Frames(120);
+    collect();
+    // The menu, with a purchase celebrated, the reset question asked and the run loading behind it.
+    test::MenuFixture menu;
+    menu.StoreWallet(1234567890);
+    menu.Load();
+    const auto collectMenu = [&] {
+        menu.scene().CollectObjectsOfType(labels, true);
+        for (const Text* label : labels) texts.insert(label->text);
+    };
+    menu.Tap("DamageBuyButton");
+    menu.RunFor(0.5f);
+    collectMenu();
+    menu.RunFor(3.0f);
+    menu.Tap("ResetButton");
+    menu.Frame();
+    collectMenu();
+    menu.Tap("ResetCancelButton");
+    menu.Tap("PlayButton");
+    menu.Frame();
+    collectMenu();
+    ASSERT_GT(texts.size(), 5u);
+    for (const std::string& text : texts) {
+        size_t at = 0;
+        while (at < text.size()) {
+            const char32_t c = GlTextLayout::NextCodepoint(text, at);
+            if (c != U'\n') {
+                EXPECT_TRUE(font.Has(c)) << "'" << text << "' has U+" << std::hex << static_cast<int>(c);
+            }
+        }
+    }
 }
 
 TEST(GlTextLayout, DecodesUtf8OneCodePointAtATime) {

@@ -67,6 +67,56 @@ TEST_F(GlRendererFrame, ScreenInterfaceCoversTheScene) {
     EXPECT_GT(Centre().r, 120) << "the cube again";
 }
 
+// On the page the scene may be drawn smaller and stretched over the frame: the same picture, softer. The
+// screen interface is drawn after that at the frame's own size, so its edges stay exact to the pixel.
+TEST_F(GlRendererFrame, AScaledSceneIsStretchedUnderAnInterfaceAtFullSize) {
+    t.engine.screen().width = kSize;
+    t.engine.screen().height = kSize;
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    AddModel(TestMeshes::Cube(1.0f, Color::red()), {0, 0, 0});
+    UiFactory::CreateEventSystem(*t.scene);
+    Canvas& canvas = UiFactory::CreateCanvas(*t.scene);
+    Image& half = UiFactory::CreateImage(canvas.rectTransform(), "left half", Color::white());
+    half.rectTransform().SetAnchors({0, 0}, {0.5f, 1});
+    half.rectTransform().SetOffsets({0, 0}, {0, 0});
+    // On the desktop's GL and on OpenGL ES, whose blits (like WebGL2's) need matching formats.
+    test::GlTestContext es(kSize, kSize, GlDialect::Es30);
+    ASSERT_TRUE(es.ok());
+    for (test::GlTestContext* context : {&ctx, &es}) {
+        SCOPED_TRACE(context == &es ? "OpenGL ES" : "OpenGL");
+        context->MakeCurrent();
+        const auto redColumns = [&](const int row) {
+            std::vector<int> columns;
+            for (int x = 0; x < kSize; ++x)
+                if (context->Pixel(x, row).r > 160 && context->Pixel(x, row).g < 100) columns.push_back(x);
+            return columns;
+        };
+
+        GlRenderer own(context->glDialect(), GlFontAtlas::InstalledFontPath());
+        own.Render(*t.scene, kSize, kSize);
+        EXPECT_EQ(own.stats().sceneWidth, kSize);
+        const std::vector<int> fullSize = redColumns(kSize / 2);
+        ASSERT_FALSE(fullSize.empty());
+
+        own.SetSceneScale(0.25f);
+        own.Render(*t.scene, kSize, kSize);
+        EXPECT_EQ(own.stats().sceneWidth, kSize / 4);
+        EXPECT_EQ(own.stats().sceneHeight, kSize / 4);
+        const std::vector<int> scaled = redColumns(kSize / 2);
+        ASSERT_FALSE(scaled.empty());
+        EXPECT_NEAR(scaled.back(), fullSize.back(), 2) << "the cube where it was";
+        // The interface's edge, over the cube and over the sky: white, then the scene at once.
+        for (const int row : {kSize / 2, kSize - 4}) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(context->Pixel(kSize / 2 - 1, row), (GlPixel{255, 255, 255, 255}));
+            EXPECT_LT(context->Pixel(kSize / 2, row).b, 250);
+        }
+        EXPECT_LE(ChannelDistance(context->Pixel(kSize / 2, kSize - 4), test::ToPixel(kSky)), 1);
+        EXPECT_EQ(scaled.front(), kSize / 2) << "red from the interface's edge on";
+    }
+    ctx.MakeCurrent();
+}
+
 // An end panel dims the whole scene, a health bar standing in it included: world canvases are part of the
 // scene, drawn before any screen canvas whatever the order they were made in or their sorting orders.
 TEST_F(GlRendererFrame, ScreenPanelsCoverWorldCanvases) {
