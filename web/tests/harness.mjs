@@ -110,6 +110,23 @@ export async function chooseAnyOfferedSkill(page) {
   return first;
 }
 
+// Game seconds can pass more slowly than real ones when frames are clamped; this bounds the real wait.
+const realSecondsPerGameSecond = 3;
+
+// Waits until `seconds` of game time have passed or the run has ended, taking a skill at every level-up;
+// returns the last state.
+export async function playUntil(page, seconds, done = () => false, everyTick = async () => {}) {
+  const deadline = Date.now() + seconds * realSecondsPerGameSecond * 1000;
+  let now = await state(page);
+  while (now.seconds < seconds && now.result === "running" && !done(now) && Date.now() < deadline) {
+    await chooseAnyOfferedSkill(page);
+    await everyTick(now);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    now = await state(page);
+  }
+  return now;
+}
+
 // Waits until the game has drawn `count` more frames.
 export async function waitFrames(page, count) {
   const start = (await state(page)).frames;

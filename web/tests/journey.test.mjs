@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
   patience,
+  playUntil,
   rectOf,
   startGame,
   startRun,
@@ -92,8 +93,9 @@ describe("from the menu to a run and back", () => {
       // A hero standing still on level 4 takes about ten enemies with it before it falls, in some 20 s.
       await storeRecord(page, { playerLevel: 4, playerMoney: 20 });
       await startRun(page);
-      await page.waitForFunction(() => window.wingbound.state().result === "lost", null, { timeout: runPatience });
-      const lost = await state(page);
+      // Its kills level it up: a skill is taken at each menu, or the run would stand still behind it.
+      const lost = await playUntil(page, 150);
+      assert.equal(lost.result, "lost", `the run did not end: ${JSON.stringify(lost)}`);
       await tap(page, "LoseHomeButton");
       await page.waitForFunction(() => window.wingbound.state().scene === "Menu", null, { timeout: patience });
       // The wallet counts up to its new value.

@@ -2,26 +2,9 @@
 // well as it does headless at a steady frame rate.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { chooseAnyOfferedSkill, state, touchscreen, useBrowserAndSite, withRun } from "./harness.mjs";
+import { playUntil, touchscreen, useBrowserAndSite, withRun } from "./harness.mjs";
 
 const shared = useBrowserAndSite();
-
-// Game seconds can pass more slowly than real ones when frames are clamped; this bounds the real wait.
-const realSecondsPerGameSecond = 3;
-
-// Waits until `seconds` of game time have passed or the run has ended, taking a skill at every level-up;
-// returns the last state.
-async function playUntil(page, seconds, done = () => false, everyTick = async () => {}) {
-  const deadline = Date.now() + seconds * realSecondsPerGameSecond * 1000;
-  let now = await state(page);
-  while (now.seconds < seconds && now.result === "running" && !done(now) && Date.now() < deadline) {
-    await chooseAnyOfferedSkill(page);
-    await everyTick(now);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-    now = await state(page);
-  }
-  return now;
-}
 
 describe("long play in the phone page", () => {
   test("a hero left untouched for 40 s keeps shooting the crowd pressed against it", async () => {
