@@ -16,6 +16,7 @@
 #include "AllocationCounter.h"
 #include "content/ContentLoader.h"
 #include "content/GameScenes.h"
+#include "enemies/EnemyController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -46,6 +47,9 @@ struct Crowd {
     int enemies = 0;
     std::unique_ptr<Engine> engine;
     double allocationsPerFrame = 0.0;
+    // Enemies the pools had to add while the allocations were counted: a pool that runs out grows, as
+    // designed, and that growth is what any allocations of the count should be.
+    std::size_t grownEnemies = 0;
 };
 
 const Content& SharedContent() {
@@ -65,6 +69,12 @@ void StepSteered(Engine& engine, const int frames) {
     }
 }
 
+std::size_t EnemyPoolEntries() {
+    std::size_t entries = 0;
+    for (const Pool<EnemyController>& pool : ObjectPool::SharedInstance->enemyList) entries += pool.size();
+    return entries;
+}
+
 int LiveHeroBullets() {
     int live = 0;
     for (const Bullet* bullet :
@@ -76,7 +86,8 @@ int LiveHeroBullets() {
 
 // Builds the crowd of `enemies` at level 1 and runs it until every pool, buffer and list has reached its
 // size; then counts the allocations of a stretch of steady frames.
-std::unique_ptr<Engine> BuildCrowd(const int enemies, double& allocationsPerFrame) {
+std::unique_ptr<Engine> BuildCrowd(const int enemies, double& allocationsPerFrame,
+                                   std::size_t& grownEnemies) {
     auto engine = std::make_unique<Engine>();
     engine->random().SetSeed(7);
     GameSceneOptions options;
@@ -100,9 +111,11 @@ std::unique_ptr<Engine> BuildCrowd(const int enemies, double& allocationsPerFram
                 static_cast<float>(std::max(LiveHeroBullets(), 1)) / kTargetBullets;
     }
 
+    const std::size_t entriesBefore = EnemyPoolEntries();
     const long long before = bench::AllocationCounter::Now();
     StepSteered(*engine, kCountedFrames);
     allocationsPerFrame = static_cast<double>(bench::AllocationCounter::Now() - before) / kCountedFrames;
+    grownEnemies = EnemyPoolEntries() - entriesBefore;
     return engine;
 }
 
@@ -112,7 +125,7 @@ Crowd& CrowdOf(const int enemies) {
     static Crowd crowd;
     if (crowd.enemies != enemies || !crowd.engine) {
         crowd.engine.reset();
-        crowd.engine = BuildCrowd(enemies, crowd.allocationsPerFrame);
+        crowd.engine = BuildCrowd(enemies, crowd.allocationsPerFrame, crowd.grownEnemies);
         crowd.enemies = enemies;
     }
     return crowd;
@@ -126,6 +139,7 @@ void BM_GameCrowd(benchmark::State& state) {
         engine.Step(kFrame);
     }
     state.counters["allocs_per_frame"] = crowd.allocationsPerFrame;
+    state.counters["grownEnemies"] = static_cast<double>(crowd.grownEnemies);
     state.counters["liveEnemies"] = static_cast<double>(GameManager::gm->enemies.size());
     state.counters["liveBullets"] = LiveHeroBullets();
 }
