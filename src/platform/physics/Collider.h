@@ -43,6 +43,8 @@ private:
     // Slot in the world's per-step tables, or in its list of colliders registered since the last step.
     int proxyIndex = -1;
     int newcomerIndex = -1;
+    // How many IgnoreCollision pairs name this collider (at least; see PhysicsWorld::Forget).
+    uint32_t ignoredPairs = 0;
     // attachedRigidbody() is asked every step; the answer is kept until a body is enabled or disabled
     // anywhere, or any object of the scene changes parent.
     mutable Rigidbody* cachedBody = nullptr;

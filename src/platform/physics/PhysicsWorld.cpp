@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/PairSet.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/UniformGrid.h"
 
@@ -52,6 +53,8 @@ struct Proxy {
     int body = -1;
     int layer = 0;
     bool isTrigger = false;
+    // Some IgnoreCollision names this collider: only pairs of two such look in the ignore set.
+    bool hasIgnores = false;
 };
 
 // Per-body working values of one step.
@@ -74,6 +77,30 @@ struct ContactRecord {
     ShapeContact contact;
     PairKind kind = PairKind::Trigger;
 };
+
+// A contact's place in the sort: records are sorted by key through these small entries, then moved once.
+struct SortEntry {
+    uint64_t key = 0;
+    uint32_t index = 0;
+};
+
+// Orders the entries by key, least significant byte first, skipping the bytes in which all keys agree
+// (collider sequences stay small, so most of a key's bytes are the same). Keys are unique.
+void RadixSortByKey(std::vector<SortEntry>& entries, std::vector<SortEntry>& scratch) {
+    if (entries.size() < 2) return;
+    uint64_t differing = 0;
+    const uint64_t firstKey = entries.front().key;
+    for (const SortEntry& entry : entries) differing |= entry.key ^ firstKey;
+    scratch.resize(entries.size());
+    for (unsigned shift = 0; shift < 64; shift += 8) {
+        if (((differing >> shift) & 0xffu) == 0) continue;
+        std::size_t starts[257] = {};
+        for (const SortEntry& entry : entries) ++starts[((entry.key >> shift) & 0xffu) + 1];
+        for (std::size_t digit = 0; digit < 256; ++digit) starts[digit + 1] += starts[digit];
+        for (const SortEntry& entry : entries) scratch[starts[(entry.key >> shift) & 0xffu]++] = entry;
+        entries.swap(scratch);
+    }
+}
 
 struct PairRecord {
     uint64_t key = 0;
@@ -106,14 +133,17 @@ struct PhysicsWorld::State {
     std::vector<Aabb> bounds;
     std::vector<BodyScratch> scratch;
     std::vector<ContactRecord> contacts;
+    // Sorting buffers for the contacts.
+    std::vector<SortEntry> sortEntries;
+    std::vector<SortEntry> sortScratch;
+    std::vector<ContactRecord> sortedContacts;
     std::vector<PairRecord> previousPairs;
     std::vector<PairRecord> currentPairs;
     std::vector<ContactEvent> events;
     // Sequences of colliders that left since the last step; their pairs are dropped without an Exit.
     std::vector<uint32_t> removed;
 
-    // Sorted pair keys.
-    std::vector<uint64_t> ignored;
+    PairSet ignored;
     uint32_t layerMatrix[kLayerCount] = {};
     UniformGrid grid{kDefaultCellSize};
     uint32_t nextSequence = 1;
@@ -175,14 +205,13 @@ void PhysicsWorld::Unregister(Collider& collider) {
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
-    if (collider.sequence == 0 || state->ignored.empty()) return;
+    if (collider.ignoredPairs == 0) return;
     const uint64_t sequence = collider.sequence;
-    auto& ignored = state->ignored;
-    ignored.erase(std::remove_if(ignored.begin(), ignored.end(),
-                                 [&](const uint64_t key) {
-                                     return (key >> 32) == sequence || (key & 0xffffffffu) == sequence;
-                                 }),
-                  ignored.end());
+    // The partners' counts are left as they are: a count too high only costs them a lookup.
+    state->ignored.EraseIf(
+        [&](const uint64_t key) { return (key >> 32) == sequence || (key & 0xffffffffu) == sequence; },
+        collider.ignoredPairs);
+    collider.ignoredPairs = 0;
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody& body) {
@@ -232,17 +261,20 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, const bool ignore) 
     WB_ASSERT(&a != &b, "a collider never meets itself");
     Number(a);
     Number(b);
-    auto& ignored = state->ignored;
     const uint64_t key = PairKey(a.sequence, b.sequence);
-    const auto at = std::lower_bound(ignored.begin(), ignored.end(), key);
-    const bool present = at != ignored.end() && *at == key;
-    if (ignore && !present) ignored.insert(at, key);
-    if (!ignore && present) ignored.erase(at);
+    if (ignore && state->ignored.Insert(key)) {
+        ++a.ignoredPairs;
+        ++b.ignoredPairs;
+    }
+    if (!ignore && state->ignored.Erase(key)) {
+        if (a.ignoredPairs > 0) --a.ignoredPairs;
+        if (b.ignoredPairs > 0) --b.ignoredPairs;
+    }
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
     if (a.sequence == 0 || b.sequence == 0) return false;
-    return std::binary_search(state->ignored.begin(), state->ignored.end(), PairKey(a.sequence, b.sequence));
+    return state->ignored.Contains(PairKey(a.sequence, b.sequence));
 }
 
 void PhysicsWorld::SetGridCellSize(const float size) { state->grid.SetCellSize(size); }
@@ -332,6 +364,7 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
         proxy.sequence = collider.sequence;
         proxy.layer = collider.gameObject().layer;
         proxy.isTrigger = collider.isTrigger;
+        proxy.hasIgnores = collider.ignoredPairs > 0;
         const Rigidbody* body = collider.attachedRigidbody();
         proxy.body = body ? body->registeredIndex : -1;
         collider.proxyIndex = static_cast<int>(i);
@@ -400,8 +433,15 @@ void PhysicsWorld::FindContacts() {
     State& s = *state;
     s.contacts.clear();
     s.grid.ForEachCandidatePair([this](const int first, const int second) { ConsiderPair(first, second); });
-    std::sort(s.contacts.begin(), s.contacts.end(),
-              [](const ContactRecord& a, const ContactRecord& b) { return a.key < b.key; });
+    // In key order, which is the creation order of the pairs' colliders.
+    s.sortEntries.resize(s.contacts.size());
+    for (size_t i = 0; i < s.contacts.size(); ++i)
+        s.sortEntries[i] = {s.contacts[i].key, static_cast<uint32_t>(i)};
+    RadixSortByKey(s.sortEntries, s.sortScratch);
+    s.sortedContacts.resize(s.contacts.size());
+    for (size_t i = 0; i < s.sortEntries.size(); ++i)
+        s.sortedContacts[i] = s.contacts[s.sortEntries[i].index];
+    s.contacts.swap(s.sortedContacts);
 }
 
 void PhysicsWorld::ConsiderPair(int first, int second) {
@@ -421,7 +461,7 @@ void PhysicsWorld::ConsiderPair(int first, int second) {
     }
     if ((s.layerMatrix[a->layer & 31] & LayerBit(b->layer)) == 0) return;
     const uint64_t key = PairKey(a->sequence, b->sequence);
-    if (!s.ignored.empty() && std::binary_search(s.ignored.begin(), s.ignored.end(), key)) return;
+    if (a->hasIgnores && b->hasIgnores && s.ignored.Contains(key)) return;
     if (a->sequence > b->sequence) {
         std::swap(a, b);
         std::swap(first, second);
