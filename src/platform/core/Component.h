@@ -40,6 +40,8 @@ public:
     void SetEnabled(bool enable);
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const { return isLive; }
+    // Whether this component's class overrides the hook (a ComponentHook bit), for the engine's passes.
+    bool Overrides(const uint8_t hook) const { return (hooks & hook) != 0; }
 
     // Runs the routine's body at once up to its first wait; later steps run in the routine phase of the
     // frame. The routine stops when this component's object is deactivated or destroyed.
@@ -78,6 +80,7 @@ private:
     void SyncLifecycle();
 
     GameObject* owner = nullptr;
+    uint8_t hooks = ComponentHook::All;
     bool isEnabled = true;
     bool isAwake = false;
     bool isLive = false;

@@ -52,9 +52,11 @@ bool GameObject::HasLiveComponents() const {
     return false;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, const uint8_t hooks) {
     Component& c = *component;
     c.owner = this;
+    c.hooks = hooks;
+    hooksOfComponents |= hooks;
     components.push_back(std::move(component));
     ownerScene->Register(c);
 }

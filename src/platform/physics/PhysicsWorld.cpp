@@ -22,6 +22,16 @@ constexpr int kSeparationIterations = 4;
 enum class PairKind : uint8_t { Trigger, Solid };
 enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
 
+uint8_t HookOf(const EventKind kind) {
+    switch (kind) {
+        case EventKind::TriggerEnter: return ComponentHook::TriggerEnter;
+        case EventKind::TriggerStay: return ComponentHook::TriggerStay;
+        case EventKind::TriggerExit: return ComponentHook::TriggerExit;
+        case EventKind::CollisionEnter: return ComponentHook::CollisionEnter;
+    }
+    return ComponentHook::All;
+}
+
 // Both sequence numbers in one key, lower first, so pairs sort and merge in creation order.
 uint64_t PairKey(const uint32_t a, const uint32_t b) {
     return a < b ? (static_cast<uint64_t>(a) << 32) | b : (static_cast<uint64_t>(b) << 32) | a;
@@ -602,13 +612,18 @@ void PhysicsWorld::DeliverEvents() {
             collision.point = event.point;
             collision.normal = &self == event.first ? -event.normal : event.normal;
         }
+        // Components that keep the empty default of this event's hook are passed over; an object none of
+        // whose components listens is not walked at all.
+        const uint8_t hook = HookOf(event.kind);
+        if ((receiver.componentHooks() & hook) == 0) return;
         const auto& components = receiver.Components();
         const size_t count = components.size();
         for (size_t i = 0; i < count && i < components.size(); ++i) {
+            Component& component = *components[i];
+            if (!component.Overrides(hook)) continue;
             if (!isCurrent(event.first, event.firstRegistration) ||
                 !isCurrent(event.second, event.secondRegistration))
                 return;
-            Component& component = *components[i];
             switch (event.kind) {
                 case EventKind::TriggerEnter: component.OnTriggerEnter(other); break;
                 case EventKind::TriggerStay: component.OnTriggerStay(other); break;
