@@ -442,7 +442,7 @@ void PhysicsWorld::BuildGrid() {
 void PhysicsWorld::FindContacts() {
     State& s = *state;
     s.contacts.clear();
-    s.grid.ForEachCandidatePair([this](const int first, const int second) { ConsiderPair(first, second); });
+    s.grid.ForEachOverlappingPair([this](const int first, const int second) { ConsiderPair(first, second); });
     // In key order, which is the creation order of the pairs' colliders.
     s.sortEntries.resize(s.contacts.size());
     for (size_t i = 0; i < s.contacts.size(); ++i)
@@ -456,7 +456,6 @@ void PhysicsWorld::FindContacts() {
 
 void PhysicsWorld::ConsiderPair(int first, int second) {
     State& s = *state;
-    if (!s.bounds[static_cast<size_t>(first)].Overlaps(s.bounds[static_cast<size_t>(second)])) return;
     const Proxy* a = &s.proxies[static_cast<size_t>(first)];
     const Proxy* b = &s.proxies[static_cast<size_t>(second)];
     // Static against static never has a rule that applies; parts of one body never meet.

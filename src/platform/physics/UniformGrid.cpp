@@ -73,6 +73,12 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds) {
     bucketFill.assign(bucketStart.begin(), bucketStart.end() - 1);
     sorted.resize(entries.size());
     for (const Entry& e : entries) sorted[static_cast<size_t>(bucketFill[e.bucket]++)] = e;
+    placed.resize(sorted.size());
+    for (size_t p = 0; p < sorted.size(); ++p) {
+        const auto item = static_cast<size_t>(sorted[p].item);
+        placed[p] = {bounds[item], ranges[item].x0, ranges[item].z0};
+    }
+    boxes.assign(bounds.begin(), bounds.end());
 }
 
 }  // namespace wb

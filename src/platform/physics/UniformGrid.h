@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -21,9 +22,9 @@ public:
 
     void Build(const std::vector<Aabb>& bounds);
 
-    // Every pair of items whose cell ranges meet, each pair once. The caller tests the bounds.
+    // Every pair of items whose bounds overlap (touching counts), each pair once.
     template <typename Visit>
-    void ForEachCandidatePair(Visit&& visit) const;
+    void ForEachOverlappingPair(Visit&& visit) const;
     // Every item whose cell range meets the box's, each once. The caller tests the bounds.
     template <typename Visit>
     void Query(const Aabb& box, Visit&& visit) const;
@@ -63,25 +64,38 @@ private:
     std::vector<Entry> entries;
     // Entries ordered by bucket; bucketStart[b] .. bucketStart[b + 1] is bucket b.
     std::vector<Entry> sorted;
+    // Beside each sorted entry, its item's bounds and first cell: the pair walk reads them in the order it
+    // walks rather than jumping to each item's own record.
+    struct Placed {
+        Aabb box;
+        int x0 = 0;
+        int z0 = 0;
+    };
+    std::vector<Placed> placed;
+    // Every item's bounds, for the oversized ones' pairs.
+    std::vector<Aabb> boxes;
     std::vector<int> bucketStart;
     std::vector<int> bucketFill;
     std::vector<int> oversized;
 };
 
 template <typename Visit>
-void UniformGrid::ForEachCandidatePair(Visit&& visit) const {
+void UniformGrid::ForEachOverlappingPair(Visit&& visit) const {
     const int buckets = static_cast<int>(bucketStart.size()) - 1;
     for (int b = 0; b < buckets; ++b) {
         const int end = bucketStart[static_cast<size_t>(b) + 1];
         for (int p = bucketStart[static_cast<size_t>(b)]; p < end; ++p) {
             const Entry& first = sorted[static_cast<size_t>(p)];
-            const CellRange& firstRange = ranges[static_cast<size_t>(first.item)];
+            const Placed& firstPlaced = placed[static_cast<size_t>(p)];
             for (int q = p + 1; q < end; ++q) {
                 const Entry& second = sorted[static_cast<size_t>(q)];
                 if (second.x != first.x || second.z != first.z) continue;  // another cell in this bucket
-                if (!IsFirstSharedCell(firstRange, ranges[static_cast<size_t>(second.item)], first.x,
-                                       first.z))
+                const Placed& secondPlaced = placed[static_cast<size_t>(q)];
+                // Reported only from the lowest cell the two share.
+                if (first.x != std::max(firstPlaced.x0, secondPlaced.x0) ||
+                    first.z != std::max(firstPlaced.z0, secondPlaced.z0))
                     continue;
+                if (!firstPlaced.box.Overlaps(secondPlaced.box)) continue;
                 visit(first.item, second.item);
             }
         }
@@ -92,6 +106,7 @@ void UniformGrid::ForEachCandidatePair(Visit&& visit) const {
             if (other == big) continue;
             // A pair of two oversized items is visited from the lower one.
             if (ranges[static_cast<size_t>(other)].oversized && other < big) continue;
+            if (!boxes[static_cast<size_t>(big)].Overlaps(boxes[static_cast<size_t>(other)])) continue;
             visit(big, other);
         }
 }
