@@ -659,11 +659,16 @@ void PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius, const
     const Vector3 reach(radius, radius, radius);
     const Aabb box{centre - reach, centre + reach};
     const Aabb cells = box.Expanded(s.gridLag);
+    // The grid has tested the bounds of the last build against the box widened by how far bodies moved
+    // since; what is left is tested where it is now. The layer is read last, from the object (game code
+    // changes it at any time), for the few that overlap.
+    // Nothing moved since the build: the grid's bounds are the current ones.
+    const bool boundsAsBuilt = s.gridLag == 0.0f;
     s.grid.Query(cells, [&](const int item) {
         const Proxy& proxy = s.proxies[static_cast<size_t>(item)];
-        if (!proxy.collider || !InMask(layerMask, proxy.collider->gameObject().layer)) return;
-        if (!s.bounds[static_cast<size_t>(item)].Overlaps(box)) return;
-        if (proxy.shape.OverlapsSphere(centre, radius)) results.push_back(proxy.collider);
+        if (!proxy.collider || (!boundsAsBuilt && !s.bounds[static_cast<size_t>(item)].Overlaps(box))) return;
+        if (!proxy.shape.OverlapsSphere(centre, radius)) return;
+        if (InMask(layerMask, proxy.collider->gameObject().layer)) results.push_back(proxy.collider);
     });
     for (Collider* collider : s.newcomers)
         if (InMask(layerMask, collider->gameObject().layer) &&

@@ -25,7 +25,7 @@ public:
     // Every pair of items whose bounds overlap (touching counts), each pair once.
     template <typename Visit>
     void ForEachOverlappingPair(Visit&& visit) const;
-    // Every item whose cell range meets the box's, each once. The caller tests the bounds.
+    // Every item whose bounds, as they were at Build, overlap the box, each once; oversized items always.
     template <typename Visit>
     void Query(const Aabb& box, Visit&& visit) const;
 
@@ -51,10 +51,6 @@ private:
     int CellOf(float coordinate) const;
     uint32_t BucketOf(int x, int z) const {
         return ((static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(z) * 19349663u)) & mask;
-    }
-    // A pair or a query meets an item in several cells; it is reported only from the lowest shared one.
-    static bool IsFirstSharedCell(const CellRange& a, const CellRange& b, int x, int z) {
-        return x == (a.x0 > b.x0 ? a.x0 : b.x0) && z == (a.z0 > b.z0 ? a.z0 : b.z0);
     }
 
     float size = 4.0f;
@@ -118,7 +114,8 @@ void UniformGrid::Query(const Aabb& box, Visit&& visit) const {
         (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.z1) - range.z0 + 1);
     // A query wider than the table is cheaper as a plain scan.
     if (cells > static_cast<int64_t>(entries.size()) + 16) {
-        for (int item = 0; item < itemCount(); ++item) visit(item);
+        for (int item = 0; item < itemCount(); ++item)
+            if (boxes[static_cast<size_t>(item)].Overlaps(box)) visit(item);
         return;
     }
     if (!entries.empty())
@@ -129,7 +126,10 @@ void UniformGrid::Query(const Aabb& box, Visit&& visit) const {
                 for (int p = bucketStart[b]; p < end; ++p) {
                     const Entry& e = sorted[static_cast<size_t>(p)];
                     if (e.x != x || e.z != z) continue;
-                    if (!IsFirstSharedCell(range, ranges[static_cast<size_t>(e.item)], x, z)) continue;
+                    const Placed& where = placed[static_cast<size_t>(p)];
+                    // Reported only from the lowest cell the item shares with the box.
+                    if (x != std::max(range.x0, where.x0) || z != std::max(range.z0, where.z0)) continue;
+                    if (!where.box.Overlaps(box)) continue;
                     visit(e.item);
                 }
             }
