@@ -228,7 +228,7 @@ void PhysicsWorld::RegisterBody(Rigidbody& body) {
     WB_ASSERT(body.registeredIndex < 0, "a body registers once");
     body.registeredIndex = static_cast<int>(state->bodies.size());
     state->bodies.push_back(&body);
-    ++bodyGeneration;
+    ForgetBodiesBelow(body.gameObject());
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody& body) {
@@ -239,7 +239,13 @@ void PhysicsWorld::UnregisterBody(Rigidbody& body) {
     bodies[index]->registeredIndex = static_cast<int>(index);
     bodies.pop_back();
     body.registeredIndex = -1;
-    ++bodyGeneration;
+    ForgetBodiesBelow(body.gameObject());
+}
+
+void PhysicsWorld::ForgetBodiesBelow(GameObject& object) {
+    for (const auto& component : object.Components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->bodyKnown = false;
+    for (Transform* child : object.transform().Children()) ForgetBodiesBelow(child->gameObject());
 }
 
 int PhysicsWorld::colliderCount() const { return static_cast<int>(state->colliders.size()); }
