@@ -73,11 +73,17 @@ struct BroadPhaseScene {
                 {random.Range(-kHalfSide, kHalfSide), 0.5f, random.Range(-kHalfSide, kHalfSide)});
     }
 
-    // One step of every moving sphere, bouncing off the square's sides.
-    static void Move(Sphere& sphere) {
-        sphere.centre += sphere.velocity * kStep;
-        if (std::fabs(sphere.centre.x) > kHalfSide) sphere.velocity.x = -sphere.velocity.x;
-        if (std::fabs(sphere.centre.z) > kHalfSide) sphere.velocity.z = -sphere.velocity.z;
+    // One step of every moving sphere, bouncing off the square's sides; `moved(index, sphere)` after each.
+    template <typename Moved>
+    void MoveAll(const Moved& moved) {
+        for (size_t i = 0; i < spheres.size(); ++i) {
+            Sphere& sphere = spheres[i];
+            if (!sphere.moving) continue;
+            sphere.centre += sphere.velocity * kStep;
+            if (std::fabs(sphere.centre.x) > kHalfSide) sphere.velocity.x = -sphere.velocity.x;
+            if (std::fabs(sphere.centre.z) > kHalfSide) sphere.velocity.z = -sphere.velocity.z;
+            moved(i, sphere);
+        }
     }
     int movingCount() const { return static_cast<int>(spheres.size() / 2); }
 };
@@ -150,12 +156,9 @@ void BM_BodyUpdateOurs(benchmark::State& state) {
     double updates = 0.0;
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
-        for (size_t i = 0; i < bench.spheres.size(); ++i) {
-            Sphere& sphere = bench.spheres[i];
-            if (!sphere.moving) continue;
-            BroadPhaseScene::Move(sphere);
+        bench.MoveAll([&](const size_t i, const Sphere& sphere) {
             world.objects[i]->transform().SetPosition(sphere.centre);
-        }
+        });
         world.physics().SyncTransforms();
         updates += bench.movingCount();
     }
@@ -249,12 +252,7 @@ void BM_BodyUpdateBullet(benchmark::State& state) {
     double updates = 0.0;
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
-        for (size_t i = 0; i < bench.spheres.size(); ++i) {
-            Sphere& sphere = bench.spheres[i];
-            if (!sphere.moving) continue;
-            BroadPhaseScene::Move(sphere);
-            world.Move(i, sphere);
-        }
+        bench.MoveAll([&](const size_t i, const Sphere& sphere) { world.Move(i, sphere); });
         updates += bench.movingCount();
     }
     const double perUpdate = NanosecondsPer(start, updates);

@@ -52,21 +52,16 @@ struct PoseState {
     bool Is(const AnimatorStateInfo& state) const { return state.nameHash == hash && state.name == name; }
 };
 
-const PoseState& AttackState() {
-    static const PoseState state("Attack");
-    return state;
-}
-const PoseState& ChargeState() {
-    static const PoseState state("Charge");
-    return state;
-}
-const PoseState& ThrowState() {
-    static const PoseState state("Throw");
-    return state;
-}
-const PoseState& DieState() {
-    static const PoseState state("Die");
-    return state;
+struct PoseStates {
+    PoseState attack{"Attack"};
+    PoseState charge{"Charge"};
+    PoseState throwing{"Throw"};
+    PoseState die{"Die"};
+};
+
+const PoseStates& States() {
+    static const PoseStates states;
+    return states;
 }
 
 float Wave(const float turns) { return std::sin(turns * 2.0f * Mathf::PI); }
@@ -116,11 +111,12 @@ void EnemyPose::Update() {
 
     AnimatorStateInfo state;
     if (anim) state = anim->GetCurrentStateInfo();
-    attack = AttackState().Is(state) ? std::sin(Mathf::PI * Mathf::Clamp01(state.normalizedTime)) : 0.0f;
-    charge = Mathf::MoveTowards(charge, ChargeState().Is(state) ? 1.0f : 0.0f, dt * kChargeRate);
-    const bool throwing = ThrowState().Is(state);
+    const PoseStates& states = States();
+    attack = states.attack.Is(state) ? std::sin(Mathf::PI * Mathf::Clamp01(state.normalizedTime)) : 0.0f;
+    charge = Mathf::MoveTowards(charge, states.charge.Is(state) ? 1.0f : 0.0f, dt * kChargeRate);
+    const bool throwing = states.throwing.Is(state);
     raise = Mathf::MoveTowards(raise, throwing ? 1.0f : 0.0f, dt * (throwing ? kRaiseRate : kFlingRate));
-    fall = DieState().Is(state) ? Mathf::Clamp01(state.normalizedTime) : 0.0f;
+    fall = states.die.Is(state) ? Mathf::Clamp01(state.normalizedTime) : 0.0f;
     const float dashing =
         leanWithSpeed ? Mathf::Clamp01((speed - kDashLeanFrom) / (kDashLeanTo - kDashLeanFrom)) : 0.0f;
     dash = Mathf::MoveTowards(dash, dashing, dt * kDashRate);

@@ -448,7 +448,8 @@ void PhysicsWorld::BuildGrid() {
 void PhysicsWorld::FindContacts() {
     State& s = *state;
     s.contacts.clear();
-    s.grid.ForEachOverlappingPair([this](const int first, const int second) { ConsiderPair(first, second); });
+    s.grid.ForEachOverlappingPair(s.bounds,
+                                  [this](const int first, const int second) { ConsiderPair(first, second); });
     // In key order, which is the creation order of the pairs' colliders.
     s.sortEntries.resize(s.contacts.size());
     for (size_t i = 0; i < s.contacts.size(); ++i)
@@ -670,7 +671,7 @@ void PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius, const
     // changes it at any time), for the few that overlap.
     // Nothing moved since the build: the grid's bounds are the current ones.
     const bool boundsAsBuilt = s.gridLag == 0.0f;
-    s.grid.Query(cells, [&](const int item) {
+    s.grid.Query(cells, s.bounds, [&](const int item) {
         const Proxy& proxy = s.proxies[static_cast<size_t>(item)];
         if (!proxy.collider || (!boundsAsBuilt && !s.bounds[static_cast<size_t>(item)].Overlaps(box))) return;
         if (!proxy.shape.OverlapsSphere(centre, radius)) return;

@@ -78,7 +78,6 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds) {
         const auto item = static_cast<size_t>(sorted[p].item);
         placed[p] = {bounds[item], ranges[item].x0, ranges[item].z0};
     }
-    boxes.assign(bounds.begin(), bounds.end());
 }
 
 }  // namespace wb

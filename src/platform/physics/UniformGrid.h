@@ -22,12 +22,15 @@ public:
 
     void Build(const std::vector<Aabb>& bounds);
 
-    // Every pair of items whose bounds overlap (touching counts), each pair once.
+    // Every pair of items whose bounds overlap (touching counts), each pair once. `bounds` are those the
+    // grid was built from.
     template <typename Visit>
-    void ForEachOverlappingPair(Visit&& visit) const;
-    // Every item whose bounds, as they were at Build, overlap the box, each once; oversized items always.
+    void ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&& visit) const;
+    // Every item whose bounds overlap the box, each once, and the oversized ones always: a walk of cells
+    // tests the bounds of the last Build, a query wider than the table scans `bounds` (the items' own). A
+    // caller whose items moved since widens the box by as much.
     template <typename Visit>
-    void Query(const Aabb& box, Visit&& visit) const;
+    void Query(const Aabb& box, const std::vector<Aabb>& bounds, Visit&& visit) const;
 
     // Items past this many cells are "oversized" and skip the table.
     static constexpr int64_t kMaxCellsPerItem = 256;
@@ -68,15 +71,13 @@ private:
         int z0 = 0;
     };
     std::vector<Placed> placed;
-    // Every item's bounds, for the oversized ones' pairs.
-    std::vector<Aabb> boxes;
     std::vector<int> bucketStart;
     std::vector<int> bucketFill;
     std::vector<int> oversized;
 };
 
 template <typename Visit>
-void UniformGrid::ForEachOverlappingPair(Visit&& visit) const {
+void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&& visit) const {
     const int buckets = static_cast<int>(bucketStart.size()) - 1;
     for (int b = 0; b < buckets; ++b) {
         const int end = bucketStart[static_cast<size_t>(b) + 1];
@@ -102,20 +103,20 @@ void UniformGrid::ForEachOverlappingPair(Visit&& visit) const {
             if (other == big) continue;
             // A pair of two oversized items is visited from the lower one.
             if (ranges[static_cast<size_t>(other)].oversized && other < big) continue;
-            if (!boxes[static_cast<size_t>(big)].Overlaps(boxes[static_cast<size_t>(other)])) continue;
+            if (!bounds[static_cast<size_t>(big)].Overlaps(bounds[static_cast<size_t>(other)])) continue;
             visit(big, other);
         }
 }
 
 template <typename Visit>
-void UniformGrid::Query(const Aabb& box, Visit&& visit) const {
+void UniformGrid::Query(const Aabb& box, const std::vector<Aabb>& bounds, Visit&& visit) const {
     const CellRange range = RangeOf(box);
     const int64_t cells =
         (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.z1) - range.z0 + 1);
     // A query wider than the table is cheaper as a plain scan.
     if (cells > static_cast<int64_t>(entries.size()) + 16) {
         for (int item = 0; item < itemCount(); ++item)
-            if (boxes[static_cast<size_t>(item)].Overlaps(box)) visit(item);
+            if (bounds[static_cast<size_t>(item)].Overlaps(box)) visit(item);
         return;
     }
     if (!entries.empty())
