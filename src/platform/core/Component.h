@@ -30,7 +30,8 @@ public:
     Transform& transform() const { return owner->transform(); }
     Scene& scene() const { return owner->scene(); }
     Engine& engine() const;
-    Time& time() const;
+    // Asked by nearly every Update: kept at attach rather than found through the scene and the engine.
+    Time& time() const { return *clock; }
     Input& input() const;
     Random& random() const;
     TweenService& tweens() const;
@@ -80,6 +81,7 @@ private:
     void SyncLifecycle();
 
     GameObject* owner = nullptr;
+    Time* clock = nullptr;
     uint8_t hooks = ComponentHook::All;
     bool isEnabled = true;
     bool isAwake = false;
