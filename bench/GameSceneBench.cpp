@@ -6,6 +6,7 @@
 // benchmark measures it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -74,12 +75,56 @@ void BM_GameSceneFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCounter::Now() - allocationsBefore) / static_cast<double>(frames);
+        static_cast<double>(bench::AllocationCounter::Now() - allocationsBefore) /
+        static_cast<double>(frames);
     state.counters["kills/s"] = static_cast<double>(hero.deadEnemyCount - killsBefore) /
                                 (static_cast<double>(frames) * static_cast<double>(kFrame));
     state.counters["liveEnemies"] = static_cast<double>(GameManager::gm->enemies.size());
 }
 BENCHMARK(BM_GameSceneFrame)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// A level-1 run as authored (its quotas, stages and spawning), the hero only unable to die: once the first
+// stage is over and every pool, buffer and list has met the second, a stretch of frames is counted for
+// heap allocations, outside the timing loop; the loop then times frames of the same run.
+void BM_LevelRunAfterFirstStage(benchmark::State& state) {
+    constexpr int kCountedFrames = 3600;
+    constexpr int kMaxFramesToSecondStage = 60 * 600;
+    constexpr int kSettleFrames = 60 * 30;
+    Engine engine;
+    engine.random().SetSeed(7);
+    RegisterGameScenes(engine, SharedContent());
+    StorePlayerLevel(engine.store(), 1);
+    engine.scenes().LoadScene(kGameSceneName);
+    engine.Step(kFrame);
+    PlayerController& hero = *PlayerController::playerController;
+    hero.startHp = hero.playerStats->hp = std::numeric_limits<float>::max();
+    const LevelManager& levels = *LevelManager::levelManager;
+    for (int i = 0; i < kMaxFramesToSecondStage && levels.stageCounter < 2; ++i) {
+        Steer(engine);
+        engine.Step(kFrame);
+    }
+    for (int i = 0; i < kSettleFrames; ++i) {
+        Steer(engine);
+        engine.Step(kFrame);
+    }
+
+    const long long before = bench::AllocationCounter::Now();
+    int counted = 0;
+    for (; counted < kCountedFrames && !GameManager::gm->isGameFinish; ++counted) {
+        Steer(engine);
+        engine.Step(kFrame);
+    }
+    const long long allocations = bench::AllocationCounter::Now() - before;
+    for (auto _ : state) {
+        Steer(engine);
+        engine.Step(kFrame);
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max(counted, 1);
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["countedFrames"] = counted;
+    state.counters["stage"] = levels.stageCounter;
+}
+BENCHMARK(BM_LevelRunAfterFirstStage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wb

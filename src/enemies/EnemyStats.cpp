@@ -24,7 +24,12 @@ std::optional<EnemyData> EnemyStats::RowForLevel(const std::vector<EnemyData>& t
 }
 
 void EnemyStats::Awake() {
-    const std::optional<EnemyData> row = RowForLevel(enemyDatas, GameManager::gm->GetData().playerLevel);
+    // Once the game manager has read the record (its Start sets the run's level, always 1 or more), the
+    // run's level is the stored one: a pool growing in play then parses no record per new enemy. Copies
+    // made at load, before that Start, read the record themselves.
+    GameManager& gm = *GameManager::gm;
+    const int level = gm.level > 0 ? gm.level : gm.GetData().playerLevel;
+    const std::optional<EnemyData> row = RowForLevel(enemyDatas, level);
     if (!row) return;
     hp = row->hp;
     damage = row->damage;

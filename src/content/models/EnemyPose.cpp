@@ -1,9 +1,11 @@
 #include "content/models/EnemyPose.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "enemies/EnemyAnimatorParams.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -38,6 +40,29 @@ constexpr float kChargeRate = 3.0f;
 constexpr float kRaiseRate = 2.5f;
 constexpr float kFlingRate = 9.0f;
 constexpr float kDashRate = 6.0f;
+
+// The states the pose reads, by their hash: one compare of integers per state and enemy each frame, the
+// name itself only compared once a hash has matched.
+struct PoseState {
+    std::string_view name;
+    int hash = 0;
+    explicit PoseState(const std::string_view stateName)
+        : name(stateName),
+          hash(AnimatorController::StringToHash(stateName)) {}
+    bool Is(const AnimatorStateInfo& state) const { return state.nameHash == hash && state.name == name; }
+};
+
+struct PoseStates {
+    PoseState attack{"Attack"};
+    PoseState charge{"Charge"};
+    PoseState throwing{"Throw"};
+    PoseState die{"Die"};
+};
+
+const PoseStates& States() {
+    static const PoseStates states;
+    return states;
+}
 
 float Wave(const float turns) { return std::sin(turns * 2.0f * Mathf::PI); }
 float Wrap(const float turns) { return turns - std::floor(turns); }
@@ -86,11 +111,12 @@ void EnemyPose::Update() {
 
     AnimatorStateInfo state;
     if (anim) state = anim->GetCurrentStateInfo();
-    attack = state.IsName("Attack") ? std::sin(Mathf::PI * Mathf::Clamp01(state.normalizedTime)) : 0.0f;
-    charge = Mathf::MoveTowards(charge, state.IsName("Charge") ? 1.0f : 0.0f, dt * kChargeRate);
-    const bool throwing = state.IsName("Throw");
+    const PoseStates& states = States();
+    attack = states.attack.Is(state) ? std::sin(Mathf::PI * Mathf::Clamp01(state.normalizedTime)) : 0.0f;
+    charge = Mathf::MoveTowards(charge, states.charge.Is(state) ? 1.0f : 0.0f, dt * kChargeRate);
+    const bool throwing = states.throwing.Is(state);
     raise = Mathf::MoveTowards(raise, throwing ? 1.0f : 0.0f, dt * (throwing ? kRaiseRate : kFlingRate));
-    fall = state.IsName("Die") ? Mathf::Clamp01(state.normalizedTime) : 0.0f;
+    fall = states.die.Is(state) ? Mathf::Clamp01(state.normalizedTime) : 0.0f;
     const float dashing =
         leanWithSpeed ? Mathf::Clamp01((speed - kDashLeanFrom) / (kDashLeanTo - kDashLeanFrom)) : 0.0f;
     dash = Mathf::MoveTowards(dash, dashing, dt * kDashRate);

@@ -7,7 +7,6 @@
 namespace wb {
 
 Engine& Component::engine() const { return scene().engine(); }
-Time& Component::time() const { return engine().time(); }
 Input& Component::input() const { return engine().input(); }
 Random& Component::random() const { return engine().random(); }
 TweenService& Component::tweens() const { return scene().tweens(); }

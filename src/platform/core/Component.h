@@ -30,7 +30,8 @@ public:
     Transform& transform() const { return owner->transform(); }
     Scene& scene() const { return owner->scene(); }
     Engine& engine() const;
-    Time& time() const;
+    // Asked by nearly every Update: kept at attach rather than found through the scene and the engine.
+    Time& time() const { return *clock; }
     Input& input() const;
     Random& random() const;
     TweenService& tweens() const;
@@ -40,6 +41,8 @@ public:
     void SetEnabled(bool enable);
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const { return isLive; }
+    // Whether this component's class overrides the hook (a ComponentHook bit), for the engine's passes.
+    bool Overrides(const uint8_t hook) const { return (hooks & hook) != 0; }
 
     // Runs the routine's body at once up to its first wait; later steps run in the routine phase of the
     // frame. The routine stops when this component's object is deactivated or destroyed.
@@ -78,6 +81,8 @@ private:
     void SyncLifecycle();
 
     GameObject* owner = nullptr;
+    Time* clock = nullptr;
+    uint8_t hooks = ComponentHook::All;
     bool isEnabled = true;
     bool isAwake = false;
     bool isLive = false;

@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 namespace wb {
@@ -52,9 +53,12 @@ bool GameObject::HasLiveComponents() const {
     return false;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, const uint8_t hooks) {
     Component& c = *component;
     c.owner = this;
+    c.clock = &ownerScene->engine().time();
+    c.hooks = hooks;
+    hooksOfComponents |= hooks;
     components.push_back(std::move(component));
     ownerScene->Register(c);
 }

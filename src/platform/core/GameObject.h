@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ComponentHooks.h"
 #include "platform/core/Transform.h"
 
 namespace wb {
@@ -44,7 +45,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), detail::HooksOverriddenBy<T>());
         return component;
     }
 
@@ -83,12 +84,15 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // The hooks (ComponentHook bits) that some component ever attached here overrides, so contact delivery
+    // can pass over an object none of whose components listens.
+    uint8_t componentHooks() const { return hooksOfComponents; }
 
 private:
     friend class Scene;
     friend class Transform;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint8_t hooks);
     void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
     bool HasLiveComponents() const;
     void PropagateActivation(bool nowActive);
@@ -106,6 +110,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     bool isActiveSelf = true;
     bool destroyRequested = false;
+    uint8_t hooksOfComponents = 0;
 };
 
 }  // namespace wb

@@ -34,6 +34,9 @@ void Scene::Destroy(GameObject& object) {
 
 void Scene::Register(Component& component) {
     components.push_back(&component);
+    if (component.Overrides(ComponentHook::FixedUpdate)) fixedUpdaters.push_back(&component);
+    if (component.Overrides(ComponentHook::Update)) updaters.push_back(&component);
+    if (component.Overrides(ComponentHook::LateUpdate)) lateUpdaters.push_back(&component);
     if (constructionDepth > 0) {
         pendingAwake.push_back(&component);
     } else {
@@ -84,26 +87,26 @@ void Scene::RunStarts() {
 }
 
 template <typename Hook>
-void Scene::RunEach(const bool unstartedToo, const Hook& hook) {
+void Scene::RunEach(const std::vector<Component*>& list, const bool unstartedToo, const Hook& hook) {
     // Components added during a pass sit past `count` and wait for the next frame.
-    const size_t count = components.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
+        Component* c = list[i];
         if (c->isLive && (unstartedToo || c->isStarted) && !c->isDestroyed) hook(*c);
     }
 }
 
 void Scene::RunFixedUpdate() {
-    RunEach(false, [](Component& c) { c.FixedUpdate(); });
+    RunEach(fixedUpdaters, false, [](Component& c) { c.FixedUpdate(); });
 }
 void Scene::RunUpdate() {
-    RunEach(false, [](Component& c) { c.Update(); });
+    RunEach(updaters, false, [](Component& c) { c.Update(); });
 }
 void Scene::RunLateUpdate() {
-    RunEach(false, [](Component& c) { c.LateUpdate(); });
+    RunEach(lateUpdaters, false, [](Component& c) { c.LateUpdate(); });
 }
 void Scene::RunApplicationPause(const bool paused) {
-    RunEach(true, [paused](Component& c) { c.OnApplicationPause(paused); });
+    RunEach(components, true, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::CollectSubtree(GameObject& root, std::vector<GameObject*>& into) {
@@ -152,9 +155,14 @@ void Scene::FlushDestroys() {
             doomed.insert(doomed.end(), subtree.begin(), subtree.end());
         }
     }
-    components.erase(
-        std::remove_if(components.begin(), components.end(), [](Component* c) { return c->isDestroyed; }),
-        components.end());
+    const auto dropDestroyed = [](std::vector<Component*>& list) {
+        list.erase(std::remove_if(list.begin(), list.end(), [](Component* c) { return c->isDestroyed; }),
+                   list.end());
+    };
+    dropDestroyed(components);
+    dropDestroyed(fixedUpdaters);
+    dropDestroyed(updaters);
+    dropDestroyed(lateUpdaters);
     pendingStart.erase(
         std::remove_if(pendingStart.begin(), pendingStart.end(), [](Component* c) { return c->isDestroyed; }),
         pendingStart.end());
@@ -177,6 +185,9 @@ void Scene::Unload() {
     pendingAwake.clear();
     pendingDestroy.clear();
     components.clear();
+    fixedUpdaters.clear();
+    updaters.clear();
+    lateUpdaters.clear();
     objects.clear();
 }
 

@@ -129,10 +129,10 @@ private:
                 if (auto* typed = dynamic_cast<T*>(c); typed != nullptr && visit(*typed)) return typed;
         return nullptr;
     }
-    // Calls `hook` on every live component that existed when the pass began, started ones only unless
-    // `unstartedToo`.
+    // Calls `hook` on every live component of `list` that existed when the pass began, started ones only
+    // unless `unstartedToo`.
     template <typename Hook>
-    void RunEach(bool unstartedToo, const Hook& hook);
+    void RunEach(const std::vector<Component*>& list, bool unstartedToo, const Hook& hook);
     // Ends the objects: OnDisable on their live components and their routines stopped, then OnDestroy on
     // every awake one, so no OnDestroy sees one of them still enabled. `destroying` is a destroy at the
     // end of a frame, which also marks them and kills their tweens; an unload does both for all at once.
@@ -149,6 +149,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     // Every component in creation order; destroyed ones are removed at the end of the frame.
     std::vector<Component*> components;
+    // The components whose class overrides FixedUpdate, Update or LateUpdate, in creation order: a pass
+    // walks only these, in the same order as it would walk them all.
+    std::vector<Component*> fixedUpdaters;
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<Component*> pendingStart;
     std::vector<Component*> pendingAwake;
     std::vector<GameObject*> pendingDestroy;

@@ -17,15 +17,19 @@ Rigidbody* Collider::FindRigidbody() const {
 Rigidbody* Collider::attachedRigidbody() const {
     if (!world) return FindRigidbody();
     const uint32_t hierarchy = scene().hierarchyVersion();
-    if (cachedBodyGeneration != world->bodyGeneration || cachedHierarchy != hierarchy) {
+    if (!bodyKnown || cachedHierarchy != hierarchy) {
         cachedBody = FindRigidbody();
         cachedHierarchy = hierarchy;
-        cachedBodyGeneration = world->bodyGeneration;
+        bodyKnown = true;
     }
     return cachedBody;
 }
 
-void Collider::OnEnable() { physics().Register(*this); }
+void Collider::OnEnable() {
+    // A body may have come or gone above it while it was away.
+    bodyKnown = false;
+    physics().Register(*this);
+}
 
 void Collider::OnDisable() {
     if (world) world->Unregister(*this);

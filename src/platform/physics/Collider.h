@@ -43,11 +43,14 @@ private:
     // Slot in the world's per-step tables, or in its list of colliders registered since the last step.
     int proxyIndex = -1;
     int newcomerIndex = -1;
-    // attachedRigidbody() is asked every step; the answer is kept until a body is enabled or disabled
-    // anywhere, or any object of the scene changes parent.
+    // How many IgnoreCollision pairs name this collider (at least; see PhysicsWorld::Forget).
+    uint32_t ignoredPairs = 0;
+    // attachedRigidbody() is asked every step; the answer is kept until a body on this object or above
+    // it is enabled or disabled (the world tells the colliders below that body), this collider is enabled
+    // again, or any object of the scene changes parent.
     mutable Rigidbody* cachedBody = nullptr;
     mutable uint32_t cachedHierarchy = 0;
-    mutable uint32_t cachedBodyGeneration = 0;
+    mutable bool bodyKnown = false;
 };
 
 }  // namespace wb

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/PairSet.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/UniformGrid.h"
 
@@ -20,6 +21,16 @@ constexpr int kSeparationIterations = 4;
 
 enum class PairKind : uint8_t { Trigger, Solid };
 enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+
+uint8_t HookOf(const EventKind kind) {
+    switch (kind) {
+        case EventKind::TriggerEnter: return ComponentHook::TriggerEnter;
+        case EventKind::TriggerStay: return ComponentHook::TriggerStay;
+        case EventKind::TriggerExit: return ComponentHook::TriggerExit;
+        case EventKind::CollisionEnter: return ComponentHook::CollisionEnter;
+    }
+    return ComponentHook::All;
+}
 
 // Both sequence numbers in one key, lower first, so pairs sort and merge in creation order.
 uint64_t PairKey(const uint32_t a, const uint32_t b) {
@@ -52,6 +63,8 @@ struct Proxy {
     int body = -1;
     int layer = 0;
     bool isTrigger = false;
+    // Some IgnoreCollision names this collider: only pairs of two such look in the ignore set.
+    bool hasIgnores = false;
 };
 
 // Per-body working values of one step.
@@ -74,6 +87,30 @@ struct ContactRecord {
     ShapeContact contact;
     PairKind kind = PairKind::Trigger;
 };
+
+// A contact's place in the sort: records are sorted by key through these small entries, then moved once.
+struct SortEntry {
+    uint64_t key = 0;
+    uint32_t index = 0;
+};
+
+// Orders the entries by key, least significant byte first, skipping the bytes in which all keys agree
+// (collider sequences stay small, so most of a key's bytes are the same). Keys are unique.
+void RadixSortByKey(std::vector<SortEntry>& entries, std::vector<SortEntry>& scratch) {
+    if (entries.size() < 2) return;
+    uint64_t differing = 0;
+    const uint64_t firstKey = entries.front().key;
+    for (const SortEntry& entry : entries) differing |= entry.key ^ firstKey;
+    scratch.resize(entries.size());
+    for (unsigned shift = 0; shift < 64; shift += 8) {
+        if (((differing >> shift) & 0xffu) == 0) continue;
+        std::size_t starts[257] = {};
+        for (const SortEntry& entry : entries) ++starts[((entry.key >> shift) & 0xffu) + 1];
+        for (std::size_t digit = 0; digit < 256; ++digit) starts[digit + 1] += starts[digit];
+        for (const SortEntry& entry : entries) scratch[starts[(entry.key >> shift) & 0xffu]++] = entry;
+        entries.swap(scratch);
+    }
+}
 
 struct PairRecord {
     uint64_t key = 0;
@@ -106,14 +143,17 @@ struct PhysicsWorld::State {
     std::vector<Aabb> bounds;
     std::vector<BodyScratch> scratch;
     std::vector<ContactRecord> contacts;
+    // Sorting buffers for the contacts.
+    std::vector<SortEntry> sortEntries;
+    std::vector<SortEntry> sortScratch;
+    std::vector<ContactRecord> sortedContacts;
     std::vector<PairRecord> previousPairs;
     std::vector<PairRecord> currentPairs;
     std::vector<ContactEvent> events;
     // Sequences of colliders that left since the last step; their pairs are dropped without an Exit.
     std::vector<uint32_t> removed;
 
-    // Sorted pair keys.
-    std::vector<uint64_t> ignored;
+    PairSet ignored;
     uint32_t layerMatrix[kLayerCount] = {};
     UniformGrid grid{kDefaultCellSize};
     uint32_t nextSequence = 1;
@@ -175,21 +215,20 @@ void PhysicsWorld::Unregister(Collider& collider) {
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
-    if (collider.sequence == 0 || state->ignored.empty()) return;
+    if (collider.ignoredPairs == 0) return;
     const uint64_t sequence = collider.sequence;
-    auto& ignored = state->ignored;
-    ignored.erase(std::remove_if(ignored.begin(), ignored.end(),
-                                 [&](const uint64_t key) {
-                                     return (key >> 32) == sequence || (key & 0xffffffffu) == sequence;
-                                 }),
-                  ignored.end());
+    // The partners' counts are left as they are: a count too high only costs them a lookup.
+    state->ignored.EraseIf(
+        [&](const uint64_t key) { return (key >> 32) == sequence || (key & 0xffffffffu) == sequence; },
+        collider.ignoredPairs);
+    collider.ignoredPairs = 0;
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody& body) {
     WB_ASSERT(body.registeredIndex < 0, "a body registers once");
     body.registeredIndex = static_cast<int>(state->bodies.size());
     state->bodies.push_back(&body);
-    ++bodyGeneration;
+    ForgetBodiesBelow(body.gameObject());
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody& body) {
@@ -200,7 +239,13 @@ void PhysicsWorld::UnregisterBody(Rigidbody& body) {
     bodies[index]->registeredIndex = static_cast<int>(index);
     bodies.pop_back();
     body.registeredIndex = -1;
-    ++bodyGeneration;
+    ForgetBodiesBelow(body.gameObject());
+}
+
+void PhysicsWorld::ForgetBodiesBelow(GameObject& object) {
+    for (const auto& component : object.Components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->bodyKnown = false;
+    for (Transform* child : object.transform().Children()) ForgetBodiesBelow(child->gameObject());
 }
 
 int PhysicsWorld::colliderCount() const { return static_cast<int>(state->colliders.size()); }
@@ -232,17 +277,20 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, const bool ignore) 
     WB_ASSERT(&a != &b, "a collider never meets itself");
     Number(a);
     Number(b);
-    auto& ignored = state->ignored;
     const uint64_t key = PairKey(a.sequence, b.sequence);
-    const auto at = std::lower_bound(ignored.begin(), ignored.end(), key);
-    const bool present = at != ignored.end() && *at == key;
-    if (ignore && !present) ignored.insert(at, key);
-    if (!ignore && present) ignored.erase(at);
+    if (ignore && state->ignored.Insert(key)) {
+        ++a.ignoredPairs;
+        ++b.ignoredPairs;
+    }
+    if (!ignore && state->ignored.Erase(key)) {
+        if (a.ignoredPairs > 0) --a.ignoredPairs;
+        if (b.ignoredPairs > 0) --b.ignoredPairs;
+    }
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
     if (a.sequence == 0 || b.sequence == 0) return false;
-    return std::binary_search(state->ignored.begin(), state->ignored.end(), PairKey(a.sequence, b.sequence));
+    return state->ignored.Contains(PairKey(a.sequence, b.sequence));
 }
 
 void PhysicsWorld::SetGridCellSize(const float size) { state->grid.SetCellSize(size); }
@@ -332,6 +380,7 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
         proxy.sequence = collider.sequence;
         proxy.layer = collider.gameObject().layer;
         proxy.isTrigger = collider.isTrigger;
+        proxy.hasIgnores = collider.ignoredPairs > 0;
         const Rigidbody* body = collider.attachedRigidbody();
         proxy.body = body ? body->registeredIndex : -1;
         collider.proxyIndex = static_cast<int>(i);
@@ -399,14 +448,21 @@ void PhysicsWorld::BuildGrid() {
 void PhysicsWorld::FindContacts() {
     State& s = *state;
     s.contacts.clear();
-    s.grid.ForEachCandidatePair([this](const int first, const int second) { ConsiderPair(first, second); });
-    std::sort(s.contacts.begin(), s.contacts.end(),
-              [](const ContactRecord& a, const ContactRecord& b) { return a.key < b.key; });
+    s.grid.ForEachOverlappingPair(s.bounds,
+                                  [this](const int first, const int second) { ConsiderPair(first, second); });
+    // In key order, which is the creation order of the pairs' colliders.
+    s.sortEntries.resize(s.contacts.size());
+    for (size_t i = 0; i < s.contacts.size(); ++i)
+        s.sortEntries[i] = {s.contacts[i].key, static_cast<uint32_t>(i)};
+    RadixSortByKey(s.sortEntries, s.sortScratch);
+    s.sortedContacts.resize(s.contacts.size());
+    for (size_t i = 0; i < s.sortEntries.size(); ++i)
+        s.sortedContacts[i] = s.contacts[s.sortEntries[i].index];
+    s.contacts.swap(s.sortedContacts);
 }
 
 void PhysicsWorld::ConsiderPair(int first, int second) {
     State& s = *state;
-    if (!s.bounds[static_cast<size_t>(first)].Overlaps(s.bounds[static_cast<size_t>(second)])) return;
     const Proxy* a = &s.proxies[static_cast<size_t>(first)];
     const Proxy* b = &s.proxies[static_cast<size_t>(second)];
     // Static against static never has a rule that applies; parts of one body never meet.
@@ -421,7 +477,7 @@ void PhysicsWorld::ConsiderPair(int first, int second) {
     }
     if ((s.layerMatrix[a->layer & 31] & LayerBit(b->layer)) == 0) return;
     const uint64_t key = PairKey(a->sequence, b->sequence);
-    if (!s.ignored.empty() && std::binary_search(s.ignored.begin(), s.ignored.end(), key)) return;
+    if (a->hasIgnores && b->hasIgnores && s.ignored.Contains(key)) return;
     if (a->sequence > b->sequence) {
         std::swap(a, b);
         std::swap(first, second);
@@ -562,13 +618,18 @@ void PhysicsWorld::DeliverEvents() {
             collision.point = event.point;
             collision.normal = &self == event.first ? -event.normal : event.normal;
         }
+        // Components that keep the empty default of this event's hook are passed over; an object none of
+        // whose components listens is not walked at all.
+        const uint8_t hook = HookOf(event.kind);
+        if ((receiver.componentHooks() & hook) == 0) return;
         const auto& components = receiver.Components();
         const size_t count = components.size();
         for (size_t i = 0; i < count && i < components.size(); ++i) {
+            Component& component = *components[i];
+            if (!component.Overrides(hook)) continue;
             if (!isCurrent(event.first, event.firstRegistration) ||
                 !isCurrent(event.second, event.secondRegistration))
                 return;
-            Component& component = *components[i];
             switch (event.kind) {
                 case EventKind::TriggerEnter: component.OnTriggerEnter(other); break;
                 case EventKind::TriggerStay: component.OnTriggerStay(other); break;
@@ -605,11 +666,16 @@ void PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius, const
     const Vector3 reach(radius, radius, radius);
     const Aabb box{centre - reach, centre + reach};
     const Aabb cells = box.Expanded(s.gridLag);
-    s.grid.Query(cells, [&](const int item) {
+    // The grid has tested the bounds of the last build against the box widened by how far bodies moved
+    // since; what is left is tested where it is now. The layer is read last, from the object (game code
+    // changes it at any time), for the few that overlap.
+    // Nothing moved since the build: the grid's bounds are the current ones.
+    const bool boundsAsBuilt = s.gridLag == 0.0f;
+    s.grid.Query(cells, s.bounds, [&](const int item) {
         const Proxy& proxy = s.proxies[static_cast<size_t>(item)];
-        if (!proxy.collider || !InMask(layerMask, proxy.collider->gameObject().layer)) return;
-        if (!s.bounds[static_cast<size_t>(item)].Overlaps(box)) return;
-        if (proxy.shape.OverlapsSphere(centre, radius)) results.push_back(proxy.collider);
+        if (!proxy.collider || (!boundsAsBuilt && !s.bounds[static_cast<size_t>(item)].Overlaps(box))) return;
+        if (!proxy.shape.OverlapsSphere(centre, radius)) return;
+        if (InMask(layerMask, proxy.collider->gameObject().layer)) results.push_back(proxy.collider);
     });
     for (Collider* collider : s.newcomers)
         if (InMask(layerMask, collider->gameObject().layer) &&

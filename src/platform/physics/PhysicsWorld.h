@@ -9,6 +9,7 @@
 namespace wb {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 // The physics of one scene. The engine calls Step(0.02) once per fixed step, after FixedUpdate:
@@ -91,10 +92,10 @@ private:
     void SeparateBodies();
     void CollectEvents();
     void DeliverEvents();
+    // A body came or went: the colliders of its object's subtree look for their body again.
+    static void ForgetBodiesBelow(GameObject& object);
 
     std::unique_ptr<State> state;
-    // Bumped whenever a body is enabled or disabled, so colliders know to look for their body again.
-    uint32_t bodyGeneration = 1;
 };
 
 }  // namespace wb

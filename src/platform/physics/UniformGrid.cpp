@@ -72,7 +72,14 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds) {
     for (uint32_t b = 0; b < tableSize; ++b) bucketStart[b + 1] += bucketStart[b];
     bucketFill.assign(bucketStart.begin(), bucketStart.end() - 1);
     sorted.resize(entries.size());
-    for (const Entry& e : entries) sorted[static_cast<size_t>(bucketFill[e.bucket]++)] = e;
+    placed.resize(entries.size());
+    // Entries come in item order, so the items' bounds and ranges are read in order too.
+    for (const Entry& e : entries) {
+        const auto at = static_cast<size_t>(bucketFill[e.bucket]++);
+        const auto item = static_cast<size_t>(e.item);
+        sorted[at] = e;
+        placed[at] = {bounds[item], ranges[item].x0, ranges[item].z0};
+    }
 }
 
 }  // namespace wb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -21,12 +22,15 @@ public:
 
     void Build(const std::vector<Aabb>& bounds);
 
-    // Every pair of items whose cell ranges meet, each pair once. The caller tests the bounds.
+    // Every pair of items whose bounds overlap (touching counts), each pair once. `bounds` are those the
+    // grid was built from.
     template <typename Visit>
-    void ForEachCandidatePair(Visit&& visit) const;
-    // Every item whose cell range meets the box's, each once. The caller tests the bounds.
+    void ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&& visit) const;
+    // Every item whose bounds overlap the box, each once, and the oversized ones always: a walk of cells
+    // tests the bounds of the last Build, a query wider than the table scans `bounds` (the items' own). A
+    // caller whose items moved since widens the box by as much.
     template <typename Visit>
-    void Query(const Aabb& box, Visit&& visit) const;
+    void Query(const Aabb& box, const std::vector<Aabb>& bounds, Visit&& visit) const;
 
     // Items past this many cells are "oversized" and skip the table.
     static constexpr int64_t kMaxCellsPerItem = 256;
@@ -51,10 +55,6 @@ private:
     uint32_t BucketOf(int x, int z) const {
         return ((static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(z) * 19349663u)) & mask;
     }
-    // A pair or a query meets an item in several cells; it is reported only from the lowest shared one.
-    static bool IsFirstSharedCell(const CellRange& a, const CellRange& b, int x, int z) {
-        return x == (a.x0 > b.x0 ? a.x0 : b.x0) && z == (a.z0 > b.z0 ? a.z0 : b.z0);
-    }
 
     float size = 4.0f;
     float inverseSize = 0.25f;
@@ -63,25 +63,36 @@ private:
     std::vector<Entry> entries;
     // Entries ordered by bucket; bucketStart[b] .. bucketStart[b + 1] is bucket b.
     std::vector<Entry> sorted;
+    // Beside each sorted entry, its item's bounds and first cell: the pair walk reads them in the order it
+    // walks rather than jumping to each item's own record.
+    struct Placed {
+        Aabb box;
+        int x0 = 0;
+        int z0 = 0;
+    };
+    std::vector<Placed> placed;
     std::vector<int> bucketStart;
     std::vector<int> bucketFill;
     std::vector<int> oversized;
 };
 
 template <typename Visit>
-void UniformGrid::ForEachCandidatePair(Visit&& visit) const {
+void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&& visit) const {
     const int buckets = static_cast<int>(bucketStart.size()) - 1;
     for (int b = 0; b < buckets; ++b) {
         const int end = bucketStart[static_cast<size_t>(b) + 1];
         for (int p = bucketStart[static_cast<size_t>(b)]; p < end; ++p) {
             const Entry& first = sorted[static_cast<size_t>(p)];
-            const CellRange& firstRange = ranges[static_cast<size_t>(first.item)];
+            const Placed& firstPlaced = placed[static_cast<size_t>(p)];
             for (int q = p + 1; q < end; ++q) {
                 const Entry& second = sorted[static_cast<size_t>(q)];
                 if (second.x != first.x || second.z != first.z) continue;  // another cell in this bucket
-                if (!IsFirstSharedCell(firstRange, ranges[static_cast<size_t>(second.item)], first.x,
-                                       first.z))
+                const Placed& secondPlaced = placed[static_cast<size_t>(q)];
+                // Reported only from the lowest cell the two share.
+                if (first.x != std::max(firstPlaced.x0, secondPlaced.x0) ||
+                    first.z != std::max(firstPlaced.z0, secondPlaced.z0))
                     continue;
+                if (!firstPlaced.box.Overlaps(secondPlaced.box)) continue;
                 visit(first.item, second.item);
             }
         }
@@ -92,18 +103,20 @@ void UniformGrid::ForEachCandidatePair(Visit&& visit) const {
             if (other == big) continue;
             // A pair of two oversized items is visited from the lower one.
             if (ranges[static_cast<size_t>(other)].oversized && other < big) continue;
+            if (!bounds[static_cast<size_t>(big)].Overlaps(bounds[static_cast<size_t>(other)])) continue;
             visit(big, other);
         }
 }
 
 template <typename Visit>
-void UniformGrid::Query(const Aabb& box, Visit&& visit) const {
+void UniformGrid::Query(const Aabb& box, const std::vector<Aabb>& bounds, Visit&& visit) const {
     const CellRange range = RangeOf(box);
     const int64_t cells =
         (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.z1) - range.z0 + 1);
     // A query wider than the table is cheaper as a plain scan.
     if (cells > static_cast<int64_t>(entries.size()) + 16) {
-        for (int item = 0; item < itemCount(); ++item) visit(item);
+        for (int item = 0; item < itemCount(); ++item)
+            if (bounds[static_cast<size_t>(item)].Overlaps(box)) visit(item);
         return;
     }
     if (!entries.empty())
@@ -114,7 +127,10 @@ void UniformGrid::Query(const Aabb& box, Visit&& visit) const {
                 for (int p = bucketStart[b]; p < end; ++p) {
                     const Entry& e = sorted[static_cast<size_t>(p)];
                     if (e.x != x || e.z != z) continue;
-                    if (!IsFirstSharedCell(range, ranges[static_cast<size_t>(e.item)], x, z)) continue;
+                    const Placed& where = placed[static_cast<size_t>(p)];
+                    // Reported only from the lowest cell the item shares with the box.
+                    if (x != std::max(range.x0, where.x0) || z != std::max(range.z0, where.z0)) continue;
+                    if (!where.box.Overlaps(box)) continue;
                     visit(e.item);
                 }
             }

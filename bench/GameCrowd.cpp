@@ -1,0 +1,100 @@
+#include "GameCrowd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "AllocationCounter.h"
+#include "content/ContentLoader.h"
+#include "content/GameScenes.h"
+#include "enemies/EnemyController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "player/PlayerController.h"
+#include "player/PlayerStats.h"
+#include "projectiles/Bullet.h"
+#include "run/GameManager.h"
+#include "run/LevelManager.h"
+#include "world/ObjectPool.h"
+
+namespace wb::bench {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// The hero runs a wide circle, so the crowd chases rather than piles onto it and the bullets fly out
+// into the crowd instead of stopping at the muzzle.
+constexpr float kOrbitPeriod = 10.0f;
+// Volleys of twenty; the delay between them is tuned during the warm-up until about this many bullets fly
+// (each flies up to 5 s, or stops a second at its first hit, so the crowd's density decides).
+constexpr int kCrowdBulletCount = 20;
+constexpr int kTargetBullets = 300;
+constexpr float kFirstAttackDelay = 0.05f;
+constexpr int kWarmUpSeconds = 20;
+constexpr int kCountedFrames = 300;
+
+const Content& SharedContent() {
+    static const Content content = ContentLoader::LoadEmbedded();
+    return content;
+}
+
+std::size_t EnemyPoolEntries() {
+    std::size_t entries = 0;
+    for (const Pool<EnemyController>& pool : ObjectPool::SharedInstance->enemyList) entries += pool.size();
+    return entries;
+}
+
+}  // namespace
+
+void GameCrowd::Frame() const {
+    const float angle = static_cast<float>(engine->time().time) * 6.2831853f / kOrbitPeriod;
+    engine->input().SetAxis({std::cos(angle), std::sin(angle)});
+    engine->Step(kFrame);
+}
+
+int GameCrowd::LiveEnemies() const { return static_cast<int>(GameManager::gm->enemies.size()); }
+
+int GameCrowd::LiveHeroBullets() const {
+    int live = 0;
+    for (const Bullet* bullet :
+         ObjectPool::SharedInstance
+             ->bulletLists[static_cast<std::size_t>(PlayerController::playerController->bulletIndex)])
+        live += bullet->gameObject().activeInHierarchy() ? 1 : 0;
+    return live;
+}
+
+GameCrowd GameCrowd::Build(const int enemies) {
+    GameCrowd crowd;
+    crowd.engine = std::make_unique<Engine>();
+    Engine& engine = *crowd.engine;
+    engine.random().SetSeed(7);
+    GameSceneOptions options;
+    options.stressEnemies = enemies;
+    RegisterGameScenes(engine, SharedContent(), options);
+    StorePlayerLevel(engine.store(), 1);
+    engine.scenes().LoadScene(kGameSceneName);
+    engine.Step(kFrame);
+
+    PlayerController& hero = *PlayerController::playerController;
+    hero.startHp = hero.playerStats->hp = std::numeric_limits<float>::max();
+    hero.playerStats->attackDelay = kFirstAttackDelay;
+    hero.playerStats->bulletCount = kCrowdBulletCount;
+    for (StageData& stage : LevelManager::levelManager->stageDatas)
+        stage.stageEnemyCount = std::numeric_limits<int>::max();
+    for (int second = 0; second < kWarmUpSeconds; ++second) {
+        for (int frame = 0; frame < 60; ++frame) crowd.Frame();
+        // Two thirds of the way in the rate is left alone, so every pool reaches its size at the last one.
+        if (second < kWarmUpSeconds * 2 / 3)
+            hero.playerStats->attackDelay *=
+                static_cast<float>(std::max(crowd.LiveHeroBullets(), 1)) / kTargetBullets;
+    }
+
+    const std::size_t entriesBefore = EnemyPoolEntries();
+    const long long before = AllocationCounter::Now();
+    for (int frame = 0; frame < kCountedFrames; ++frame) crowd.Frame();
+    crowd.allocationsPerFrame = static_cast<double>(AllocationCounter::Now() - before) / kCountedFrames;
+    crowd.grownEnemies = EnemyPoolEntries() - entriesBefore;
+    return crowd;
+}
+
+}  // namespace wb::bench
