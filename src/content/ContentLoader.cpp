@@ -9,6 +9,7 @@
 #include "content/EmbeddedContent.h"
 #include "content/SkillIcons.h"
 #include "menu/MainUpgrade.h"
+#include "platform/ui/TextCharacters.h"
 #include "world/PoolEntries.h"
 
 namespace wb {
@@ -741,14 +742,17 @@ CompanionsContent ReadCompanions(const ContentValue& root) {
 
 // --- menu.json ---------------------------------------------------------------------------------------
 
-// A caption the font draws: printable ASCII, and short enough for its place on a phone.
+// A caption the font draws as written (every character one the interface font holds), and short enough for
+// its place on a phone.
 std::string MenuText(ContentObject& object, const char* key) {
     std::string text = object[key].Name();
-    const bool printable =
-        std::all_of(text.begin(), text.end(), [](const char c) { return c >= ' ' && c <= '~'; });
-    if (text.size() > kMaxMenuText || !printable)
+    size_t characters = 0;
+    bool drawn = true;
+    for (size_t at = 0; at < text.size(); ++characters)
+        if (TextCharacters::Slot(TextCharacters::Next(text, at)) < 0) drawn = false;
+    if (characters > kMaxMenuText || !drawn)
         object[key].Expected("a text of 1 to " + std::to_string(kMaxMenuText) +
-                             " printable ASCII characters");
+                             " characters the interface draws (printable ASCII and →)");
     return text;
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 // A device whose first scene is the menu starts with an empty wallet.
 constexpr int kMenuFirstWallet = 0;
-constexpr const char* kValueArrow = " -> ";
+constexpr const char* kValueArrow = " → ";
 
 int PriceAt(const int level, const int unitPrice) {
     return SaturatingAdd(0, static_cast<int64_t>(level) * unitPrice);

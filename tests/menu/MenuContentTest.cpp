@@ -31,6 +31,19 @@ std::string LoadErrorWithMenu(const std::function<void(json&)>& change) {
     return "(loaded without error)";
 }
 
+std::string Repeated(const std::string& piece, const int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// The arrow is one character of the font (three bytes of UTF-8): forty of them fit as forty letters do.
+TEST(MenuContent, TextsMayHoldTheArrowTheFontDraws) {
+    EXPECT_EQ(LoadErrorWithMenu([](json& m) { m["texts"]["reset"] = Repeated("→", 40); }),
+              "(loaded without error)");
+    EXPECT_EQ(LoadErrorWithMenu([](json& m) { m["texts"]["play"] = "GO →"; }), "(loaded without error)");
+}
+
 TEST(MenuContent, TheRealMenuReadsItsRowsInTheUpgradesOrder) {
     const Content content = ContentLoader::LoadEmbedded();
     ASSERT_EQ(content.menu.rows.size(), 3u);
@@ -55,9 +68,14 @@ TEST(MenuContent, BrokenMenusNameFilePathAndExpectation) {
         {"a free upgrade", [](json& m) { m["rows"][2]["unitPrice"] = 0; },
          "content/menu.json: /rows/2/unitPrice: expected a positive integer up to 1000000"},
         {"a caption too long for the button", [](json& m) { m["texts"]["play"] = std::string(41, 'P'); },
-         "content/menu.json: /texts/play: expected a text of 1 to 40 printable ASCII characters"},
+         "content/menu.json: /texts/play: expected a text of 1 to 40 characters the interface draws "
+         "(printable ASCII and →)"},
         {"a glyph the font lacks", [](json& m) { m["texts"]["reset"] = "R\xC3\x89SET"; },
-         "content/menu.json: /texts/reset: expected a text of 1 to 40 printable ASCII characters"},
+         "content/menu.json: /texts/reset: expected a text of 1 to 40 characters the interface draws "
+         "(printable ASCII and →)"},
+        {"41 arrows", [](json& m) { m["texts"]["reset"] = Repeated("→", 41); },
+         "content/menu.json: /texts/reset: expected a text of 1 to 40 characters the interface draws "
+         "(printable ASCII and →)"},
         {"a misspelt member", [](json& m) { m["walletCountSecond"] = 1; },
          "content/menu.json: /walletCountSecond: unknown member"},
     };

@@ -25,7 +25,7 @@ TEST(UpgradeMenu, AFreshPhoneSeesLevelOneAnEmptyWalletAndNothingToBuy) {
     game.Load();
     EXPECT_EQ(game.TextOf("MenuLevelText"), "LEVEL 1");
     EXPECT_EQ(game.TextOf("MenuMoneyText"), "0");
-    const std::vector<std::string> effects = {"Damage 50 -> 55", "Health 30 -> 31", "Income x1.0 -> x1.1"};
+    const std::vector<std::string> effects = {"Damage 50 → 55", "Health 30 → 31", "Income x1.0 → x1.1"};
     const std::vector<int> prices = {100, 100, 180};
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(game.row(r).levelText->text, "Level 1") << r;
@@ -100,8 +100,8 @@ TEST(UpgradeMenu, TwoPurchasesOfEachRaiseTheRecordAndThePrices) {
     EXPECT_EQ(data.playerMoney, 2000 - 300 - 300 - 540);
     EXPECT_EQ(game.row(0).priceText->text, "300");
     EXPECT_EQ(game.row(2).priceText->text, "540");
-    EXPECT_EQ(game.row(1).effectText->text, "Health 32 -> 33");
-    EXPECT_EQ(game.row(2).effectText->text, "Income x1.2 -> x1.3");
+    EXPECT_EQ(game.row(1).effectText->text, "Health 32 → 33");
+    EXPECT_EQ(game.row(2).effectText->text, "Income x1.2 → x1.3");
 }
 
 TEST(UpgradeMenu, ATapDuringTheCelebrationBuysNothingAndStartsNoSecondOne) {

@@ -17,7 +17,7 @@ namespace wb {
 
 namespace {
 
-constexpr int kGlyphCount = static_cast<int>(GlFontAtlas::kLastCodepoint - GlFontAtlas::kFirstCodepoint) + 1;
+constexpr int kGlyphCount = static_cast<int>(TextCharacters::kCount);
 // Empty pixels around every glyph, so filtering (and the coarser mipmap levels) never reaches a neighbour.
 constexpr int kGap = 4;
 
@@ -108,7 +108,8 @@ GlFontAtlas::GlFontAtlas(const std::string& fontPath) {
     int glyphIndices[kGlyphCount] = {};
     present.assign(kGlyphCount, false);
     for (int i = 0; i < kGlyphCount; ++i) {
-        glyphIndices[i] = stbtt_FindGlyphIndex(&font, static_cast<int>(kFirstCodepoint) + i);
+        glyphIndices[i] =
+            stbtt_FindGlyphIndex(&font, static_cast<int>(TextCharacters::AtSlot(static_cast<size_t>(i))));
         present[static_cast<size_t>(i)] = glyphIndices[i] != 0;
     }
     if (!Has(kFallbackCodepoint))
@@ -182,13 +183,14 @@ GlFontAtlas::GlFontAtlas(const std::string& fontPath) {
 
 const GlFontAtlas::Glyph& GlFontAtlas::Find(const char32_t codepoint) const {
     const char32_t shown = Has(codepoint) ? codepoint : kFallbackCodepoint;
-    return glyphs[static_cast<size_t>(shown - kFirstCodepoint)];
+    return glyphs[static_cast<size_t>(TextCharacters::Slot(shown))];
 }
 
 float GlFontAtlas::Kerning(const char32_t left, const char32_t right) const {
     const char32_t a = Has(left) ? left : kFallbackCodepoint;
     const char32_t b = Has(right) ? right : kFallbackCodepoint;
-    return kerning[static_cast<size_t>(a - kFirstCodepoint) * kGlyphCount + (b - kFirstCodepoint)];
+    return kerning[static_cast<size_t>(TextCharacters::Slot(a)) * kGlyphCount +
+                   static_cast<size_t>(TextCharacters::Slot(b))];
 }
 
 std::string GlFontAtlas::InstalledFontPath() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/Rect.h"
+#include "platform/ui/TextCharacters.h"
 
 namespace wb {
 
@@ -38,11 +39,11 @@ public:
     // Field value on the outline; it falls by kEdgeValue over kFieldPixels outside and rises inside.
     static constexpr uint8_t kEdgeValue = 128;
     static constexpr int kFieldPixels = 8;
-    // The code points the atlas can hold: printable ASCII, which is every character the game's texts use.
-    // It holds those the font has: the web game's font is cut down to the characters its texts use
-    // (scripts/subset-font), and rasterising fewer glyphs is also a faster start.
-    static constexpr char32_t kFirstCodepoint = 0x20;
-    static constexpr char32_t kLastCodepoint = 0x7E;
+    // The code points the atlas can hold (TextCharacters): printable ASCII and the few others the game's
+    // texts use. It holds those the font has: the web game's font is cut down to the characters its texts
+    // use (scripts/subset-font), and rasterising fewer glyphs is also a faster start.
+    static constexpr char32_t kFirstCodepoint = TextCharacters::kFirstAscii;
+    static constexpr char32_t kLastCodepoint = TextCharacters::kLastAscii;
     // Drawn for every other code point, so an unexpected character shows rather than vanishing.
     static constexpr char32_t kFallbackCodepoint = U'?';
 
@@ -55,7 +56,10 @@ public:
     float descent() const { return descentLines; }
     const Glyph& Find(char32_t codepoint) const;
     // Whether the code point draws as its own glyph rather than the fallback.
-    bool Has(char32_t codepoint) const { return InAtlas(codepoint) && present[codepoint - kFirstCodepoint]; }
+    bool Has(char32_t codepoint) const {
+        const int slot = TextCharacters::Slot(codepoint);
+        return slot >= 0 && present[static_cast<size_t>(slot)];
+    }
     // Extra advance between two glyphs, in line heights (usually negative, as in "AV").
     float Kerning(char32_t left, char32_t right) const;
 
@@ -65,11 +69,7 @@ public:
     const std::vector<uint8_t>& distances() const { return field; }
 
 private:
-    static bool InAtlas(char32_t codepoint) {
-        return codepoint >= kFirstCodepoint && codepoint <= kLastCodepoint;
-    }
-
-    // Where the font has no glyph for a code point: both index the code points from kFirstCodepoint.
+    // Where the font has no glyph for a code point: both are indexed by TextCharacters::Slot.
     std::vector<Glyph> glyphs;
     std::vector<bool> present;
     std::vector<float> kerning;

@@ -13,6 +13,7 @@
 #include "backends/gl/GlTextLayout.h"
 #include "menu/MenuFixture.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextCharacters.h"
 #include "support/GameSceneFixture.h"
 
 namespace wb {
@@ -91,15 +92,18 @@ TEST(GlFontAtlas, GlyphsArePackedApartAndUpright) {
     const GlFontAtlas& font = Font();
     EXPECT_NEAR(font.ascent() - font.descent(), 1.0f, 1e-5f);
     std::vector<Rect> placed;
-    for (char32_t c = GlFontAtlas::kFirstCodepoint + 1; c <= GlFontAtlas::kLastCodepoint; ++c) {
+    // Every character the atlas holds, the space (the first) aside, is in the whole font with ink.
+    for (size_t slot = 1; slot < TextCharacters::kCount; ++slot) {
+        const char32_t c = TextCharacters::AtSlot(slot);
         const GlFontAtlas::Glyph& glyph = font.Find(c);
-        ASSERT_TRUE(glyph.hasInk) << static_cast<char>(c);
+        ASSERT_TRUE(glyph.hasInk) << "U+" << std::hex << static_cast<int>(c);
+        ASSERT_TRUE(font.Has(c)) << "U+" << std::hex << static_cast<int>(c);
         const Rect& r = glyph.pixels;
         EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= font.width() && r.yMax() <= font.height())
-            << static_cast<char>(c);
+            << "U+" << std::hex << static_cast<int>(c);
         for (const Rect& other : placed)
             EXPECT_FALSE(r.x < other.xMax() && other.x < r.xMax() && r.y < other.yMax() && other.y < r.yMax())
-                << static_cast<char>(c) << " overlaps another glyph";
+                << "U+" << std::hex << static_cast<int>(c) << " overlaps another glyph";
         placed.push_back(r);
     }
     EXPECT_FALSE(font.Find(U' ').hasInk);
@@ -124,8 +128,10 @@ TEST(GlFontAtlas, TheGameFontDrawsTheGlyphsItKeepsAsTheWholeFontDoes) {
     EXPECT_FLOAT_EQ(game.ascent(), whole.ascent());
     EXPECT_FLOAT_EQ(game.descent(), whole.descent());
     std::vector<char32_t> kept;
-    for (char32_t c = GlFontAtlas::kFirstCodepoint; c <= GlFontAtlas::kLastCodepoint; ++c)
-        if (game.Has(c)) kept.push_back(c);
+    for (size_t slot = 0; slot < TextCharacters::kCount; ++slot)
+        if (game.Has(TextCharacters::AtSlot(slot))) kept.push_back(TextCharacters::AtSlot(slot));
+    // The menu's arrow is in the texts, so the cut-down font keeps it.
+    EXPECT_TRUE(game.Has(U'\u2192'));
     ASSERT_GT(kept.size(), 60u);
     const auto fieldOf = [](const GlFontAtlas& font, const Rect& r) {
         std::vector<uint8_t> pixels;
@@ -135,7 +141,7 @@ TEST(GlFontAtlas, TheGameFontDrawsTheGlyphsItKeepsAsTheWholeFontDoes) {
         return pixels;
     };
     for (const char32_t c : kept) {
-        SCOPED_TRACE(std::string(1, static_cast<char>(c)));
+        SCOPED_TRACE(static_cast<int>(c));
         const GlFontAtlas::Glyph& a = game.Find(c);
         const GlFontAtlas::Glyph& b = whole.Find(c);
         EXPECT_FLOAT_EQ(a.advance, b.advance);
@@ -148,14 +154,14 @@ TEST(GlFontAtlas, TheGameFontDrawsTheGlyphsItKeepsAsTheWholeFontDoes) {
         for (const char32_t next : kept) EXPECT_FLOAT_EQ(game.Kerning(c, next), whole.Kerning(c, next));
     }
     // What it left out draws as the fallback, as any character outside the atlas does.
-    for (char32_t c = GlFontAtlas::kFirstCodepoint; c <= GlFontAtlas::kLastCodepoint; ++c)
-        if (!game.Has(c)) {
+    for (size_t slot = 0; slot < TextCharacters::kCount; ++slot)
+        if (const char32_t c = TextCharacters::AtSlot(slot); !game.Has(c)) {
             EXPECT_EQ(&game.Find(c), &game.Find(GlFontAtlas::kFallbackCodepoint));
         }
 }
 
-// Every text the game puts on screen, in play, on each panel and in the menu, draws from the cut-down font with its own
-// glyphs: a label with a character the build left out would show '?' on the page alone.
+// Every text the game puts on screen, in play, on each panel and in the menu, draws from the cut-down font
+// with its own glyphs: a label with a character the build left out would show '?' on the page alone.
 TEST(GlFontAtlas, TheGameFontHasEveryCharacterOfTheGameTexts) {
     const GlFontAtlas& font = GameFont();
     test::GameSceneFixture game{7};
@@ -177,7 +183,8 @@ TEST(GlFontAtlas, TheGameFontHasEveryCharacterOfTheGameTexts) {
     hud.ShowSound(true);
     collect();
     hud.ShowSettingsPanel(false);
-    hud.ShowRunResult({.kills = 1234567890, .money = 2147483647, .seconds = 86399.0f, .stage = 5, .stages = 5});
+    hud.ShowRunResult(
+        {.kills = 1234567890, .money = 2147483647, .seconds = 86399.0f, .stage = 5, .stages = 5});
     hud.ShowWinPanel();
     game.Frames(120);
     collect();
