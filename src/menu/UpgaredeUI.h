@@ -19,7 +19,7 @@ public:
     int level = 0;
     int price = 0;
     int index = 0;
-    // "Health 30 -> 31": the title, the value now and the value after one more purchase.
+    // "Health 30 → 31": the title, the value now and the value after one more purchase.
     Text* effectText = nullptr;
     std::string title;
     // The price of a purchase at level 1; each level costs as many times more.
