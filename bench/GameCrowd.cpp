@@ -16,6 +16,7 @@
 #include "projectiles/Bullet.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
+#include "skills/SkillManager.h"
 #include "world/ObjectPool.h"
 
 namespace wb::bench {
@@ -79,6 +80,8 @@ GameCrowd GameCrowd::Build(const int enemies) {
     hero.startHp = hero.playerStats->hp = std::numeric_limits<float>::max();
     hero.playerStats->attackDelay = kFirstAttackDelay;
     hero.playerStats->bulletCount = kCrowdBulletCount;
+    // The skill menu would pause the game at the first level-up and leave the crowd standing still.
+    SkillManager::skillManager->dontOpenBar = true;
     for (StageData& stage : LevelManager::levelManager->stageDatas)
         stage.stageEnemyCount = std::numeric_limits<int>::max();
     for (int second = 0; second < kWarmUpSeconds; ++second) {

@@ -20,6 +20,7 @@
 #include "player/PlayerStats.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
+#include "skills/SkillManager.h"
 
 namespace wb {
 namespace {
@@ -32,7 +33,10 @@ const Content& SharedContent() {
     return content;
 }
 
+// A player takes the first skill on offer as soon as the menu opens: the menu pauses the run otherwise.
 void Steer(Engine& engine) {
+    SkillManager& skills = *SkillManager::skillManager;
+    if (skills.IsMenuOpen()) skills.LevelUpButton(*skills.offers.front(), 0);
     const float angle = static_cast<float>(engine.time().time) * 6.2831853f / kOrbitPeriod;
     engine.input().SetAxis({std::cos(angle), std::sin(angle)});
 }
