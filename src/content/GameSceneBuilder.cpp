@@ -14,12 +14,14 @@
 #include "devtools/StressCrowd.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFactory.h"
 #include "player/Cam.h"
 #include "player/PlayerController.h"
+#include "projectiles/Bullet.h"
 #include "run/CustomEventManager.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
@@ -125,6 +127,7 @@ void BuildScreen(Scene& scene, GameManager& gm, LevelManager& levels, SkillManag
 
 void GameSceneBuilder::Build(Scene& scene, const Content& content, const GameSceneOptions& options) {
     Scene::ConstructionScope scope(scene);
+    scene.physics().SetLayerCollision(Bullet::kHeroBulletLayer, Bullet::kHeroBulletLayer, false);
     UiFactory::CreateEventSystem(scene);
     const SoundBank& sounds = SoundBank::For(content.hero.hitSounds);
     GameObject& managers = BuildManagers(scene, content, options, sounds);

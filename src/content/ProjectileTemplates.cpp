@@ -52,6 +52,7 @@ Template ProjectileTemplates::MakeBullet(const BulletPoolEntry& entry) {
             entry.kind == BulletKind::PlayerStandard || entry.kind == BulletKind::Chaining;
         // The bosses recognise the hero's shots by this tag.
         if (playerBullet) root.tag = kPlayerBulletTag;
+        if (playerBullet) root.layer = Bullet::kHeroBulletLayer;
 
         Bullet& bullet = AddBullet(root, entry.kind);
         Rigidbody& rb = root.AddComponent<Rigidbody>();

@@ -15,6 +15,9 @@ public:
     static constexpr float kHitRangeFromHero = 24.0f;
     // How long a stopped bullet stays where it hit before it goes back to its pool.
     static constexpr float kActionDelaySeconds = 1.0f;
+    // The hero's shots fly on their own layer, which the game scene keeps from meeting itself: a volley
+    // leaves the muzzle packed, and its shots have nothing to tell each other.
+    static constexpr int kHeroBulletLayer = 8;
 
     Rigidbody* rb = nullptr;
     Vector3 direction;

@@ -141,6 +141,8 @@ struct PhysicsWorld::State {
     // Per-step tables, rebuilt in place so a steady game does not allocate.
     std::vector<Proxy> proxies;
     std::vector<Aabb> bounds;
+    // Each proxy's layer bit and the layers it meets, so the grid drops pairs the matrix forbids.
+    std::vector<UniformGrid::Filter> filters;
     std::vector<BodyScratch> scratch;
     std::vector<ContactRecord> contacts;
     // Sorting buffers for the contacts.
@@ -439,9 +441,13 @@ void PhysicsWorld::ApplyOffsets(const bool gridBuilt) {
 
 void PhysicsWorld::BuildGrid() {
     State& s = *state;
-    for (size_t i = 0; i < s.proxies.size(); ++i)
-        s.bounds[i] = s.proxies[i].shape.Bounds().Expanded(kContactOffset);
-    s.grid.Build(s.bounds);
+    s.filters.resize(s.proxies.size());
+    for (size_t i = 0; i < s.proxies.size(); ++i) {
+        const Proxy& proxy = s.proxies[i];
+        s.bounds[i] = proxy.shape.Bounds().Expanded(kContactOffset);
+        s.filters[i] = {LayerBit(proxy.layer), s.layerMatrix[proxy.layer & 31]};
+    }
+    s.grid.Build(s.bounds, s.filters);
     s.gridLag = 0.0f;
 }
 
@@ -475,7 +481,6 @@ void PhysicsWorld::ConsiderPair(int first, int second) {
         if (!dynamic) return;
         kind = PairKind::Solid;
     }
-    if ((s.layerMatrix[a->layer & 31] & LayerBit(b->layer)) == 0) return;
     const uint64_t key = PairKey(a->sequence, b->sequence);
     if (a->hasIgnores && b->hasIgnores && s.ignored.Contains(key)) return;
     if (a->sequence > b->sequence) {

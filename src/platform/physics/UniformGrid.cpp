@@ -43,8 +43,10 @@ UniformGrid::CellRange UniformGrid::RangeOf(const Aabb& box) const {
     return range;
 }
 
-void UniformGrid::Build(const std::vector<Aabb>& bounds) {
+void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filter>& filters) {
+    WB_ASSERT(filters.size() == bounds.size(), "one filter per item");
     const size_t count = bounds.size();
+    itemFilters.assign(filters.begin(), filters.end());
     ranges.resize(count);
     entries.clear();
     oversized.clear();
@@ -78,7 +80,7 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds) {
         const auto at = static_cast<size_t>(bucketFill[e.bucket]++);
         const auto item = static_cast<size_t>(e.item);
         sorted[at] = e;
-        placed[at] = {bounds[item], ranges[item].x0, ranges[item].z0};
+        placed[at] = {bounds[item], ranges[item].x0, ranges[item].z0, filters[item]};
     }
 }
 

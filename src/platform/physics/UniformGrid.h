@@ -20,10 +20,19 @@ public:
     float cellSize() const { return size; }
     int itemCount() const { return static_cast<int>(ranges.size()); }
 
-    void Build(const std::vector<Aabb>& bounds);
+    // Which pairs can meet at all: two items are paired only when one's mask has a bit of the other's
+    // category (the world passes layer bits and its symmetric layer matrix).
+    struct Filter {
+        uint32_t category = ~0u;
+        uint32_t mask = ~0u;
+    };
 
-    // Every pair of items whose bounds overlap (touching counts), each pair once. `bounds` are those the
-    // grid was built from.
+    // `filters` holds one entry per item.
+    void Build(const std::vector<Aabb>& bounds, const std::vector<Filter>& filters);
+
+    // Every pair of items whose bounds overlap (touching counts) and whose filters let them meet, each pair
+    // once. `bounds` are those the grid was built from; the filter is tested before the bounds, so pairs
+    // that can never meet cost no more than a mask.
     template <typename Visit>
     void ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&& visit) const;
     // Every item whose bounds overlap the box, each once, and the oversized ones always: a walk of cells
@@ -69,11 +78,14 @@ private:
         Aabb box;
         int x0 = 0;
         int z0 = 0;
+        Filter filter;
     };
     std::vector<Placed> placed;
     std::vector<int> bucketStart;
     std::vector<int> bucketFill;
     std::vector<int> oversized;
+    // Each item's filter, for the oversized items' pairs.
+    std::vector<Filter> itemFilters;
 };
 
 template <typename Visit>
@@ -84,10 +96,12 @@ void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&
         for (int p = bucketStart[static_cast<size_t>(b)]; p < end; ++p) {
             const Entry& first = sorted[static_cast<size_t>(p)];
             const Placed& firstPlaced = placed[static_cast<size_t>(p)];
+            const uint32_t firstMask = firstPlaced.filter.mask;
             for (int q = p + 1; q < end; ++q) {
                 const Entry& second = sorted[static_cast<size_t>(q)];
                 if (second.x != first.x || second.z != first.z) continue;  // another cell in this bucket
                 const Placed& secondPlaced = placed[static_cast<size_t>(q)];
+                if ((firstMask & secondPlaced.filter.category) == 0) continue;
                 // Reported only from the lowest cell the two share.
                 if (first.x != std::max(firstPlaced.x0, secondPlaced.x0) ||
                     first.z != std::max(firstPlaced.z0, secondPlaced.z0))
@@ -103,6 +117,9 @@ void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&
             if (other == big) continue;
             // A pair of two oversized items is visited from the lower one.
             if (ranges[static_cast<size_t>(other)].oversized && other < big) continue;
+            if ((itemFilters[static_cast<size_t>(big)].mask &
+                 itemFilters[static_cast<size_t>(other)].category) == 0)
+                continue;
             if (!bounds[static_cast<size_t>(big)].Overlaps(bounds[static_cast<size_t>(other)])) continue;
             visit(big, other);
         }
