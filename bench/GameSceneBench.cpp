@@ -13,6 +13,7 @@
 #include "AllocationCounter.h"
 #include "content/ContentLoader.h"
 #include "content/GameScenes.h"
+#include "content/SkillPicker.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -33,10 +34,10 @@ const Content& SharedContent() {
     return content;
 }
 
-// A player takes the first skill on offer as soon as the menu opens: the menu pauses the run otherwise.
+// A player takes the first skill on offer as soon as the menu opens, as the headless runner does: the
+// menu pauses the run otherwise.
 void Steer(Engine& engine) {
-    SkillManager& skills = *SkillManager::skillManager;
-    if (skills.IsMenuOpen()) skills.LevelUpButton(*skills.offers.front(), 0);
+    PickSkill(SkillPick::First, engine.random());
     const float angle = static_cast<float>(engine.time().time) * 6.2831853f / kOrbitPeriod;
     engine.input().SetAxis({std::cos(angle), std::sin(angle)});
 }
@@ -114,7 +115,10 @@ void BM_LevelRunAfterFirstStage(benchmark::State& state) {
 
     const long long before = bench::AllocationCounter::Now();
     int counted = 0;
+    // Each menu's opening builds its entries: real play, counted with the rest.
+    int menus = 0;
     for (; counted < kCountedFrames && !GameManager::gm->isGameFinish; ++counted) {
+        menus += SkillManager::skillManager->IsMenuOpen() ? 1 : 0;
         Steer(engine);
         engine.Step(kFrame);
     }
@@ -126,6 +130,9 @@ void BM_LevelRunAfterFirstStage(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max(counted, 1);
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["countedFrames"] = counted;
+    state.counters["menus"] = menus;
+    // The run can end inside the counted stretch; its end stores the record, which allocates.
+    state.counters["runEnded"] = GameManager::gm->isGameFinish ? 1 : 0;
     state.counters["stage"] = levels.stageCounter;
 }
 BENCHMARK(BM_LevelRunAfterFirstStage)->Unit(benchmark::kMicrosecond);
