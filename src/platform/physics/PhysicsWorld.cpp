@@ -53,6 +53,14 @@ Vector3 FreeAxes(const Rigidbody& body) {
             body.HasConstraint(RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f};
 }
 
+// Whether a component would hear a TriggerStay of this collider: events reach the collider's object and
+// its body's (see DeliverEvents).
+bool HearsStay(const Collider& collider) {
+    if ((collider.gameObject().componentHooks() & ComponentHook::TriggerStay) != 0) return true;
+    const Rigidbody* body = collider.attachedRigidbody();
+    return body && (body->gameObject().componentHooks() & ComponentHook::TriggerStay) != 0;
+}
+
 // One collider as the world saw it at the last step.
 struct Proxy {
     // nullptr once the collider has left the world since.
@@ -149,6 +157,8 @@ struct PhysicsWorld::State {
     std::vector<SortEntry> sortEntries;
     std::vector<SortEntry> sortScratch;
     std::vector<ContactRecord> sortedContacts;
+    // The solid contacts' places in `contacts`, in order: separation passes over them several times.
+    std::vector<uint32_t> solidContacts;
     std::vector<PairRecord> previousPairs;
     std::vector<PairRecord> currentPairs;
     std::vector<ContactEvent> events;
@@ -465,6 +475,9 @@ void PhysicsWorld::FindContacts() {
     for (size_t i = 0; i < s.sortEntries.size(); ++i)
         s.sortedContacts[i] = s.contacts[s.sortEntries[i].index];
     s.contacts.swap(s.sortedContacts);
+    s.solidContacts.clear();
+    for (size_t i = 0; i < s.contacts.size(); ++i)
+        if (s.contacts[i].kind == PairKind::Solid) s.solidContacts.push_back(static_cast<uint32_t>(i));
 }
 
 void PhysicsWorld::ConsiderPair(int first, int second) {
@@ -507,8 +520,8 @@ void PhysicsWorld::SeparateBodies() {
     };
     for (int pass = 0; pass < kSeparationIterations; ++pass) {
         bool pushed = false;
-        for (const ContactRecord& record : s.contacts) {
-            if (record.kind != PairKind::Solid) continue;
+        for (const uint32_t index : s.solidContacts) {
+            const ContactRecord& record = s.contacts[index];
             const Proxy& a = s.proxies[static_cast<size_t>(record.first)];
             const Proxy& b = s.proxies[static_cast<size_t>(record.second)];
             BodyScratch* bodyA = a.body >= 0 ? &s.scratch[static_cast<size_t>(a.body)] : nullptr;
@@ -596,7 +609,10 @@ void PhysicsWorld::CollectEvents() {
         // The pair was in contact at the last step too.
         const PairRecord& old = s.previousPairs[p++];
         if (old.kind == now.kind) {
-            if (now.kind == PairKind::Trigger) add(EventKind::TriggerStay, now, &record);
+            // Stays are the bulk of the events of a crowd; one that no component would hear is not made.
+            // A listener added later hears the next step's, as the pair is still recorded.
+            if (now.kind == PairKind::Trigger && (HearsStay(*now.first) || HearsStay(*now.second)))
+                add(EventKind::TriggerStay, now, &record);
         } else if (now.kind == PairKind::Trigger) {
             add(EventKind::TriggerEnter, now, &record);
         } else {

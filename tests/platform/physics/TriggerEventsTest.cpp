@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "PhysicsScene.h"
 
 namespace wb {
@@ -339,6 +343,68 @@ TEST(PhysicsFilterDetails, IgnoreCollisionSurvivesDisableAndOnlyThatPair) {
     ps.Sphere("other", {-0.5f, 0, 0}, 0.5f, false, Body::None);
     EXPECT_EQ(ps.Step(), (Log{"enemy hit other", "other hit enemy"}));
 }
+
+// Heard only on Enter: the pair's Stays are not made while nothing listens to them, yet a Stay listener
+// added meanwhile, between steps or from inside the Enter, hears the very next step's Stay, and the pair
+// still counts as touching (no second Enter).
+class EnterNote : public Component {
+public:
+    EnterNote(Log& log, std::function<void()> onEnter) : log(&log), onEnter(std::move(onEnter)) {}
+    void OnTriggerEnter(Collider& other) override {
+        log->push_back(gameObject().name + " enter " + other.gameObject().name);
+        if (onEnter) onEnter();
+    }
+
+private:
+    Log* log;
+    std::function<void()> onEnter;
+};
+
+class StayNote : public Component {
+public:
+    explicit StayNote(Log& log) : log(&log) {}
+    void OnTriggerStay(Collider& other) override {
+        log->push_back(gameObject().name + " stay " + other.gameObject().name);
+    }
+
+private:
+    Log* log;
+};
+
+struct LateListenerCase {
+    const char* name;
+    bool fromInsideEnter;
+};
+
+class PhysicsLateStayListener : public ::testing::TestWithParam<LateListenerCase> {};
+
+TEST_P(PhysicsLateStayListener, HearsTheNextStayAndNoSecondEnter) {
+    test::PhysicsScene ps;
+    GameObject& bullet = ps.scene.CreateGameObject("bullet");
+    bullet.AddComponent<SphereCollider>().isTrigger = true;
+    test::PhysicsScene::AddBody(bullet, Body::Kinematic);
+    GameObject& enemy = ps.scene.CreateGameObject("enemy");
+    enemy.transform().SetPosition({0.5f, 0, 0});
+    enemy.AddComponent<SphereCollider>();
+    const bool fromInside = GetParam().fromInsideEnter;
+    bullet.AddComponent<EnterNote>(ps.log, [&] {
+        if (fromInside && !bullet.GetComponent<StayNote>()) bullet.AddComponent<StayNote>(ps.log);
+    });
+    enemy.AddComponent<EnterNote>(ps.log, nullptr);
+
+    EXPECT_EQ(ps.Step(), (Log{"bullet enter enemy", "enemy enter bullet"}));
+    if (!fromInside) {
+        EXPECT_EQ(ps.Step(), Log{}) << "nobody listens to the stay yet";
+        bullet.AddComponent<StayNote>(ps.log);
+    }
+    EXPECT_EQ(ps.Step(), Log{"bullet stay enemy"});
+    EXPECT_EQ(ps.Step(), Log{"bullet stay enemy"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PhysicsLateStayListener,
+                         ::testing::Values(LateListenerCase{"BetweenSteps", false},
+                                           LateListenerCase{"FromInsideTheEnter", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wb
