@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "content/models/PoseWaves.h"
 #include "enemies/EnemyAnimatorParams.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -13,6 +14,9 @@
 namespace wb {
 
 namespace {
+
+using PoseWaves::Wave;
+using PoseWaves::Wrap;
 
 // Even a standing enemy breathes: its step cycle runs at this share of its rate.
 constexpr float kIdleRateShare = 0.35f;
@@ -63,9 +67,6 @@ const PoseStates& States() {
     static const PoseStates states;
     return states;
 }
-
-float Wave(const float turns) { return std::sin(turns * 2.0f * Mathf::PI); }
-float Wrap(const float turns) { return turns - std::floor(turns); }
 
 }  // namespace
 

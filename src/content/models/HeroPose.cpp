@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/models/PoseWaves.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -62,7 +63,7 @@ void HeroPose::Update() {
 }
 
 void HeroPose::Apply() const {
-    const float beat = std::sin(flapPhase * 2.0f * Mathf::PI);
+    const float beat = PoseWaves::Wave(flapPhase);
     const float pitch =
         lean * kLeanDegrees + dive * kDivePitchDegrees - hit * kHitRecoilDegrees + fall * kFallDegrees;
     transform().SetLocalRotation(Quaternion::Euler(pitch, 0.0f, 0.0f));

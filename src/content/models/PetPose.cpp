@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/models/PoseWaves.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -13,6 +14,9 @@
 namespace wb {
 
 namespace {
+
+using PoseWaves::Wave;
+using PoseWaves::Wrap;
 
 constexpr float kFlapDegrees = 40.0f;
 constexpr float kFloatRate = 0.7f;
@@ -26,9 +30,6 @@ constexpr float kLookAroundDegrees = 55.0f;
 constexpr float kLookAroundRate = 0.9f;
 constexpr float kHopHeight = 0.3f;
 constexpr float kHopRate = 1.6f;
-
-float Wave(const float turns) { return std::sin(turns * 2.0f * Mathf::PI); }
-float Wrap(const float turns) { return turns - std::floor(turns); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/models/PoseWaves.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -17,8 +18,7 @@ void SpinPose::Update() {
     angle = Mathf::Repeat360(angle + degreesPerSecond * dt);
     phase = std::fmod(phase + bobRate * dt, 1.0f);
     transform().SetLocalRotation(Quaternion::Euler(0.0f, angle, 0.0f));
-    transform().SetLocalPosition(restPosition +
-                                 Vector3(0.0f, std::sin(phase * 2.0f * Mathf::PI) * bobHeight, 0.0f));
+    transform().SetLocalPosition(restPosition + Vector3(0.0f, PoseWaves::Wave(phase) * bobHeight, 0.0f));
 }
 
 }  // namespace wb
