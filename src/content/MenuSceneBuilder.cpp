@@ -35,6 +35,7 @@ namespace wb {
 
 namespace {
 
+using UiLayout::CaptionButton;
 using UiLayout::kBottom;
 using UiLayout::kButtonColor;
 using UiLayout::kCaptionColor;
@@ -76,16 +77,6 @@ std::string Capitalised(std::string_view name) {
     std::string text(name);
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
-}
-
-Button& CaptionButton(RectTransform& parent, std::string name, std::string caption, const Color color,
-                      const int fontSize, const Vector2 anchor, const Vector2 position, const Vector2 size) {
-    Button& button = UiFactory::CreateButton(parent, std::move(name), color);
-    Place(RectOf(button), anchor, position, size);
-    Text& text = UiFactory::CreateText(RectOf(button), "Caption", std::move(caption), fontSize);
-    text.color = kCaptionColor;
-    text.rectTransform().StretchToParent();
-    return button;
 }
 
 ModelRecipe StandRecipe(const MenuContent& menu) {

@@ -33,7 +33,6 @@ constexpr Color kExperienceFill{0.35f, 0.75f, 1.0f, 1.0f};
 constexpr Color kPanelDim{0.0f, 0.0f, 0.0f, 0.85f};
 
 using UiLayout::kButtonColor;
-using UiLayout::kCaptionColor;
 using UiLayout::kCentre;
 using UiLayout::kTop;
 using UiLayout::kTopLeft;
@@ -69,12 +68,9 @@ Button& Clicking(Button& button, const ButtonClick& click) {
 
 Button& TextButton(RectTransform& parent, std::string name, std::string caption, const Vector2 position,
                    const ButtonClick& click) {
-    Button& button = Clicking(UiFactory::CreateButton(parent, std::move(name), kButtonColor), click);
-    Place(RectOf(button), kCentre, position, {520.0f, 140.0f});
-    Text& text = UiFactory::CreateText(RectOf(button), "Caption", std::move(caption), 56);
-    text.color = kCaptionColor;
-    text.rectTransform().StretchToParent();
-    return button;
+    return Clicking(UiLayout::CaptionButton(parent, std::move(name), std::move(caption), kButtonColor, 56,
+                                            kCentre, position, {520.0f, 140.0f}),
+                    click);
 }
 
 // A full-screen panel that dims what lies under it and takes the presses meant for it; hidden at start.

@@ -35,8 +35,8 @@ constexpr float kIconInset = 30.0f;
 // The dark ring of the icon's frame around the icon.
 constexpr float kIconRim = 10.0f;
 constexpr float kTextLeft = kIconInset * 2.0f + kIconSize;
-constexpr Vector2 kCentre{0.5f, 0.5f};
 
+using UiLayout::kCentre;
 using UiLayout::Place;
 using UiLayout::RectOf;
 

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
@@ -45,6 +46,18 @@ inline Text& Label(RectTransform& parent, std::string name, std::string text, co
     Text& label = UiFactory::CreateText(parent, std::move(name), std::move(text), fontSize);
     Place(label.rectTransform(), anchor, position, size);
     return label;
+}
+
+// A button of `color` placed like Place, its caption in the dark ink over the whole of it.
+inline Button& CaptionButton(RectTransform& parent, std::string name, std::string caption, const Color color,
+                             const int fontSize, const Vector2 anchor, const Vector2 position,
+                             const Vector2 size) {
+    Button& button = UiFactory::CreateButton(parent, std::move(name), color);
+    Place(RectOf(button), anchor, position, size);
+    Text& text = UiFactory::CreateText(RectOf(button), "Caption", std::move(caption), fontSize);
+    text.color = kCaptionColor;
+    text.rectTransform().StretchToParent();
+    return button;
 }
 
 }  // namespace wb::UiLayout
