@@ -97,29 +97,33 @@ export const skillKinds = ["MOVESPEED", "FIRERATE", "DAMAGE", "MOREBULLET", "ROT
 export const offeredSkills = (page) =>
   page.evaluate((kinds) => kinds.filter((kind) => window.wingbound.rect("SkillBar" + kind) !== null), skillKinds);
 
-// Taps the entry of `kind` on the skill menu, as a finger does.
-export async function chooseSkill(page, kind) {
-  await page.touchscreen.tap(...Object.values(await centreOf(page, "SkillBar" + kind)));
+// Taps the entry of `kind` on the skill menu, as a finger does. While a test holds a thumb down through
+// `fingers` (see touchscreen), the tap must come from that same touch stream: a tap sent apart from it ends
+// the browser's delivery of the held thumb's moves, and the joystick would stay frozen where it was.
+export async function chooseSkill(page, kind, fingers = null) {
+  const { x, y } = await centreOf(page, "SkillBar" + kind);
+  if (fingers) await fingers.tap(x, y);
+  else await page.touchscreen.tap(x, y);
 }
 
 // Takes the first skill of an open menu, so that a long stretch of play goes on; returns its kind or null.
-export async function chooseAnyOfferedSkill(page) {
+export async function chooseAnyOfferedSkill(page, fingers = null) {
   const [first] = await offeredSkills(page);
   if (first === undefined) return null;
-  await chooseSkill(page, first);
+  await chooseSkill(page, first, fingers);
   return first;
 }
 
 // Game seconds can pass more slowly than real ones when frames are clamped; this bounds the real wait.
 const realSecondsPerGameSecond = 3;
 
-// Waits until `seconds` of game time have passed or the run has ended, taking a skill at every level-up;
-// returns the last state.
-export async function playUntil(page, seconds, done = () => false, everyTick = async () => {}) {
+// Waits until `seconds` of game time have passed or the run has ended, taking a skill at every level-up
+// (with a second finger of `fingers` when the test holds one down); returns the last state.
+export async function playUntil(page, seconds, done = () => false, everyTick = async () => {}, fingers = null) {
   const deadline = Date.now() + seconds * realSecondsPerGameSecond * 1000;
   let now = await state(page);
   while (now.seconds < seconds && now.result === "running" && !done(now) && Date.now() < deadline) {
-    await chooseAnyOfferedSkill(page);
+    await chooseAnyOfferedSkill(page, fingers);
     await everyTick(now);
     await new Promise((resolve) => setTimeout(resolve, 50));
     now = await state(page);
@@ -217,6 +221,12 @@ export async function touchscreen(page) {
       const lifting = held.get(id);
       held.delete(id);
       await send("touchEnd", [lifting]);
+    },
+    // A quick tap by a finger that is not held, while the others stay down.
+    async tap(x, y) {
+      const free = Math.max(0, ...held.keys()) + 1;
+      await this.down(free, x, y);
+      await this.up(free);
     },
   };
 }

@@ -36,6 +36,7 @@ describe("long play in the phone page", () => {
           const angle = ((Date.now() - started) / periodMs) * 2 * Math.PI;
           await fingers.move(1, centre.x + radius * Math.cos(angle), centre.y + radius * Math.sin(angle));
         },
+        fingers,
       );
       await fingers.up(1);
       console.log(`circling: ${JSON.stringify(end)}`);
