@@ -67,16 +67,20 @@ void RunHud::ShowMoney(const int money) { coinText->text = std::to_string(money)
 void RunHud::ShowLevel(const int level) { playerInGameLevelText->text = "LVL " + std::to_string(level); }
 
 void RunHud::ShowExperience(const float fill, GameObject& owner) {
+    tweens().Kill(experienceSlide);
     if (fill == 0.0f) {
         expBar->fillAmount = 0.0f;
         return;
     }
     Image* bar = expBar;
-    tweens().Value(owner, bar->fillAmount, fill, kExpBarTime,
-                   [bar](const float value) { bar->fillAmount = value; });
+    experienceSlide = tweens().Value(owner, bar->fillAmount, fill, kExpBarTime,
+                                     [bar](const float value) { bar->fillAmount = value; });
 }
 
-void RunHud::FillExperienceBar() { expBar->fillAmount = 1.0f; }
+void RunHud::FillExperienceBar() {
+    tweens().Kill(experienceSlide);
+    expBar->fillAmount = 1.0f;
+}
 
 void RunHud::ShowWinBanner() {
     killedBossText->SetActive(true);

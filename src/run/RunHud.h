@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/tween/Tween.h"
 #include "run/CanvasManager.h"
 
 namespace wb {
@@ -57,7 +58,8 @@ public:
     void ShowMoney(int money);
     // The hero's level inside the run, as "LVL n".
     void ShowLevel(int level);
-    // The experience bar slides to `fill` on `owner` (0 empties it at once).
+    // The experience bar slides to `fill` on `owner` (0 empties it at once); a slide still under way, held
+    // by the skill menu's pause for instance, is dropped, so it never refills a bar emptied since.
     void ShowExperience(float fill, GameObject& owner);
     void FillExperienceBar();
     // The win banner grows in at the win and goes when the win panel opens.
@@ -75,6 +77,7 @@ public:
 
 private:
     int resultMoney = 0;
+    Tween experienceSlide;
 };
 
 }  // namespace wb

@@ -102,6 +102,22 @@ TEST_F(SkillsExperience, TheBarTweenBelongsToTheManagersObject) {
     EXPECT_EQ(Fill(), held);
 }
 
+TEST_F(SkillsExperience, ASlideUnderWayNeverRefillsABarEmptiedOrFilledSince) {
+    // A companion's kill starts a slide just before the menu pauses the game; the choice empties the bar.
+    struct Case {
+        float later;
+        float fill;
+    };
+    for (const Case c : {Case{0.0f, 0.0f}, Case{100.0f, 1.0f}}) {
+        StartRun();
+        Check(1, 6.5f);
+        RunFor(0.1f);
+        Check(c.later > 0.0f ? 9 : 1, c.later);
+        RunFor(1.0f);
+        EXPECT_EQ(Fill(), c.fill) << "experience " << c.later;
+    }
+}
+
 TEST_F(SkillsExperience, AdSceneAdvancesTheLabelOnEveryKillPastTheThreshold) {
     options.isAdScene = true;
     StartRun();
