@@ -6,6 +6,11 @@
 // machine than about a phone; they are a baseline to compare builds against. Each figure is the median of
 // --runs fresh phones (3), since other work on the machine moves them.
 //
+// Beside each ratio it measures the browser's own floor: a bare page whose only content is one WebGL
+// canvas of the same size, cleared to a new colour every animation frame. No game can draw faster than
+// that on this browser; where the floor is far above 16 ms, the cost lies in how this browser composites
+// a changed canvas of that size, not in what the game draws.
+//
 //   node bench/web-page.mjs [--seconds S] [--runs N]
 import { loadavg } from "node:os";
 import { frameIntervals, launchBrowser, openPage, phone, serve, startGame, startRun, state } from "../web/tests/harness.mjs";
@@ -49,6 +54,9 @@ try {
       result[key] = typeof values[0] === "number" ? Number(median(values).toFixed(2)) : values[0];
     }
     result.firstFrameMsEachRun = samples.map((sample) => sample.firstFrameMs);
+    const floors = [];
+    for (let run = 0; run < runs; run++) floors.push(await bareCanvasFloor(ratio));
+    result.bareCanvasFrameMs = Number(median(floors).toFixed(2));
     results[`ratio ${ratio}`] = result;
   }
   console.log(JSON.stringify({ load: loadavg().map((l) => Number(l.toFixed(2))), ...results }, null, 2));
@@ -92,4 +100,30 @@ async function measure(ratio) {
   if (page.problems.length) result.problems = page.problems;
   await context.close();
   return result;
+}
+
+// The time between animation frames of a bare page at `ratio` holding one full-screen WebGL canvas that is
+// cleared every frame, in ms (median over `seconds`).
+async function bareCanvasFloor(ratio) {
+  const context = await browser.newContext({ ...phone, deviceScaleFactor: ratio });
+  const page = await context.newPage();
+  await page.setContent(`<!doctype html><html><body style="margin:0;overflow:hidden">
+    <canvas id="canvas" style="display:block;width:100vw;height:100vh"></canvas>
+    <script>
+      const canvas = document.getElementById("canvas");
+      canvas.width = Math.round(innerWidth * devicePixelRatio);
+      canvas.height = Math.round(innerHeight * devicePixelRatio);
+      const gl = canvas.getContext("webgl2", { alpha: false, depth: false, stencil: false, antialias: false });
+      let frame = 0;
+      const draw = () => {
+        frame += 1;
+        gl.clearColor((frame % 60) / 60, 0.5, 0.3, 1);
+        gl.clear(gl.COLOR_BUFFER_BIT);
+        requestAnimationFrame(draw);
+      };
+      requestAnimationFrame(draw);
+    </script></body></html>`);
+  const sorted = await frameIntervals(page, seconds);
+  await context.close();
+  return median(sorted);
 }
