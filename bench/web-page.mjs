@@ -13,7 +13,17 @@
 //
 //   node bench/web-page.mjs [--seconds S] [--runs N]
 import { loadavg } from "node:os";
-import { frameIntervals, launchBrowser, openPage, phone, serve, startGame, startRun, state } from "../web/tests/harness.mjs";
+import {
+  bareCanvasFrameMs,
+  frameIntervals,
+  launchBrowser,
+  openPage,
+  phone,
+  serve,
+  startGame,
+  startRun,
+  state,
+} from "../web/tests/harness.mjs";
 
 const option = (name, fallback) => {
   const at = process.argv.indexOf(name);
@@ -55,8 +65,9 @@ try {
     }
     result.firstFrameMsEachRun = samples.map((sample) => sample.firstFrameMs);
     const floors = [];
-    for (let run = 0; run < runs; run++) floors.push(await bareCanvasFloor(ratio));
-    result.bareCanvasFrameMs = Number(median(floors).toFixed(2));
+    for (let run = 0; run < runs; run++) floors.push(await bareCanvasFrameMs(browser, ratio, seconds));
+    result.bareCanvasFrameMs = Number(median(floors.map((floor) => floor.frameMs)).toFixed(2));
+    result.bareCanvas = floors[0].canvas;
     results[`ratio ${ratio}`] = result;
   }
   console.log(JSON.stringify({ load: loadavg().map((l) => Number(l.toFixed(2))), ...results }, null, 2));
@@ -102,28 +113,3 @@ async function measure(ratio) {
   return result;
 }
 
-// The time between animation frames of a bare page at `ratio` holding one full-screen WebGL canvas that is
-// cleared every frame, in ms (median over `seconds`).
-async function bareCanvasFloor(ratio) {
-  const context = await browser.newContext({ ...phone, deviceScaleFactor: ratio });
-  const page = await context.newPage();
-  await page.setContent(`<!doctype html><html><body style="margin:0;overflow:hidden">
-    <canvas id="canvas" style="display:block;width:100vw;height:100vh"></canvas>
-    <script>
-      const canvas = document.getElementById("canvas");
-      canvas.width = Math.round(innerWidth * devicePixelRatio);
-      canvas.height = Math.round(innerHeight * devicePixelRatio);
-      const gl = canvas.getContext("webgl2", { alpha: false, depth: false, stencil: false, antialias: false });
-      let frame = 0;
-      const draw = () => {
-        frame += 1;
-        gl.clearColor((frame % 60) / 60, 0.5, 0.3, 1);
-        gl.clear(gl.COLOR_BUFFER_BIT);
-        requestAnimationFrame(draw);
-      };
-      requestAnimationFrame(draw);
-    </script></body></html>`);
-  const sorted = await frameIntervals(page, seconds);
-  await context.close();
-  return median(sorted);
-}

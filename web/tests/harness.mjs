@@ -266,3 +266,33 @@ export async function withRun(shared, body) {
     await body(page, context);
   });
 }
+
+// The time between animation frames of a bare page at `ratio` holding one full-screen WebGL canvas that is
+// cleared to a new colour every frame: the median time between frames over `seconds`, in ms, and the
+// canvas's size. It is the floor this browser sets for any page of that size, the game's included.
+export async function bareCanvasFrameMs(browser, ratio, seconds) {
+  const context = await browser.newContext({ ...phone, deviceScaleFactor: ratio });
+  const page = await context.newPage();
+  await page.setContent(`<!doctype html><html><head>
+    <meta name="viewport" content="width=device-width, initial-scale=1, maximum-scale=1, user-scalable=no">
+    </head><body style="margin:0;overflow:hidden">
+    <canvas id="canvas" style="display:block;width:100vw;height:100vh"></canvas>
+    <script>
+      const canvas = document.getElementById("canvas");
+      canvas.width = Math.round(innerWidth * devicePixelRatio);
+      canvas.height = Math.round(innerHeight * devicePixelRatio);
+      const gl = canvas.getContext("webgl2", { alpha: false, depth: false, stencil: false, antialias: false });
+      let frame = 0;
+      const draw = () => {
+        frame += 1;
+        gl.clearColor((frame % 60) / 60, 0.5, 0.3, 1);
+        gl.clear(gl.COLOR_BUFFER_BIT);
+        requestAnimationFrame(draw);
+      };
+      requestAnimationFrame(draw);
+    </script></body></html>`);
+  const size = await page.evaluate(() => [canvas.width, canvas.height]);
+  const sorted = await frameIntervals(page, seconds);
+  await context.close();
+  return { frameMs: sorted[Math.floor(sorted.length / 2)], canvas: size.join("x") };
+}

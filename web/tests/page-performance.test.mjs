@@ -1,14 +1,15 @@
 // What the page costs a phone, measured in the browser tests and printed beside them (no timed assertion:
 // SwiftShader on a shared machine says more about the machine than about a phone): the first frame of a
 // first visit and the bytes it downloads, and the time between frames in play at ratio 3 and at ratio 1,
-// with the share of the screen's resolution the render budget settled the 3D scene at. What is asserted
-// holds on any machine: the drawing surface stays at the screen's full ratio (the interface is drawn
-// there), the scene's share stays between one pixel per CSS pixel and all of them, and ratio 1 is never
-// scaled. bench/web-page.mjs measures the same with more repetitions.
+// with the share of the screen's resolution the render budget settled the 3D scene at, and beside it the
+// browser's floor for a canvas of that size. What is asserted holds on any machine: the drawing surface
+// stays at the screen's full ratio (the interface is drawn there), the scene's share stays between one
+// pixel per CSS pixel and all of them, and ratio 1 is never scaled. bench/web-page.mjs measures the same
+// with more repetitions.
 import assert from "node:assert/strict";
 import { loadavg } from "node:os";
 import { describe, test } from "node:test";
-import { frameIntervals, openPage, phone, startGame, startRun, useBrowserAndSite } from "./harness.mjs";
+import { bareCanvasFrameMs, frameIntervals, openPage, phone, startGame, startRun, useBrowserAndSite } from "./harness.mjs";
 
 const shared = useBrowserAndSite();
 const firstVisits = 3;
@@ -60,6 +61,7 @@ describe("the page's cost on a phone", () => {
         eachFirstFrameMs: visits.map((v) => Math.round(v.firstFrameMs)),
         bytes: median(visits.map((v) => v.bytes)),
         frameMs: played.frameMs,
+        floor: await bareCanvasFrameMs(shared.browser, Number(ratio), 2),
         sceneScale: played.sceneScale,
       };
     }
@@ -68,7 +70,8 @@ describe("the page's cost on a phone", () => {
       t.diagnostic(
         `ratio ${ratio}: first frame of a first visit ${Math.round(r.firstFrameMs)} ms (median of ` +
           `${r.eachFirstFrameMs.join(", ")}), ${r.bytes} bytes downloaded, ${r.frameMs.toFixed(1)} ms between ` +
-          `frames in play, scene drawn at ${(r.sceneScale * Number(ratio)).toFixed(2)} pixels per CSS pixel`,
+          `frames in play (a bare cleared canvas of ${r.floor.canvas}: ${r.floor.frameMs.toFixed(1)} ms), scene drawn at ` +
+          `${(r.sceneScale * Number(ratio)).toFixed(2)} pixels per CSS pixel`,
       );
   });
 });

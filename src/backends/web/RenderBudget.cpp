@@ -17,6 +17,7 @@ void RenderBudget::Frame(const double secondsSincePrevious, const float deviceRa
         calmWindowsNeeded = kFirstCalmWindows;
         beforeStepUp = 0.0f;
         beforeShrink = 0.0f;
+        uselessShrink = 0.0f;
         shrinkPause = 0;
         nextShrinkPause = kFirstCalmWindows;
     }
@@ -46,6 +47,7 @@ void RenderBudget::Decide(const double medianSeconds) {
         const float tried = beforeShrink;
         beforeShrink = 0.0f;
         if (medianSeconds > slowMedian * kUsefulShrink) {
+            uselessShrink = current;
             current = tried;
             shrinkPause = nextShrinkPause;
             nextShrinkPause = std::min(nextShrinkPause * 2, kMostCalmWindows);
@@ -56,6 +58,7 @@ void RenderBudget::Decide(const double medianSeconds) {
     if (calm) {
         shrinkPause = 0;
         nextShrinkPause = kFirstCalmWindows;
+        uselessShrink = 0.0f;
     }
     if (slow) {
         calmWindows = 0;
@@ -67,7 +70,9 @@ void RenderBudget::Decide(const double medianSeconds) {
         beforeShrink = current;
         slowMedian = medianSeconds;
         const double shrink = std::sqrt(kBudgetSeconds * kShrinkTarget / medianSeconds);
-        current = std::max(floor, current * std::max(kSmallestShrink, static_cast<float>(shrink)));
+        float target = current * std::max(kSmallestShrink, static_cast<float>(shrink));
+        if (uselessShrink > 0.0f) target = std::min(target, uselessShrink * kDeeperShrink);
+        current = std::max(floor, target);
         return;
     }
     if (!calm || current >= 1.0f) {

@@ -16,7 +16,9 @@ namespace wb {
 // instead of flickering between two sizes. A shrink that buys no time (the frame is slow for another
 // reason: the game's own work, the browser's compositing) is taken back too, and the next is tried only
 // after twice as many slow windows as the last (or once frames are calm again): a blurred scene must pay
-// for itself, and a verdict taken in a passing hitch is looked at again. The scene never goes below one pixel
+// for itself, and a verdict taken in a passing hitch is looked at again. Frames come on whole refreshes, so
+// a cut that saves time but not enough to catch the next refresh looks useless too: the next try cuts
+// deeper than it did, down to the floor, before the scene is given up on. The scene never goes below one pixel
 // per CSS pixel: that is what a ratio-1 screen shows. It starts at ratio 2, where most phones keep their
 // time, so the first frame is cheap too.
 class RenderBudget {
@@ -38,6 +40,8 @@ public:
     static constexpr float kSmallestShrink = 0.5f;
     // A shrink is kept when the next window is at least this much faster.
     static constexpr double kUsefulShrink = 0.85;
+    // After a shrink that bought nothing, the next goes at least this much below the scale it tried.
+    static constexpr float kDeeperShrink = 0.75f;
     static constexpr float kStartRatio = 2.0f;
 
     // Once a frame: the time since the previous frame and the screen's device pixel ratio.
@@ -60,6 +64,8 @@ private:
     float beforeStepUp = 0.0f;
     float beforeShrink = 0.0f;
     double slowMedian = 0.0;
+    // The scale of the last shrink that bought nothing, 0 when there was none since frames were calm.
+    float uselessShrink = 0.0f;
     // Slow windows still to wait before the next shrink, after one that bought nothing, and the wait
     // after the next such one.
     int shrinkPause = 0;

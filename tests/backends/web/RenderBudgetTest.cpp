@@ -74,6 +74,10 @@ TEST(BackendsRenderBudget, SettlesAtTheLargestSceneThatKeepsTheFrameTime) {
         {"slow for another reason: no scale would help, so none is paid", 3.0f, 0.010, 2.0f / 3.0f,
          2.0f / 3.0f, 0.020},
         {"a shrink that helps is kept though the frame stays slow", 3.0f, 0.060, 0.3f, 0.45f, 0.018},
+        // As the page's software renderer in the browser tests: too slow at ratio 2, in time at ratio 1, and
+        // a first cut to between them still misses the refresh, so it looks useless on vsync-bound times.
+        {"a first cut that still misses the refresh is followed by a deeper one", 3.0f, 0.050,
+         1.0f / 3.0f, 0.4f, 0.010},
         {"ratio 1 is never scaled", 1.0f, 0.050, 1.0f, 1.0f},
         {"ratio 2 fills ratio 2 when fast", 2.0f, 0.010, 1.0f, 1.0f},
     };
