@@ -157,10 +157,15 @@ void GlRenderer::Render(Scene& scene, const int width, const int height) {
         pass.lines.Draw(view, lastStats);
         pass.particles.Draw(view, lastStats);
         // Last of the scene: the world interface writes no depth, so anything blended after it (a marker
-        // sprite on the ground, a spark) would paint over a health bar standing in front of it.
+        // sprite on the ground, a spark) would paint over a health bar standing in front of it. A scene
+        // drawn smaller gets it after being stretched, at the frame's size, so its labels stay as sharp as
+        // the screen's; there it is tested against no depth, which a bar held over an actor never needs.
+        if (scaled) {
+            PresentSceneTarget(static_cast<GLuint>(framebuffer), width, height);
+            glViewport(0, 0, width, height);
+        }
         ui->DrawWorld(*uiList, view.viewProjection, view.cameraPosition, lastStats);
     }
-    if (scaled) PresentSceneTarget(static_cast<GLuint>(framebuffer), width, height);
     ui->DrawScreen(*uiList, width, height, lastStats);
     // Leave the state a following clear relies on.
     glDepthMask(GL_TRUE);

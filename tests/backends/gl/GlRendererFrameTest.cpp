@@ -117,6 +117,37 @@ TEST_F(GlRendererFrame, AScaledSceneIsStretchedUnderAnInterfaceAtFullSize) {
     ctx.MakeCurrent();
 }
 
+// A world-space label or bar over a scene drawn smaller is drawn at the frame's own size, after the scene
+// is stretched: its edge stays exact to the pixel, as the screen interface's does.
+TEST_F(GlRendererFrame, WorldInterfaceOverAScaledSceneStaysSharp) {
+    t.engine.screen().width = kSize;
+    t.engine.screen().height = kSize;
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    UiFactory::CreateEventSystem(*t.scene);
+    Canvas& world = UiFactory::CreateWorldCanvas(*t.scene, nullptr, {200, 200}, 100);
+    Image& half = UiFactory::CreateImage(world.rectTransform(), "left half", Color::white());
+    half.rectTransform().SetAnchors({0, 0}, {0.5f, 1});
+    half.rectTransform().SetOffsets({0, 0}, {0, 0});
+    const GlPixel sky = test::ToPixel(kSky);
+    // Columns of the middle row that are neither the label's white nor the sky: its blurred edge.
+    const auto blurred = [&] {
+        int columns = 0;
+        for (int x = 0; x < kSize; ++x) {
+            const GlPixel p = ctx.Pixel(x, kSize / 2);
+            columns += ChannelDistance(p, GlPixel{255, 255, 255, 255}) > 2 && ChannelDistance(p, sky) > 2;
+        }
+        return columns;
+    };
+    GlRenderer own(ctx.glDialect(), GlFontAtlas::InstalledFontPath());
+    own.Render(*t.scene, kSize, kSize);
+    const int atFullSize = blurred();
+    own.SetSceneScale(0.25f);
+    own.Render(*t.scene, kSize, kSize);
+    EXPECT_EQ(own.stats().sceneWidth, kSize / 4);
+    EXPECT_LE(blurred(), atFullSize);
+    EXPECT_LE(blurred(), 1);
+}
+
 // An end panel dims the whole scene, a health bar standing in it included: world canvases are part of the
 // scene, drawn before any screen canvas whatever the order they were made in or their sorting orders.
 TEST_F(GlRendererFrame, ScreenPanelsCoverWorldCanvases) {
