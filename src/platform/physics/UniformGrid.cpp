@@ -1,6 +1,7 @@
 #include "platform/physics/UniformGrid.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Assert.h"
 
@@ -26,10 +27,12 @@ void UniformGrid::SetCellSize(float newSize) {
 }
 
 int UniformGrid::CellOf(float coordinate) const {
-    float cell = std::floor(coordinate * inverseSize);
+    float cell = coordinate * inverseSize;
     if (!(cell >= -kMaxCell)) cell = -kMaxCell;  // also catches NaN
     if (cell > kMaxCell) cell = kMaxCell;
-    return static_cast<int>(cell);
+    // floor, exact in this range, without the library call or its slow emulation on baseline x86-64.
+    const int truncated = static_cast<int>(cell);
+    return truncated - (cell < static_cast<float>(truncated) ? 1 : 0);
 }
 
 UniformGrid::CellRange UniformGrid::RangeOf(const Aabb& box) const {
@@ -48,8 +51,12 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
     const size_t count = bounds.size();
     itemFilters.assign(filters.begin(), filters.end());
     ranges.resize(count);
-    entries.clear();
     oversized.clear();
+    size_t total = 0;
+    int x0 = std::numeric_limits<int>::max();
+    int z0 = std::numeric_limits<int>::max();
+    int x1 = std::numeric_limits<int>::min();
+    int z1 = std::numeric_limits<int>::min();
     for (size_t i = 0; i < count; ++i) {
         CellRange& range = ranges[i];
         range = RangeOf(bounds[i]);
@@ -60,28 +67,108 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
             oversized.push_back(static_cast<int>(i));
             continue;
         }
-        for (int x = range.x0; x <= range.x1; ++x)
-            for (int z = range.z0; z <= range.z1; ++z) entries.push_back({x, z, static_cast<int>(i), 0});
+        total += static_cast<size_t>(cells);
+        x0 = std::min(x0, range.x0);
+        z0 = std::min(z0, range.z0);
+        x1 = std::max(x1, range.x1);
+        z1 = std::max(z1, range.z1);
     }
+    slotCount = total;
 
-    const uint32_t tableSize = TableSizeFor(entries.size());
+    // The dense array when it is no bigger than the hashed table would be.
+    const uint32_t tableSize = TableSizeFor(total);
     mask = tableSize - 1;
-    bucketStart.assign(tableSize + 1, 0);
-    for (Entry& e : entries) {
-        e.bucket = BucketOf(e.x, e.z);
-        ++bucketStart[e.bucket + 1];
+    const int64_t denseCells =
+        total == 0 ? 0 : (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(z1) - z0 + 1);
+    dense = total > 0 && denseCells <= static_cast<int64_t>(tableSize);
+    if (dense) {
+        denseX0 = x0;
+        denseZ0 = z0;
+        denseWidth = x1 - x0 + 1;
+        denseDepth = z1 - z0 + 1;
     }
-    for (uint32_t b = 0; b < tableSize; ++b) bucketStart[b + 1] += bucketStart[b];
+    const size_t buckets = dense ? static_cast<size_t>(denseCells) : tableSize;
+
+    // A counting sort by bucket: count, prefix sums, scatter. Items are visited in order both times, so
+    // each bucket holds its items in item order and the items' bounds are read in order.
+    bucketStart.assign(buckets + 1, 0);
+    for (const CellRange& range : ranges) {
+        if (range.oversized) continue;
+        for (int x = range.x0; x <= range.x1; ++x)
+            for (int z = range.z0; z <= range.z1; ++z) ++bucketStart[static_cast<size_t>(BucketOf(x, z)) + 1];
+    }
+    for (size_t b = 0; b < buckets; ++b) bucketStart[b + 1] += bucketStart[b];
     bucketFill.assign(bucketStart.begin(), bucketStart.end() - 1);
-    sorted.resize(entries.size());
-    placed.resize(entries.size());
-    // Entries come in item order, so the items' bounds and ranges are read in order too.
-    for (const Entry& e : entries) {
-        const auto at = static_cast<size_t>(bucketFill[e.bucket]++);
-        const auto item = static_cast<size_t>(e.item);
-        sorted[at] = e;
-        placed[at] = {bounds[item], ranges[item].x0, ranges[item].z0, filters[item]};
+    slots.resize(total);
+    for (size_t i = 0; i < count; ++i) {
+        const CellRange& range = ranges[i];
+        if (range.oversized) continue;
+        Slot slot{bounds[i], 0, 0, range.x0, range.z0, filters[i], static_cast<int>(i)};
+        for (int x = range.x0; x <= range.x1; ++x)
+            for (int z = range.z0; z <= range.z1; ++z) {
+                slot.x = x;
+                slot.z = z;
+                slots[static_cast<size_t>(bucketFill[static_cast<size_t>(BucketOf(x, z))]++)] = slot;
+            }
     }
+}
+
+size_t UniformGrid::Query(const Aabb& box, const std::vector<Aabb>& bounds, std::vector<int>& items) const {
+    size_t count = 0;
+    // Room for `more` after what was found; growing only, so the buffer's slack is never rewritten.
+    const auto reserve = [&](const size_t more) {
+        if (items.size() < count + more) items.resize(std::max(count + more, items.size() * 2));
+    };
+    const CellRange range = RangeOf(box);
+    const int64_t cells =
+        (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.z1) - range.z0 + 1);
+    // A query wider than the table is cheaper as a plain scan.
+    if (cells > static_cast<int64_t>(slotCount) + 16) {
+        reserve(bounds.size());
+        for (int item = 0; item < itemCount(); ++item)
+            if (bounds[static_cast<size_t>(item)].Overlaps(box)) items[count++] = item;
+        return count;
+    }
+    // One run of slots: those of cell (x, z) with z in [zLow, zHigh]. In the dense array a column of cells
+    // is one run; a hashed bucket is one cell, perhaps mixed with others.
+    const auto scan = [&](const int begin, const int end, const int x, const int zLow, const int zHigh) {
+        // Room for the whole run, so the tests combine without branches: whether a slot passes is close to
+        // a coin toss, which a branch per test would mispredict.
+        reserve(static_cast<size_t>(end - begin));
+        int* out = items.data();
+        for (int p = begin; p < end; ++p) {
+            const Slot& slot = slots[static_cast<size_t>(p)];
+            // Reported only from the lowest cell the item shares with the box.
+            const bool take = (slot.x == x) & (slot.z >= zLow) & (slot.z <= zHigh) &
+                              (x == std::max(range.x0, slot.x0)) & (slot.z == std::max(range.z0, slot.z0)) &
+                              (slot.box.min.x <= box.max.x) & (box.min.x <= slot.box.max.x) &
+                              (slot.box.min.y <= box.max.y) & (box.min.y <= slot.box.max.y) &
+                              (slot.box.min.z <= box.max.z) & (box.min.z <= slot.box.max.z);
+            out[count] = slot.item;
+            count += take ? 1 : 0;
+        }
+    };
+    if (dense) {
+        const int zLow = std::max(range.z0, denseZ0);
+        const int zHigh = std::min(range.z1, denseZ0 + denseDepth - 1);
+        const int xLow = std::max(range.x0, denseX0);
+        const int xHigh = std::min(range.x1, denseX0 + denseWidth - 1);
+        if (zLow <= zHigh)
+            for (int x = xLow; x <= xHigh; ++x) {
+                const auto column = static_cast<size_t>(x - denseX0) * static_cast<size_t>(denseDepth);
+                scan(bucketStart[column + static_cast<size_t>(zLow - denseZ0)],
+                     bucketStart[column + static_cast<size_t>(zHigh - denseZ0) + 1], x, zLow, zHigh);
+            }
+    } else if (slotCount > 0) {
+        for (int x = range.x0; x <= range.x1; ++x)
+            for (int z = range.z0; z <= range.z1; ++z) {
+                const int b = BucketOf(x, z);
+                scan(bucketStart[static_cast<size_t>(b)], bucketStart[static_cast<size_t>(b) + 1], x, z, z);
+            }
+    }
+    reserve(oversized.size());
+    for (const int big : oversized) items[count++] = big;
+    return count;
 }
 
 }  // namespace wb
