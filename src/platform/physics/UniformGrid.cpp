@@ -1,6 +1,5 @@
 #include "platform/physics/UniformGrid.h"
 
-#include <cmath>
 #include <limits>
 
 #include "platform/core/Assert.h"
@@ -8,9 +7,6 @@
 namespace wb {
 
 namespace {
-
-// Cell coordinates are clamped so that absurd positions cannot overflow the range arithmetic.
-constexpr float kMaxCell = 1 << 24;
 
 uint32_t TableSizeFor(size_t entries) {
     uint32_t size = 64;
@@ -24,26 +20,6 @@ void UniformGrid::SetCellSize(float newSize) {
     WB_ASSERT(newSize > 0.0f, "grid cells need a positive size");
     size = newSize;
     inverseSize = 1.0f / newSize;
-}
-
-int UniformGrid::CellOf(float coordinate) const {
-    float cell = coordinate * inverseSize;
-    if (!(cell >= -kMaxCell)) cell = -kMaxCell;  // also catches NaN
-    if (cell > kMaxCell) cell = kMaxCell;
-    // floor, exact in this range, without the library call or its slow emulation on baseline x86-64.
-    const int truncated = static_cast<int>(cell);
-    return truncated - (cell < static_cast<float>(truncated) ? 1 : 0);
-}
-
-UniformGrid::CellRange UniformGrid::RangeOf(const Aabb& box) const {
-    CellRange range;
-    range.x0 = CellOf(box.min.x);
-    range.z0 = CellOf(box.min.z);
-    range.x1 = CellOf(box.max.x);
-    range.z1 = CellOf(box.max.z);
-    if (range.x1 < range.x0) range.x1 = range.x0;
-    if (range.z1 < range.z0) range.z1 = range.z0;
-    return range;
 }
 
 void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filter>& filters) {

@@ -9,9 +9,10 @@
 namespace wb {
 
 // Broad phase: square cells in the ground plane (x/z; the game is flat, so height would only split
-// columns that are nearly empty), hashed into a table so the world needs no bounds. Rebuilt from the
-// items' bounds each step with a counting sort, so it allocates only while its buffers grow. Items that
-// span too many cells (a huge trigger) are kept apart and paired with everything.
+// columns that are nearly empty), in a plain array over the block of cells the items fill, or hashed into
+// a table when they are scattered, so the world needs no bounds. Rebuilt from the items' bounds each step
+// with a counting sort, so it allocates only while its buffers grow. Items that span too many cells (a huge
+// trigger) are kept apart and paired with everything.
 class UniformGrid {
 public:
     explicit UniformGrid(float cellSize = 4.0f) { SetCellSize(cellSize); }
@@ -66,8 +67,23 @@ private:
         int item = 0;
     };
 
-    CellRange RangeOf(const Aabb& box) const;
-    int CellOf(float coordinate) const;
+    // Inline: the rebuild calls these for every item and a query for its box.
+    CellRange RangeOf(const Aabb& box) const {
+        CellRange range{CellOf(box.min.x), CellOf(box.min.z), CellOf(box.max.x), CellOf(box.max.z)};
+        if (range.x1 < range.x0) range.x1 = range.x0;
+        if (range.z1 < range.z0) range.z1 = range.z0;
+        return range;
+    }
+    int CellOf(float coordinate) const {
+        // Clamped so that absurd positions cannot overflow the range arithmetic.
+        constexpr float kMaxCell = 1 << 24;
+        float cell = coordinate * inverseSize;
+        if (!(cell >= -kMaxCell)) cell = -kMaxCell;  // also catches NaN
+        if (cell > kMaxCell) cell = kMaxCell;
+        // floor, exact in this range, without the library call or its slow emulation on baseline x86-64.
+        const int truncated = static_cast<int>(cell);
+        return truncated - (cell < static_cast<float>(truncated) ? 1 : 0);
+    }
     // The bucket of a cell, or -1 for a cell outside the dense window (which holds nothing).
     int BucketOf(int x, int z) const {
         if (dense) {
