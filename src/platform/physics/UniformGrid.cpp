@@ -115,13 +115,19 @@ size_t UniformGrid::Query(const Aabb& box, const std::vector<Aabb>& bounds, std:
         for (int p = begin; p < end; ++p) {
             const Slot& slot = slots[static_cast<size_t>(p)];
             // Reported only from the lowest cell the item shares with the box.
-            const bool take = (slot.x == x) & (slot.z >= zLow) & (slot.z <= zHigh) &
-                              (x == std::max(range.x0, slot.x0)) & (slot.z == std::max(range.z0, slot.z0)) &
-                              (slot.box.min.x <= box.max.x) & (box.min.x <= slot.box.max.x) &
-                              (slot.box.min.y <= box.max.y) & (box.min.y <= slot.box.max.y) &
-                              (slot.box.min.z <= box.max.z) & (box.min.z <= slot.box.max.z);
+            unsigned take = slot.x == x;
+            take &= slot.z >= zLow;
+            take &= slot.z <= zHigh;
+            take &= x == std::max(range.x0, slot.x0);
+            take &= slot.z == std::max(range.z0, slot.z0);
+            take &= slot.box.min.x <= box.max.x;
+            take &= box.min.x <= slot.box.max.x;
+            take &= slot.box.min.y <= box.max.y;
+            take &= box.min.y <= slot.box.max.y;
+            take &= slot.box.min.z <= box.max.z;
+            take &= box.min.z <= slot.box.max.z;
             out[count] = slot.item;
-            count += take ? 1 : 0;
+            count += take;
         }
     };
     if (dense) {
