@@ -105,21 +105,21 @@ size_t UniformGrid::Query(const Aabb& box, const std::vector<Aabb>& bounds, std:
             if (bounds[static_cast<size_t>(item)].Overlaps(box)) items[count++] = item;
         return count;
     }
-    // One run of slots: those of cell (x, z) with z in [zLow, zHigh]. In the dense array a column of cells
-    // is one run; a hashed bucket is one cell, perhaps mixed with others.
-    const auto scan = [&](const int begin, const int end, const int x, const int zLow, const int zHigh) {
+    // One run of slots of column x: in the dense array the cells of a column, all in the box's range; in a
+    // hashed bucket cell (x, z) alone, perhaps mixed with other cells' slots, which `z` tells apart.
+    const auto scan = [&](const int begin, const int end, const int x, const int* z) {
         // Room for the whole run, so the tests combine without branches: whether a slot passes is close to
         // a coin toss, which a branch per test would mispredict.
         reserve(static_cast<size_t>(end - begin));
         int* out = items.data();
+        // A slot's cell is never below its item's first cell, so "this is the lowest cell the item shares
+        // with the box" is: the item starts here, or the box does.
+        const bool firstColumn = x == range.x0;
         for (int p = begin; p < end; ++p) {
             const Slot& slot = slots[static_cast<size_t>(p)];
-            // Reported only from the lowest cell the item shares with the box.
-            unsigned take = slot.x == x;
-            take &= slot.z >= zLow;
-            take &= slot.z <= zHigh;
-            take &= x == std::max(range.x0, slot.x0);
-            take &= slot.z == std::max(range.z0, slot.z0);
+            unsigned take = (slot.x0 == x) | firstColumn;
+            take &= (slot.z0 == slot.z) | (slot.z == range.z0);
+            if (z) take &= (slot.x == x) & (slot.z == *z);
             take &= slot.box.min.x <= box.max.x;
             take &= box.min.x <= slot.box.max.x;
             take &= slot.box.min.y <= box.max.y;
@@ -139,13 +139,13 @@ size_t UniformGrid::Query(const Aabb& box, const std::vector<Aabb>& bounds, std:
             for (int x = xLow; x <= xHigh; ++x) {
                 const auto column = static_cast<size_t>(x - denseX0) * static_cast<size_t>(denseDepth);
                 scan(bucketStart[column + static_cast<size_t>(zLow - denseZ0)],
-                     bucketStart[column + static_cast<size_t>(zHigh - denseZ0) + 1], x, zLow, zHigh);
+                     bucketStart[column + static_cast<size_t>(zHigh - denseZ0) + 1], x, nullptr);
             }
     } else if (slotCount > 0) {
         for (int x = range.x0; x <= range.x1; ++x)
             for (int z = range.z0; z <= range.z1; ++z) {
                 const int b = BucketOf(x, z);
-                scan(bucketStart[static_cast<size_t>(b)], bucketStart[static_cast<size_t>(b) + 1], x, z, z);
+                scan(bucketStart[static_cast<size_t>(b)], bucketStart[static_cast<size_t>(b) + 1], x, &z);
             }
     }
     reserve(oversized.size());
