@@ -128,15 +128,26 @@ void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&
         for (int p = bucketStart[static_cast<size_t>(b)]; p < end; ++p) {
             const Slot& first = slots[static_cast<size_t>(p)];
             const uint32_t firstMask = first.filter.mask;
+            // The tests are combined without branches and the pair visited on one: a crowd packed into a few
+            // cells makes each test close to a coin toss.
+            const unsigned startsHereX = first.x0 == first.x;
+            const unsigned startsHereZ = first.z0 == first.z;
             for (int q = p + 1; q < end; ++q) {
                 const Slot& second = slots[static_cast<size_t>(q)];
-                if (second.x != first.x || second.z != first.z) continue;  // another cell in this bucket
-                if ((firstMask & second.filter.category) == 0) continue;
-                // Reported only from the lowest cell the two share.
-                if (first.x != std::max(first.x0, second.x0) || first.z != std::max(first.z0, second.z0))
-                    continue;
-                if (!first.box.Overlaps(second.box)) continue;
-                visit(first.item, second.item);
+                // Another cell in this bucket.
+                unsigned meet = second.x == first.x;
+                meet &= second.z == first.z;
+                meet &= (firstMask & second.filter.category) != 0;
+                // Reported only from the lowest cell the two share: where the later-starting one starts.
+                meet &= startsHereX | (second.x0 == first.x);
+                meet &= startsHereZ | (second.z0 == first.z);
+                meet &= first.box.min.x <= second.box.max.x;
+                meet &= second.box.min.x <= first.box.max.x;
+                meet &= first.box.min.y <= second.box.max.y;
+                meet &= second.box.min.y <= first.box.max.y;
+                meet &= first.box.min.z <= second.box.max.z;
+                meet &= second.box.min.z <= first.box.max.z;
+                if (meet) visit(first.item, second.item);
             }
         }
     }
