@@ -25,7 +25,6 @@ void UniformGrid::SetCellSize(float newSize) {
 void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filter>& filters) {
     WB_ASSERT(filters.size() == bounds.size(), "one filter per item");
     const size_t count = bounds.size();
-    itemFilters.assign(filters.begin(), filters.end());
     ranges.resize(count);
     oversized.clear();
     size_t total = 0;
@@ -50,6 +49,11 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
         z1 = std::max(z1, range.z1);
     }
     slotCount = total;
+    // Only the oversized items' pairs read the filters by item.
+    if (oversized.empty())
+        itemFilters.clear();
+    else
+        itemFilters.assign(filters.begin(), filters.end());
 
     // The dense array when it is no bigger than the hashed table would be.
     const uint32_t tableSize = TableSizeFor(total);
