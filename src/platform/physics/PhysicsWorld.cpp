@@ -236,7 +236,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
     s.colliders.pop_back();
     if (collider.proxyIndex >= 0) {
         s.proxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
-        s.queryProxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
+        if (static_cast<size_t>(collider.proxyIndex) < s.queryProxies.size())
+            s.queryProxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
     }
     if (collider.newcomerIndex >= 0) {
         const auto slot = static_cast<size_t>(collider.newcomerIndex);
