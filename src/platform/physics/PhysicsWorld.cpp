@@ -731,6 +731,8 @@ void PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius, const
         const int item = candidates[k];
         const auto i = static_cast<size_t>(item);
         const QueryProxy& candidate = s.queryProxies[i];
+        // The layer is another object's memory: ask for it now, while the sphere is tested.
+        __builtin_prefetch(candidate.layer);
         bool overlaps;
         if (candidate.radius >= 0.0f) {
             // ColliderShape::OverlapsSphere on the packed copy.
