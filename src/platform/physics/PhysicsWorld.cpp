@@ -137,6 +137,24 @@ struct ContactEvent {
     Vector3 normal;
 };
 
+// What a query reads of one collider, packed so that testing a candidate touches one small record: the
+// sphere (most colliders are one) and, for the few that pass, the layer and the order of the answer.
+struct QueryProxy {
+    Vector3 centre;
+    // Negative for a box, which is tested through its proxy's shape.
+    float radius = -1.0f;
+    uint32_t sequence = 0;
+    // nullptr once the collider has left the world since.
+    Collider* collider = nullptr;
+    // The collider's object's own layer: game code may change it between steps, and a query must see that.
+    const int* layer = nullptr;
+};
+
+struct QueryHit {
+    uint32_t sequence = 0;
+    Collider* collider = nullptr;
+};
+
 }  // namespace
 
 struct PhysicsWorld::State {
@@ -151,6 +169,10 @@ struct PhysicsWorld::State {
     std::vector<Aabb> bounds;
     // Each proxy's layer bit and the layers it meets, so the grid drops pairs the matrix forbids.
     std::vector<UniformGrid::Filter> filters;
+    std::vector<QueryProxy> queryProxies;
+    // A query's candidates and its answer before it is put in order (queries are const but reuse these).
+    std::vector<int> queryCandidates;
+    std::vector<QueryHit> queryHits;
     std::vector<BodyScratch> scratch;
     std::vector<ContactRecord> contacts;
     // Sorting buffers for the contacts.
@@ -212,7 +234,11 @@ void PhysicsWorld::Unregister(Collider& collider) {
     s.colliders[index] = s.colliders.back();
     s.colliders[index]->registeredIndex = static_cast<int>(index);
     s.colliders.pop_back();
-    if (collider.proxyIndex >= 0) s.proxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
+    if (collider.proxyIndex >= 0) {
+        s.proxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
+        if (static_cast<size_t>(collider.proxyIndex) < s.queryProxies.size())
+            s.queryProxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
+    }
     if (collider.newcomerIndex >= 0) {
         const auto slot = static_cast<size_t>(collider.newcomerIndex);
         s.newcomers[slot] = s.newcomers.back();
@@ -443,7 +469,10 @@ void PhysicsWorld::ApplyOffsets(const bool gridBuilt) {
             const Vector3 offset = s.scratch[static_cast<size_t>(proxy.body)].offset;
             if (offset == Vector3::zero()) continue;
             s.proxies[i].shape.Translate(offset);
-            if (gridBuilt) s.bounds[i] = s.bounds[i].Translated(offset);
+            if (gridBuilt) {
+                s.bounds[i] = s.bounds[i].Translated(offset);
+                s.queryProxies[i].centre += offset;
+            }
         }
     }
     for (BodyScratch& scratch : s.scratch) scratch.offset = Vector3::zero();
@@ -452,10 +481,14 @@ void PhysicsWorld::ApplyOffsets(const bool gridBuilt) {
 void PhysicsWorld::BuildGrid() {
     State& s = *state;
     s.filters.resize(s.proxies.size());
+    s.queryProxies.resize(s.proxies.size());
     for (size_t i = 0; i < s.proxies.size(); ++i) {
         const Proxy& proxy = s.proxies[i];
         s.bounds[i] = proxy.shape.Bounds().Expanded(kContactOffset);
         s.filters[i] = {LayerBit(proxy.layer), s.layerMatrix[proxy.layer & 31]};
+        const bool sphere = proxy.shape.kind == ColliderShape::Kind::Sphere;
+        s.queryProxies[i] = {proxy.shape.centre, sphere ? proxy.shape.radius : -1.0f, proxy.sequence,
+                             proxy.collider, &proxy.collider->gameObject().layer};
     }
     s.grid.Build(s.bounds, s.filters);
     s.gridLag = 0.0f;
@@ -682,28 +715,55 @@ void PhysicsWorld::DeliverEvents() {
 
 void PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius, const int layerMask,
                                  std::vector<Collider*>& results) const {
-    const State& s = *state;
-    results.clear();
+    State& s = *state;
     const Vector3 reach(radius, radius, radius);
     const Aabb box{centre - reach, centre + reach};
-    const Aabb cells = box.Expanded(s.gridLag);
-    // The grid has tested the bounds of the last build against the box widened by how far bodies moved
-    // since; what is left is tested where it is now. The layer is read last, from the object (game code
-    // changes it at any time), for the few that overlap.
+    // The grid tests the bounds of the last build against the box widened by how far bodies moved since;
+    // what is left is tested where it is now.
+    std::vector<int>& candidates = s.queryCandidates;
+    const size_t found = s.grid.Query(box.Expanded(s.gridLag), s.bounds, candidates);
     // Nothing moved since the build: the grid's bounds are the current ones.
     const bool boundsAsBuilt = s.gridLag == 0.0f;
-    s.grid.Query(cells, s.bounds, [&](const int item) {
-        const Proxy& proxy = s.proxies[static_cast<size_t>(item)];
-        if (!proxy.collider || (!boundsAsBuilt && !s.bounds[static_cast<size_t>(item)].Overlaps(box))) return;
-        if (!proxy.shape.OverlapsSphere(centre, radius)) return;
-        if (InMask(layerMask, proxy.collider->gameObject().layer)) results.push_back(proxy.collider);
-    });
+    // The exact test, then the layer, each pass keeping its survivors in place without a branch on the
+    // outcome (close to a coin toss per candidate).
+    size_t touching = 0;
+    for (size_t k = 0; k < found; ++k) {
+        const int item = candidates[k];
+        const auto i = static_cast<size_t>(item);
+        const QueryProxy& candidate = s.queryProxies[i];
+        // The layer is another object's memory: ask for it now, while the sphere is tested.
+        __builtin_prefetch(candidate.layer);
+        bool overlaps;
+        if (candidate.radius >= 0.0f) {
+            // ColliderShape::OverlapsSphere on the packed copy.
+            const float both = candidate.radius + radius;
+            overlaps = (centre - candidate.centre).sqrMagnitude() <= both * both;
+        } else {
+            overlaps = s.proxies[i].shape.OverlapsSphere(centre, radius);
+        }
+        if (!boundsAsBuilt) overlaps = overlaps && s.bounds[i].Overlaps(box);
+        candidates[touching] = item;
+        touching += overlaps ? 1 : 0;
+    }
+    // The layer is read from the object, which game code changes at any time, and only for the few left.
+    std::vector<QueryHit>& hits = s.queryHits;
+    if (hits.size() < touching + s.newcomers.size()) hits.resize(touching + s.newcomers.size());
+    const auto mask = static_cast<uint32_t>(layerMask);
+    size_t kept = 0;
+    for (size_t k = 0; k < touching; ++k) {
+        const QueryProxy& candidate = s.queryProxies[static_cast<size_t>(candidates[k])];
+        if (!candidate.collider) continue;
+        hits[kept] = {candidate.sequence, candidate.collider};
+        kept += (mask & LayerBit(*candidate.layer)) != 0 ? 1 : 0;
+    }
     for (Collider* collider : s.newcomers)
         if (InMask(layerMask, collider->gameObject().layer) &&
             collider->worldShape().OverlapsSphere(centre, radius))
-            results.push_back(collider);
-    std::sort(results.begin(), results.end(),
-              [](const Collider* a, const Collider* b) { return a->sequence < b->sequence; });
+            hits[kept++] = {collider->sequence, collider};
+    std::sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(kept),
+              [](const QueryHit& a, const QueryHit& b) { return a.sequence < b.sequence; });
+    results.resize(kept);
+    for (size_t i = 0; i < kept; ++i) results[i] = hits[i].collider;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius,

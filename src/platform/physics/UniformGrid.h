@@ -9,9 +9,10 @@
 namespace wb {
 
 // Broad phase: square cells in the ground plane (x/z; the game is flat, so height would only split
-// columns that are nearly empty), hashed into a table so the world needs no bounds. Rebuilt from the
-// items' bounds each step with a counting sort, so it allocates only while its buffers grow. Items that
-// span too many cells (a huge trigger) are kept apart and paired with everything.
+// columns that are nearly empty), in a plain array over the block of cells the items fill, or hashed into
+// a table when they are scattered, so the world needs no bounds. Rebuilt from the items' bounds each step
+// with a counting sort, so it allocates only while its buffers grow. Items that span too many cells (a huge
+// trigger) are kept apart and paired with everything.
 class UniformGrid {
 public:
     explicit UniformGrid(float cellSize = 4.0f) { SetCellSize(cellSize); }
@@ -35,11 +36,11 @@ public:
     // that can never meet cost no more than a mask.
     template <typename Visit>
     void ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&& visit) const;
-    // Every item whose bounds overlap the box, each once, and the oversized ones always: a walk of cells
-    // tests the bounds of the last Build, a query wider than the table scans `bounds` (the items' own). A
-    // caller whose items moved since widens the box by as much.
-    template <typename Visit>
-    void Query(const Aabb& box, const std::vector<Aabb>& bounds, Visit&& visit) const;
+    // Every item whose bounds overlap the box, each once, and the oversized ones always, written to the
+    // front of `items` (which only grows, so a reused buffer stops allocating); returns how many. A walk of
+    // cells tests the bounds of the last Build, a query wider than the table scans `bounds` (the items'
+    // own). A caller whose items moved since widens the box by as much.
+    size_t Query(const Aabb& box, const std::vector<Aabb>& bounds, std::vector<int>& items) const;
 
     // Items past this many cells are "oversized" and skip the table.
     static constexpr int64_t kMaxCellsPerItem = 256;
@@ -52,35 +53,66 @@ private:
         int z1 = 0;
         bool oversized = false;
     };
-    struct Entry {
+    // One item in one cell, with what the pair walk and the queries read of its item beside it, so both
+    // walk the cells' runs in order rather than jumping to each item's own record.
+    struct Slot {
+        Aabb box;
+        // The cell.
         int x = 0;
         int z = 0;
+        // The item's first cell: a pair or a query reports an item only from the lowest cell they share.
+        int x0 = 0;
+        int z0 = 0;
+        Filter filter;
         int item = 0;
-        uint32_t bucket = 0;
     };
 
-    CellRange RangeOf(const Aabb& box) const;
-    int CellOf(float coordinate) const;
-    uint32_t BucketOf(int x, int z) const {
-        return ((static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(z) * 19349663u)) & mask;
+    // Inline: the rebuild calls these for every item and a query for its box.
+    CellRange RangeOf(const Aabb& box) const {
+        CellRange range{CellOf(box.min.x), CellOf(box.min.z), CellOf(box.max.x), CellOf(box.max.z)};
+        if (range.x1 < range.x0) range.x1 = range.x0;
+        if (range.z1 < range.z0) range.z1 = range.z0;
+        return range;
+    }
+    int CellOf(float coordinate) const {
+        // Clamped so that absurd positions cannot overflow the range arithmetic.
+        constexpr float kMaxCell = 1 << 24;
+        float cell = coordinate * inverseSize;
+        if (!(cell >= -kMaxCell)) cell = -kMaxCell;  // also catches NaN
+        if (cell > kMaxCell) cell = kMaxCell;
+        // floor, exact in this range, without the library call or its slow emulation on baseline x86-64.
+        const int truncated = static_cast<int>(cell);
+        return truncated - (cell < static_cast<float>(truncated) ? 1 : 0);
+    }
+    // The bucket of a cell, or -1 for a cell outside the dense window (which holds nothing).
+    int BucketOf(int x, int z) const {
+        if (dense) {
+            const int column = x - denseX0;
+            const int row = z - denseZ0;
+            if (static_cast<unsigned>(column) >= static_cast<unsigned>(denseWidth) ||
+                static_cast<unsigned>(row) >= static_cast<unsigned>(denseDepth))
+                return -1;
+            return column * denseDepth + row;
+        }
+        return static_cast<int>(((static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(z) * 19349663u)) &
+                                mask);
     }
 
     float size = 4.0f;
     float inverseSize = 0.25f;
+    // Items that fill a compact block of cells (the usual case) index a plain array of those cells: no
+    // hashing, and each bucket is exactly one cell. Scattered items fall back to a hashed table, where a
+    // bucket may hold several cells.
+    bool dense = false;
+    int denseX0 = 0;
+    int denseZ0 = 0;
+    int denseWidth = 0;
+    int denseDepth = 0;
     uint32_t mask = 0;
+    size_t slotCount = 0;
     std::vector<CellRange> ranges;
-    std::vector<Entry> entries;
-    // Entries ordered by bucket; bucketStart[b] .. bucketStart[b + 1] is bucket b.
-    std::vector<Entry> sorted;
-    // Beside each sorted entry, its item's bounds and first cell: the pair walk reads them in the order it
-    // walks rather than jumping to each item's own record.
-    struct Placed {
-        Aabb box;
-        int x0 = 0;
-        int z0 = 0;
-        Filter filter;
-    };
-    std::vector<Placed> placed;
+    // Slots ordered by bucket; bucketStart[b] .. bucketStart[b + 1] is bucket b.
+    std::vector<Slot> slots;
     std::vector<int> bucketStart;
     std::vector<int> bucketFill;
     std::vector<int> oversized;
@@ -94,20 +126,28 @@ void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&
     for (int b = 0; b < buckets; ++b) {
         const int end = bucketStart[static_cast<size_t>(b) + 1];
         for (int p = bucketStart[static_cast<size_t>(b)]; p < end; ++p) {
-            const Entry& first = sorted[static_cast<size_t>(p)];
-            const Placed& firstPlaced = placed[static_cast<size_t>(p)];
-            const uint32_t firstMask = firstPlaced.filter.mask;
+            const Slot& first = slots[static_cast<size_t>(p)];
+            const uint32_t firstMask = first.filter.mask;
+            // The tests are combined without branches and the pair visited on one: a crowd packed into a few
+            // cells makes each test close to a coin toss.
+            const unsigned startsHereX = first.x0 == first.x;
+            const unsigned startsHereZ = first.z0 == first.z;
             for (int q = p + 1; q < end; ++q) {
-                const Entry& second = sorted[static_cast<size_t>(q)];
-                if (second.x != first.x || second.z != first.z) continue;  // another cell in this bucket
-                const Placed& secondPlaced = placed[static_cast<size_t>(q)];
-                if ((firstMask & secondPlaced.filter.category) == 0) continue;
-                // Reported only from the lowest cell the two share.
-                if (first.x != std::max(firstPlaced.x0, secondPlaced.x0) ||
-                    first.z != std::max(firstPlaced.z0, secondPlaced.z0))
-                    continue;
-                if (!firstPlaced.box.Overlaps(secondPlaced.box)) continue;
-                visit(first.item, second.item);
+                const Slot& second = slots[static_cast<size_t>(q)];
+                // Another cell in this bucket.
+                unsigned meet = second.x == first.x;
+                meet &= second.z == first.z;
+                meet &= (firstMask & second.filter.category) != 0;
+                // Reported only from the lowest cell the two share: where the later-starting one starts.
+                meet &= startsHereX | (second.x0 == first.x);
+                meet &= startsHereZ | (second.z0 == first.z);
+                meet &= first.box.min.x <= second.box.max.x;
+                meet &= second.box.min.x <= first.box.max.x;
+                meet &= first.box.min.y <= second.box.max.y;
+                meet &= second.box.min.y <= first.box.max.y;
+                meet &= first.box.min.z <= second.box.max.z;
+                meet &= second.box.min.z <= first.box.max.z;
+                if (meet) visit(first.item, second.item);
             }
         }
     }
@@ -123,35 +163,6 @@ void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&
             if (!bounds[static_cast<size_t>(big)].Overlaps(bounds[static_cast<size_t>(other)])) continue;
             visit(big, other);
         }
-}
-
-template <typename Visit>
-void UniformGrid::Query(const Aabb& box, const std::vector<Aabb>& bounds, Visit&& visit) const {
-    const CellRange range = RangeOf(box);
-    const int64_t cells =
-        (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.z1) - range.z0 + 1);
-    // A query wider than the table is cheaper as a plain scan.
-    if (cells > static_cast<int64_t>(entries.size()) + 16) {
-        for (int item = 0; item < itemCount(); ++item)
-            if (bounds[static_cast<size_t>(item)].Overlaps(box)) visit(item);
-        return;
-    }
-    if (!entries.empty())
-        for (int x = range.x0; x <= range.x1; ++x)
-            for (int z = range.z0; z <= range.z1; ++z) {
-                const uint32_t b = BucketOf(x, z);
-                const int end = bucketStart[b + 1];
-                for (int p = bucketStart[b]; p < end; ++p) {
-                    const Entry& e = sorted[static_cast<size_t>(p)];
-                    if (e.x != x || e.z != z) continue;
-                    const Placed& where = placed[static_cast<size_t>(p)];
-                    // Reported only from the lowest cell the item shares with the box.
-                    if (x != std::max(range.x0, where.x0) || z != std::max(range.z0, where.z0)) continue;
-                    if (!where.box.Overlaps(box)) continue;
-                    visit(e.item);
-                }
-            }
-    for (const int big : oversized) visit(big);
 }
 
 }  // namespace wb

@@ -75,6 +75,16 @@ TEST_F(PhysicsOverlap, LayerMaskSelectsAndTriggersCount) {
     for (const MaskCase& c : cases) EXPECT_EQ(Query({0, 0, 0}, 1, c.mask), c.expected) << "mask " << c.mask;
 }
 
+TEST_F(PhysicsOverlap, ALayerChangedSinceTheStepCountsAtOnce) {
+    // Game code moves an object to another layer (a dying enemy stops being a target) between steps.
+    GameObject& enemy = ps.Sphere("enemy", {1, 0, 0}, 0.5f, false, Body::None);
+    enemy.layer = 6;
+    ps.Step();
+    enemy.layer = 7;
+    EXPECT_TRUE(Query({0, 0, 0}, 1, 1 << 6).empty());
+    EXPECT_EQ(Query({0, 0, 0}, 1, 1 << 7), std::vector<std::string>{"enemy"});
+}
+
 TEST_F(PhysicsOverlap, OnlyEnabledCollidersOnActiveObjects) {
     ps.Sphere("on", {0, 0, 0}, 0.5f, false, Body::None);
     ps.Sphere("disabled", {0, 0, 0}, 0.5f, false, Body::None).GetComponent<Collider>()->SetEnabled(false);

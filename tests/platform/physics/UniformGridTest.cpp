@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,60 @@ TEST(PhysicsUniformGrid, PairWalkReportsExactlyTheOverlappingPairsTheFiltersAllo
             if (bounds[a].Overlaps(bounds[b])) all.insert({a, b});
     EXPECT_EQ(WalkedPairs(grid, bounds), all);
 }
+
+// Items in one compact block index a dense array of cells; a few far away make the grid hash its cells
+// instead. Both must give the exact pairs and query answers, also for queries that reach past the block,
+// wider than the table, or hold oversized items.
+struct LayoutCase {
+    const char* name;
+    // Items placed this far out on the four diagonals, beside the block around the origin; 0 for none.
+    float outlier;
+};
+
+class PhysicsUniformGridLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PhysicsUniformGridLayout, PairsAndQueriesMatchTheBruteForceScan) {
+    Random random(11);
+    std::vector<Aabb> bounds;
+    for (int i = 0; i < 300; ++i) {
+        const Vector3 centre(random.Range(-30.0f, 30.0f), random.Range(-1.0f, 1.0f), random.Range(-30.0f, 30.0f));
+        const float half = i % 61 == 0 ? 50.0f : random.Range(0.1f, i % 4 == 0 ? 6.0f : 1.2f);
+        bounds.push_back({centre - Vector3(half, half, half), centre + Vector3(half, half, half)});
+    }
+    if (const float far = GetParam().outlier; far > 0.0f)
+        for (const Vector3 corner : {Vector3(far, 0, far), Vector3(-far, 0, far), Vector3(far, 0, -far),
+                                     Vector3(-far, 0, -far)})
+            bounds.push_back({corner - Vector3::one(), corner + Vector3::one()});
+    const int count = static_cast<int>(bounds.size());
+    UniformGrid grid(4.0f);
+    grid.Build(bounds, std::vector<UniformGrid::Filter>(bounds.size()));
+
+    Pairs expected;
+    for (int a = 0; a < count; ++a)
+        for (int b = a + 1; b < count; ++b)
+            if (bounds[a].Overlaps(bounds[b])) expected.insert({a, b});
+    EXPECT_EQ(WalkedPairs(grid, bounds), expected);
+
+    std::vector<int> found;
+    for (int q = 0; q < 200; ++q) {
+        const Vector3 centre(random.Range(-45.0f, 45.0f), random.Range(-2.0f, 2.0f), random.Range(-45.0f, 45.0f));
+        const float half = q % 20 == 0 ? random.Range(100.0f, 300.0f) : random.Range(0.0f, 10.0f);
+        const Aabb box{centre - Vector3(half, half, half), centre + Vector3(half, half, half)};
+        std::set<int> wanted;
+        for (int item = 0; item < count; ++item)
+            if (bounds[item].Overlaps(box) || bounds[item].extents().x >= 50.0f) wanted.insert(item);
+        // The same buffer throughout: only its front holds this query's answer.
+        const size_t n = grid.Query(box, bounds, found);
+        std::set<int> answer;
+        for (size_t k = 0; k < n; ++k)
+            EXPECT_TRUE(answer.insert(found[k]).second) << "query " << q << " item " << found[k] << " twice";
+        ASSERT_EQ(answer, wanted) << "query " << q;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PhysicsUniformGridLayout,
+                         ::testing::Values(LayoutCase{"Compact", 0.0f}, LayoutCase{"Scattered", 1.0e5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wb
