@@ -8,12 +8,15 @@
 #include "content/ContentLoader.h"
 #include "content/GameScenes.h"
 #include "enemies/EnemyController.h"
+#include "pickups/BuffObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/render/ParticleEffect.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
 #include "projectiles/Bullet.h"
+#include "projectiles/MolotovBullet.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
 #include "skills/SkillManager.h"
@@ -39,10 +42,28 @@ const Content& SharedContent() {
     return content;
 }
 
+// Every pool has met its peak in the warm-up (the crowd's enemies and those still dying, the effects, bullets
+// and pickups that follow the kills and hits); this share of that peak is added to it before the count, so
+// that a chance higher peak in the counted frames does not grow a pool. The warm-up itself is left as it
+// was: the crowd's dynamics, and the fire rate tuned from them, follow every change in the order objects
+// are made.
+constexpr std::size_t kPeakHeadroomDivisor = 4;
+
 std::size_t EnemyPoolEntries() {
     std::size_t entries = 0;
     for (const Pool<EnemyController>& pool : ObjectPool::SharedInstance->enemyList) entries += pool.size();
     return entries;
+}
+
+std::size_t PoolEntries() {
+    std::size_t entries = 0;
+    ObjectPool::SharedInstance->ForEachPool([&entries](const auto& pool) { entries += pool.size(); });
+    return entries;
+}
+
+void ReservePeakHeadroom() {
+    ObjectPool::SharedInstance->ForEachPool(
+        [](auto& pool) { pool.Reserve(pool.size() + pool.size() / kPeakHeadroomDivisor); });
 }
 
 }  // namespace
@@ -92,11 +113,15 @@ GameCrowd GameCrowd::Build(const int enemies) {
                 static_cast<float>(std::max(crowd.LiveHeroBullets(), 1)) / kTargetBullets;
     }
 
-    const std::size_t entriesBefore = EnemyPoolEntries();
+    ReservePeakHeadroom();
+
+    const std::size_t enemiesBefore = EnemyPoolEntries();
+    const std::size_t copiesBefore = PoolEntries();
     const long long before = AllocationCounter::Now();
     for (int frame = 0; frame < kCountedFrames; ++frame) crowd.Frame();
     crowd.allocationsPerFrame = static_cast<double>(AllocationCounter::Now() - before) / kCountedFrames;
-    crowd.grownEnemies = EnemyPoolEntries() - entriesBefore;
+    crowd.grownEnemies = EnemyPoolEntries() - enemiesBefore;
+    crowd.grownCopies = PoolEntries() - copiesBefore;
     return crowd;
 }
 

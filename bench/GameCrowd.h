@@ -15,9 +15,10 @@ struct GameCrowd {
     std::unique_ptr<Engine> engine;
     // Heap allocations per frame over a stretch of frames after the warm-up.
     double allocationsPerFrame = 0.0;
-    // Enemies the pools had to add in that stretch: a pool that runs out grows, as designed, and that
-    // growth is what any allocations of the count should be.
+    // Copies the pools had to add in that stretch (enemies, and every other pool together): a pool that
+    // runs out grows, as designed, and allocates.
     std::size_t grownEnemies = 0;
+    std::size_t grownCopies = 0;
 
     // Builds the crowd at level 1 and warms it up until every pool, buffer and list has reached its size,
     // then counts the allocations of a stretch of frames.
