@@ -19,13 +19,10 @@ namespace {
 constexpr float kHalfTile = GridController::kTileSize / 2.0f;
 // Decorations per tile: a fresh bound from 10 to kMaxDecorations at every test of the loop.
 constexpr int kMinDecorations = 10;
-constexpr int kMaxDecorations = GridController::kMaxDecorations;
-// Every tile gets two ground patches, lifted a little so they lie over the ground.
-constexpr int kGroundPatchesPerTile = GridController::kGroundPatchesPerTile;
+// The ground patches (kGroundPatchesPerTile to a tile) are lifted a little so they lie over the ground.
 constexpr float kGroundPatchLift = 0.1f;
 // Rocks per tile: a fresh bound from 1 to kMaxRocks at every test of the loop.
 constexpr int kMinRocks = 1;
-constexpr int kMaxRocks = GridController::kMaxRocks;
 // No rock is placed this close to another (flat distance); a crowded spot gets four more tries.
 constexpr float kRockSpacing = 26.0f;
 constexpr int kRockRetries = 4;
