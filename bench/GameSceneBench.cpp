@@ -140,8 +140,7 @@ void BM_LevelRunAfterFirstStage(benchmark::State& state) {
         Steer(engine);
         engine.Step(kFrame);
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(steadyAllocations) / std::max(steadyFrames, 1);
+    state.counters["allocs_per_frame"] = static_cast<double>(steadyAllocations) / std::max(steadyFrames, 1);
     state.counters["allocations"] = static_cast<double>(steadyAllocations);
     state.counters["countedFrames"] = steadyFrames;
     state.counters["menus"] = menus;

@@ -453,7 +453,8 @@ TEST(WorldGridController, PoolsHoldWhatTheTilesCanCarrySoALongWalkNeverGrowsThem
         std::size_t copies;
     };
     std::vector<Need> needs{{PoolEntries::kGroundPatch.index, tiles * GridController::kGroundPatchesPerTile}};
-    for (const int index : theme.decorations) needs.push_back({index, tiles * GridController::kMaxDecorations});
+    for (const int index : theme.decorations)
+        needs.push_back({index, tiles * GridController::kMaxDecorations});
     for (const int index : theme.rocks) needs.push_back({index, tiles * GridController::kMaxRocks});
     std::vector<std::size_t> atLoad;
     for (const Need& need : needs) {
