@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "content/ContentLoader.h"
@@ -42,11 +43,12 @@ const Content& SharedContent() {
     return content;
 }
 
-// Every pool has met its peak in the warm-up (the crowd's enemies and those still dying, the effects, bullets
-// and pickups that follow the kills and hits); this share of that peak is added to it before the count, so
-// that a chance higher peak in the counted frames does not grow a pool. The warm-up itself is left as it
-// was: the crowd's dynamics, and the fire rate tuned from them, follow every change in the order objects
-// are made.
+// The pools whose use follows the kills and hits (enemies still dying, effects, bullets, pickups) reach
+// their peak slowly; one still growing in the warm-up's last stretch, where the fire rate holds, gets this
+// share of its size more before the count, so that a chance higher peak in the counted frames does not
+// grow it. The warm-up itself is left as it was: the crowd's dynamics, and the fire rate tuned from them,
+// follow every change in the order objects are made. Pools already steady get nothing: spare copies cost
+// a little in every frame.
 constexpr std::size_t kPeakHeadroomDivisor = 4;
 
 std::size_t EnemyPoolEntries() {
@@ -61,9 +63,18 @@ std::size_t PoolEntries() {
     return entries;
 }
 
-void ReservePeakHeadroom() {
-    ObjectPool::SharedInstance->ForEachPool(
-        [](auto& pool) { pool.Reserve(pool.size() + pool.size() / kPeakHeadroomDivisor); });
+std::vector<std::size_t> PoolSizes() {
+    std::vector<std::size_t> sizes;
+    ObjectPool::SharedInstance->ForEachPool([&sizes](const auto& pool) { sizes.push_back(pool.size()); });
+    return sizes;
+}
+
+void ReserveHeadroomForGrowing(const std::vector<std::size_t>& sizesBefore) {
+    std::size_t position = 0;
+    ObjectPool::SharedInstance->ForEachPool([&](auto& pool) {
+        if (pool.size() > sizesBefore[position++])
+            pool.Reserve(pool.size() + pool.size() / kPeakHeadroomDivisor);
+    });
 }
 
 }  // namespace
@@ -105,15 +116,17 @@ GameCrowd GameCrowd::Build(const int enemies) {
     SkillManager::skillManager->dontOpenBar = true;
     for (StageData& stage : LevelManager::levelManager->stageDatas)
         stage.stageEnemyCount = std::numeric_limits<int>::max();
+    std::vector<std::size_t> sizesWhileRateHolds;
     for (int second = 0; second < kWarmUpSeconds; ++second) {
         for (int frame = 0; frame < 60; ++frame) crowd.Frame();
         // Two thirds of the way in the rate is left alone, so every pool reaches its size at the last one.
         if (second < kWarmUpSeconds * 2 / 3)
             hero.playerStats->attackDelay *=
                 static_cast<float>(std::max(crowd.LiveHeroBullets(), 1)) / kTargetBullets;
+        if (second == kWarmUpSeconds * 2 / 3) sizesWhileRateHolds = PoolSizes();
     }
 
-    ReservePeakHeadroom();
+    ReserveHeadroomForGrowing(sizesWhileRateHolds);
 
     const std::size_t enemiesBefore = EnemyPoolEntries();
     const std::size_t copiesBefore = PoolEntries();

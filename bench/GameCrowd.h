@@ -21,8 +21,8 @@ struct GameCrowd {
     std::size_t grownCopies = 0;
 
     // Builds the crowd at level 1 and warms it up until every pool, buffer and list has reached its size,
-    // gives every pool a quarter more copies than its warm-up peak, then counts the allocations of a
-    // stretch of frames.
+    // gives each pool still growing in its last stretch a quarter more copies, then counts the allocations
+    // of a stretch of frames.
     static GameCrowd Build(int enemies);
     // One frame of 1/60 s, the hero steered along its circle.
     void Frame() const;
