@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "content/ContentLoader.h"
 #include "content/GameScenes.h"
 #include "enemies/EnemyController.h"
+#include "pickups/BuffObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/render/ParticleEffect.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
 #include "projectiles/Bullet.h"
+#include "projectiles/MolotovBullet.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
 #include "skills/SkillManager.h"
@@ -39,10 +43,38 @@ const Content& SharedContent() {
     return content;
 }
 
+// The pools whose use follows the kills and hits (enemies still dying, effects, bullets, pickups) reach
+// their peak slowly; one still growing in the warm-up's last stretch, where the fire rate holds, gets this
+// share of its size more before the count, so that a chance higher peak in the counted frames does not
+// grow it. The warm-up itself is left as it was: the crowd's dynamics, and the fire rate tuned from them,
+// follow every change in the order objects are made. Pools already steady get nothing: spare copies cost
+// a little in every frame.
+constexpr std::size_t kPeakHeadroomDivisor = 4;
+
 std::size_t EnemyPoolEntries() {
     std::size_t entries = 0;
     for (const Pool<EnemyController>& pool : ObjectPool::SharedInstance->enemyList) entries += pool.size();
     return entries;
+}
+
+std::size_t PoolEntries() {
+    std::size_t entries = 0;
+    ObjectPool::SharedInstance->ForEachPool([&entries](const auto& pool) { entries += pool.size(); });
+    return entries;
+}
+
+std::vector<std::size_t> PoolSizes() {
+    std::vector<std::size_t> sizes;
+    ObjectPool::SharedInstance->ForEachPool([&sizes](const auto& pool) { sizes.push_back(pool.size()); });
+    return sizes;
+}
+
+void ReserveHeadroomForGrowing(const std::vector<std::size_t>& sizesBefore) {
+    std::size_t position = 0;
+    ObjectPool::SharedInstance->ForEachPool([&](auto& pool) {
+        if (pool.size() > sizesBefore[position++])
+            pool.Reserve(pool.size() + pool.size() / kPeakHeadroomDivisor);
+    });
 }
 
 }  // namespace
@@ -84,19 +116,25 @@ GameCrowd GameCrowd::Build(const int enemies) {
     SkillManager::skillManager->dontOpenBar = true;
     for (StageData& stage : LevelManager::levelManager->stageDatas)
         stage.stageEnemyCount = std::numeric_limits<int>::max();
+    std::vector<std::size_t> sizesWhileRateHolds;
     for (int second = 0; second < kWarmUpSeconds; ++second) {
         for (int frame = 0; frame < 60; ++frame) crowd.Frame();
         // Two thirds of the way in the rate is left alone, so every pool reaches its size at the last one.
         if (second < kWarmUpSeconds * 2 / 3)
             hero.playerStats->attackDelay *=
                 static_cast<float>(std::max(crowd.LiveHeroBullets(), 1)) / kTargetBullets;
+        if (second == kWarmUpSeconds * 2 / 3) sizesWhileRateHolds = PoolSizes();
     }
 
-    const std::size_t entriesBefore = EnemyPoolEntries();
+    ReserveHeadroomForGrowing(sizesWhileRateHolds);
+
+    const std::size_t enemiesBefore = EnemyPoolEntries();
+    const std::size_t copiesBefore = PoolEntries();
     const long long before = AllocationCounter::Now();
     for (int frame = 0; frame < kCountedFrames; ++frame) crowd.Frame();
     crowd.allocationsPerFrame = static_cast<double>(AllocationCounter::Now() - before) / kCountedFrames;
-    crowd.grownEnemies = EnemyPoolEntries() - entriesBefore;
+    crowd.grownEnemies = EnemyPoolEntries() - enemiesBefore;
+    crowd.grownCopies = PoolEntries() - copiesBefore;
     return crowd;
 }
 

@@ -15,12 +15,14 @@ struct GameCrowd {
     std::unique_ptr<Engine> engine;
     // Heap allocations per frame over a stretch of frames after the warm-up.
     double allocationsPerFrame = 0.0;
-    // Enemies the pools had to add in that stretch: a pool that runs out grows, as designed, and that
-    // growth is what any allocations of the count should be.
+    // Copies the pools had to add in that stretch (enemies, and every other pool together): a pool that
+    // runs out grows, as designed, and allocates.
     std::size_t grownEnemies = 0;
+    std::size_t grownCopies = 0;
 
     // Builds the crowd at level 1 and warms it up until every pool, buffer and list has reached its size,
-    // then counts the allocations of a stretch of frames.
+    // gives each pool still growing in its last stretch a quarter more copies, then counts the allocations
+    // of a stretch of frames.
     static GameCrowd Build(int enemies);
     // One frame of 1/60 s, the hero steered along its circle.
     void Frame() const;

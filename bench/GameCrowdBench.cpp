@@ -26,6 +26,7 @@ void BM_GameCrowd(benchmark::State& state) {
     for (auto _ : state) crowd.Frame();
     state.counters["allocs_per_frame"] = crowd.allocationsPerFrame;
     state.counters["grownEnemies"] = static_cast<double>(crowd.grownEnemies);
+    state.counters["grownCopies"] = static_cast<double>(crowd.grownCopies);
     state.counters["liveEnemies"] = crowd.LiveEnemies();
     state.counters["liveBullets"] = crowd.LiveHeroBullets();
 }

@@ -91,6 +91,10 @@ BENCHMARK(BM_GameSceneFrame)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosec
 // A level-1 run as authored (its quotas, stages and spawning), the hero only unable to die: once the first
 // stage is over and every pool, buffer and list has met the second, a stretch of frames is counted for
 // heap allocations, outside the timing loop; the loop then times frames of the same run.
+//
+// The run may be won inside the stretch. The frame in which it ends stores the record (one write, a JSON
+// text) and opens the end of the run: it is counted apart, and the stretch stops there. Every other frame
+// counted is a steady frame of play, the one the target of zero is for.
 void BM_LevelRunAfterFirstStage(benchmark::State& state) {
     constexpr int kCountedFrames = 3600;
     constexpr int kMaxFramesToSecondStage = 60 * 600;
@@ -113,26 +117,37 @@ void BM_LevelRunAfterFirstStage(benchmark::State& state) {
         engine.Step(kFrame);
     }
 
-    const long long before = bench::AllocationCounter::Now();
-    int counted = 0;
+    long long steadyAllocations = 0;
+    long long endFrameAllocations = 0;
+    int steadyFrames = 0;
     // Each menu's opening builds its entries: real play, counted with the rest.
     int menus = 0;
-    for (; counted < kCountedFrames && !GameManager::gm->isGameFinish; ++counted) {
+    for (int frame = 0; frame < kCountedFrames && !GameManager::gm->isGameFinish; ++frame) {
         menus += SkillManager::skillManager->IsMenuOpen() ? 1 : 0;
         Steer(engine);
+        const long long before = bench::AllocationCounter::Now();
         engine.Step(kFrame);
+        const long long made = bench::AllocationCounter::Now() - before;
+        if (GameManager::gm->isGameFinish) {
+            endFrameAllocations = made;
+        } else {
+            steadyAllocations += made;
+            ++steadyFrames;
+        }
     }
-    const long long allocations = bench::AllocationCounter::Now() - before;
+    const bool runEnded = GameManager::gm->isGameFinish;
     for (auto _ : state) {
         Steer(engine);
         engine.Step(kFrame);
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max(counted, 1);
-    state.counters["allocations"] = static_cast<double>(allocations);
-    state.counters["countedFrames"] = counted;
+    state.counters["allocs_per_frame"] = static_cast<double>(steadyAllocations) / std::max(steadyFrames, 1);
+    state.counters["allocations"] = static_cast<double>(steadyAllocations);
+    state.counters["countedFrames"] = steadyFrames;
     state.counters["menus"] = menus;
-    // The run can end inside the counted stretch; its end stores the record, which allocates.
-    state.counters["runEnded"] = GameManager::gm->isGameFinish ? 1 : 0;
+    state.counters["runEnded"] = runEnded ? 1 : 0;
+    // The allocations of the one frame in which the run ended (the record's write among them); 0 when the
+    // stretch ended first.
+    state.counters["endFrameAllocations"] = static_cast<double>(endFrameAllocations);
     state.counters["stage"] = levels.stageCounter;
 }
 BENCHMARK(BM_LevelRunAfterFirstStage)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace wb {
@@ -20,19 +23,23 @@ constexpr int kBannerPulseLoops = 2;
 constexpr float kWinBannerScale = 1.2f;
 constexpr float kWinBannerGrowTime = 0.5f;
 
-std::string QuotaLabel(const int kills, const int quota) {
-    return std::to_string(kills) + "/" + std::to_string(quota);
+// "kills/quota", written over the label's own text: the label changes at every kill, and a new string
+// each time would allocate once the digits outgrow the string's inline room.
+void WriteQuotaLabel(std::string& label, const int kills, const int quota) {
+    char digits[24];
+    const int length = std::snprintf(digits, sizeof digits, "%d/%d", kills, quota);
+    label.assign(digits, static_cast<std::size_t>(std::max(length, 0)));
 }
 
 }  // namespace
 
 void RunHud::ShowFirstQuota(const int kills, const int quota) {
-    enemyCounterText->text = QuotaLabel(kills, quota);
+    WriteQuotaLabel(enemyCounterText->text, kills, quota);
     counterBar->fillAmount = 0.0f;
 }
 
 void RunHud::ShowQuota(const int kills, const int quota, GameObject& owner) {
-    enemyCounterText->text = QuotaLabel(kills, quota);
+    WriteQuotaLabel(enemyCounterText->text, kills, quota);
     Image* bar = counterBar;
     tweens().Value(owner, bar->fillAmount, static_cast<float>(kills) / static_cast<float>(quota),
                    kQuotaBarTime, [bar](const float fill) { bar->fillAmount = fill; });

@@ -17,15 +17,12 @@ namespace wb {
 namespace {
 
 constexpr float kHalfTile = GridController::kTileSize / 2.0f;
-// Decorations per tile: a fresh bound from 10 to 19 at every test of the loop.
+// Decorations per tile: a fresh bound from 10 to kMaxDecorations at every test of the loop.
 constexpr int kMinDecorations = 10;
-constexpr int kMaxDecorations = 19;
-// Every tile gets two ground patches, lifted a little so they lie over the ground.
-constexpr int kGroundPatchesPerTile = 2;
+// The ground patches (kGroundPatchesPerTile to a tile) are lifted a little so they lie over the ground.
 constexpr float kGroundPatchLift = 0.1f;
-// Rocks per tile: a fresh bound from 1 to 3 at every test of the loop.
+// Rocks per tile: a fresh bound from 1 to kMaxRocks at every test of the loop.
 constexpr int kMinRocks = 1;
-constexpr int kMaxRocks = 3;
 // No rock is placed this close to another (flat distance); a crowded spot gets four more tries.
 constexpr float kRockSpacing = 26.0f;
 constexpr int kRockRetries = 4;
@@ -45,6 +42,7 @@ void GridController::Start() {
     groundRenderer->SetSharedMaterial(theme.groundMat);
 
     gameObject().name = "Grid " + std::to_string(posX) + "-" + std::to_string(posZ);
+    ReserveWhatTheTilesCanNeed();
     SetPos();
 
     if (posX != 0 || posZ != 0) return;
@@ -76,6 +74,20 @@ void GridController::SetPos() {
 
     PlaceDecorations(tile);
     PlaceRocks(tile);
+}
+
+void GridController::ReserveWhatTheTilesCanNeed() {
+    ObjectPool& pool = *ObjectPool::SharedInstance;
+    std::vector<GameObject*>& placed = GroundController::groundController->groundRocks;
+    const std::size_t tiles = GroundController::groundController->grids.size();
+    // Every decoration of every tile may draw the same kind, every rock too: the worst case is small.
+    for (const int index : envObjIndex)
+        pool.lists[static_cast<size_t>(index)].Reserve(tiles * kMaxDecorations);
+    pool.lists[static_cast<size_t>(PoolEntries::kGroundPatch.index)].Reserve(tiles * kGroundPatchesPerTile);
+    for (const int index : groundRockIndex) pool.lists[static_cast<size_t>(index)].Reserve(tiles * kMaxRocks);
+    placed.reserve(tiles * kMaxRocks);
+    envObj.reserve(kMaxDecorations + kGroundPatchesPerTile + kMaxRocks);
+    groundRockList.reserve(kMaxRocks);
 }
 
 void GridController::PlaceDecorations(const Vector3 tile) {

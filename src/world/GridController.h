@@ -17,6 +17,10 @@ class GridController : public Component {
 public:
     // Side of a tile in world units: a tile stands at (posX, posZ) × this.
     static constexpr float kTileSize = 100.0f;
+    // The most a tile carries at once: decorations, ground patches and rocks.
+    static constexpr int kMaxDecorations = 19;
+    static constexpr int kGroundPatchesPerTile = 2;
+    static constexpr int kMaxRocks = 3;
 
     int posX = 0;
     int posZ = 0;
@@ -36,6 +40,9 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    // Makes, before play, every copy and list room that the tiles of this ground can need at once, so
+    // that re-dressing a tile in play never allocates.
+    void ReserveWhatTheTilesCanNeed();
     void PlaceDecorations(Vector3 tile);
     void PlaceRocks(Vector3 tile);
     // A point of the tile drawn at random, x first: (x, z) of the ground plane.

@@ -23,14 +23,25 @@ constexpr float kPieceStepBack = 100.0f;
 // Pieces moved at once when the hero leaves an edge trigger.
 constexpr size_t kPiecesMoved = 3;
 
+// A stable sort in place: std::stable_sort takes a temporary buffer from the heap at every call, and these
+// lists of nine tiles or a few ground pieces are sorted whenever the hero crosses a line.
+template <typename T, typename Less>
+void StableSortInPlace(std::vector<T*>& items, const Less less) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        T* const moving = items[i];
+        size_t j = i;
+        for (; j > 0 && less(moving, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = moving;
+    }
+}
+
 // The three tiles farthest behind along one axis (`axis` is posX or posZ) move to just past `target`:
 // the block is centred on the hero's tile again.
 void MoveTrailingRow(std::vector<GridController*>& grids, int GridController::*axis, const int from,
                      const int target) {
     if (from == target) return;
-    std::stable_sort(grids.begin(), grids.end(), [axis](const GridController* a, const GridController* b) {
-        return a->*axis < b->*axis;
-    });
+    StableSortInPlace(
+        grids, [axis](const GridController* a, const GridController* b) { return a->*axis < b->*axis; });
     const bool forward = from < target;
     if (!forward) std::reverse(grids.begin(), grids.end());
     const size_t moved = std::min(static_cast<size_t>(GroundController::kTilesPerRow), grids.size());
@@ -74,7 +85,7 @@ void GroundController::SetGroundPos(const GameObject& obj) {
     const Vector3 edgeAt = edge.position();
     const Vector3 piece = edge.parent()->position();
 
-    std::stable_sort(grounds.begin(), grounds.end(), [edgeAt](const GameObject* a, const GameObject* b) {
+    StableSortInPlace(grounds, [edgeAt](const GameObject* a, const GameObject* b) {
         return Vector3::FlatDistance(a->transform().position(), edgeAt) <
                Vector3::FlatDistance(b->transform().position(), edgeAt);
     });

@@ -52,6 +52,17 @@ public:
 
     void Awake() override;
 
+    // Calls `visit` with each pool that hands out its entries (the coins keep their own free list).
+    template <typename Visit>
+    void ForEachPool(Visit&& visit) {
+        for (Pool<GameObject>& pool : lists) visit(pool);
+        for (Pool<Bullet>& pool : bulletLists) visit(pool);
+        for (Pool<EnemyController>& pool : enemyList) visit(pool);
+        for (Pool<ParticleEffect>& pool : particleList) visit(pool);
+        for (Pool<BuffObject>& pool : buffObjList) visit(pool);
+        visit(molotovBulletList);
+    }
+
 private:
     // Activates the object at once and deactivates it `_delay` seconds of game time later.
     Routine OpenCloseObject(GameObject& object, float _delay);

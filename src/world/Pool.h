@@ -38,11 +38,15 @@ public:
     void Fill(Transform& _home) {
         home = &_home;
         entries.reserve(entries.size() + static_cast<std::size_t>(count));
-        for (int n = 0; n < count; ++n) {
-            T* entry = MakeUntracked();
-            ObjectOf(*entry).SetActive(false);
-            entries.push_back(entry);
-        }
+        for (int n = 0; n < count; ++n) AppendInactive();
+    }
+
+    // Makes deactivated copies until the pool holds at least `copies`, so that what a run can need at
+    // once is made before play and play never grows the pool. Only after Fill.
+    void Reserve(const std::size_t copies) {
+        if (entries.size() >= copies || !prefab) return;
+        entries.reserve(copies);
+        while (entries.size() < copies) AppendInactive();
     }
 
     // The free entry with the lowest position, still inactive (parked unless `reuse` says otherwise); when
@@ -87,6 +91,12 @@ public:
     auto end() const { return entries.end(); }
 
 private:
+    void AppendInactive() {
+        T* entry = MakeUntracked();
+        ObjectOf(*entry).SetActive(false);
+        entries.push_back(entry);
+    }
+
     static GameObject& ObjectOf(T& entry) {
         if constexpr (std::is_same_v<T, GameObject>)
             return entry;

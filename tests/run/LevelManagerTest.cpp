@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -214,6 +215,21 @@ TEST_F(RunLevelManager, QuotaTextsAndBarFollowTheKills) {
     EXPECT_EQ(lm().maxEnemyCount, 3);
     EXPECT_FALSE(lm().isNextStage);
     EXPECT_FALSE(gm().isGameFinish);
+}
+
+// The label is written over its own text: every digit of the widest numbers, and nothing of a longer label
+// left behind a shorter one.
+TEST_F(RunLevelManager, QuotaLabelKeepsEveryDigitAndShrinksAgain) {
+    options.dontSpawn = true;
+    options.levels = {MakeLevel(1, {{20, "a", 5}})};
+    StartRun();
+    RunHud& hud = *lm().hud;
+    hud.ShowQuota(INT_MAX, INT_MAX, lm().gameObject());
+    EXPECT_EQ(hud.enemyCounterText->text, "2147483647/2147483647");
+    hud.ShowQuota(INT_MIN, 7, lm().gameObject());
+    EXPECT_EQ(hud.enemyCounterText->text, "-2147483648/7");
+    hud.ShowFirstQuota(3, 20);
+    EXPECT_EQ(hud.enemyCounterText->text, "3/20");
 }
 
 TEST_F(RunLevelManager, LastStageOrNoStageWins) {

@@ -442,6 +442,43 @@ TEST(WorldGridController, CrowdedTileStopsPlacingRocksAfterFourRetries) {
     EXPECT_EQ(g.w.engine.random().NextUInt(), twin.NextUInt());
 }
 
+// Every kind of the theme is made, before play, as often as all nine tiles could carry it at once, so a
+// long walk re-dressing tile after tile takes only copies made at load and no pool grows.
+TEST(WorldGridController, PoolsHoldWhatTheTilesCanCarrySoALongWalkNeverGrowsThem) {
+    GroundWorld g;
+    const std::size_t tiles = g.ground->grids.size();
+    const ThemeIndexes& theme = kThemes[0];
+    struct Need {
+        int index;
+        std::size_t copies;
+    };
+    std::vector<Need> needs{{PoolEntries::kGroundPatch.index, tiles * GridController::kGroundPatchesPerTile}};
+    for (const int index : theme.decorations)
+        needs.push_back({index, tiles * GridController::kMaxDecorations});
+    for (const int index : theme.rocks) needs.push_back({index, tiles * GridController::kMaxRocks});
+    std::vector<std::size_t> atLoad;
+    for (const Need& need : needs) {
+        const std::size_t size = g.w.pool->lists[static_cast<size_t>(need.index)].size();
+        EXPECT_GE(size, need.copies) << "pool " << need.index;
+        atLoad.push_back(size);
+    }
+
+    // Out and back along a line, then round a square, many times: every step re-dresses three tiles.
+    std::vector<Tile> path;
+    for (int lap = 0; lap < 10; ++lap) {
+        for (int x = 1; x <= 4; ++x) path.push_back({x, 0});
+        for (int z = 1; z <= 4; ++z) path.push_back({4, z});
+        for (int x = 3; x >= 0; --x) path.push_back({x, 4});
+        for (int z = 3; z >= 0; --z) path.push_back({0, z});
+    }
+    for (const auto& [x, z] : path) g.Enter(x, z);
+
+    for (std::size_t i = 0; i < needs.size(); ++i)
+        EXPECT_EQ(g.w.pool->lists[static_cast<size_t>(needs[i].index)].size(), atLoad[i])
+            << "pool " << needs[i].index << " grew in play";
+    ExpectDressingConsistent(g);
+}
+
 TEST(WorldGridController, PlacedRocksKeepTheirDistance) {
     for (const uint64_t seed : {1u, 2u, 3u}) {
         GroundOptions options;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,28 @@ TEST_F(WorldPool, ExhaustedPoolGivesNullOrGrowsByOneActiveCopyLeftWhereBuilt) {
     grown->gameObject().SetActive(false);
     EXPECT_EQ(pool.Take(false), grown);
     test::ExpectNear(grown->transform().position(), kPoolParkingPosition);
+}
+
+TEST_F(WorldPool, ReserveMakesInactiveCopiesUpToItsSizeThatTakesUseBeforeGrowing) {
+    const std::vector<Token*> loaded = Entries();
+    loaded[0]->gameObject().SetActive(true);
+
+    pool.Reserve(2);  // already held: nothing made, nothing moved
+    EXPECT_EQ(made, 3);
+    pool.Reserve(5);
+    ASSERT_EQ(pool.size(), 5u);
+    EXPECT_EQ(made, 5);
+    EXPECT_EQ(std::vector<Token*>(pool.begin(), pool.begin() + 3), loaded);
+    EXPECT_TRUE(loaded[0]->gameObject().activeSelf());
+    for (std::size_t i = 3; i < 5; ++i) {
+        EXPECT_FALSE(pool[i]->gameObject().activeSelf());
+        EXPECT_EQ(pool[i]->transform().parent(), &home.transform());
+    }
+
+    // Four takes find the four free copies; then the pool is spent.
+    for (int n = 0; n < 4; ++n) pool.Take(false)->gameObject().SetActive(true);
+    EXPECT_EQ(made, 5);
+    EXPECT_EQ(pool.Take(false), nullptr);
 }
 
 TEST_F(WorldPool, UntrackedCopyIsMadeUnderTheHomeButNeverHandedOut) {

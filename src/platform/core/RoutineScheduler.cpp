@@ -11,23 +11,42 @@ namespace {
 // Frame times such as 1/60 do not add up exactly in binary; a wake time met within a microsecond counts
 // as met, so a 1.5 s wait at 60 frames per second ends on frame 90, not 91.
 constexpr double kWakeTolerance = 1e-6;
+// Entries made with the scheduler, more than a run of the game keeps waiting at once, so that play does
+// not meet a new peak that allocates.
+constexpr std::size_t kEntriesMadeAtStart = 256;
 
 }  // namespace
+
+RoutineScheduler::RoutineScheduler(const Time& clock) : clock(clock) {
+    entries.reserve(kEntriesMadeAtStart);
+    spare.reserve(kEntriesMadeAtStart);
+    while (made < kEntriesMadeAtStart) {
+        spare.push_back(std::make_unique<Entry>());
+        ++made;
+    }
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : entries)
         if (e->handle) e->handle.destroy();
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    std::unique_ptr<Entry> fresh;
-    if (!spare.empty()) {
-        fresh = std::move(spare.back());
-        spare.pop_back();
-        *fresh = Entry{};
-    } else {
-        fresh = std::make_unique<Entry>();
+std::unique_ptr<RoutineScheduler::Entry> RoutineScheduler::TakeSpare() {
+    if (spare.empty()) {
+        // A new peak: room for one more in each list, grown geometrically.
+        ++made;
+        if (entries.capacity() < made) entries.reserve(2 * made);
+        if (spare.capacity() < made) spare.reserve(2 * made);
+        return std::make_unique<Entry>();
     }
+    std::unique_ptr<Entry> fresh = std::move(spare.back());
+    spare.pop_back();
+    *fresh = Entry{};
+    return fresh;
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    std::unique_ptr<Entry> fresh = TakeSpare();
     Entry& entry = *fresh;
     entry.id = nextId++;
     entry.owner = &owner;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,7 +17,7 @@ struct Time;
 // out of its reach.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Time& clock) : clock(clock) {}
+    explicit RoutineScheduler(const Time& clock);
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -48,10 +49,15 @@ private:
     bool IsDue(const Entry& entry) const;
     void Release(Entry& entry);
     void Compact();
+    // A spare entry, made only when every entry made so far is in use.
+    std::unique_ptr<Entry> TakeSpare();
 
     const Time& clock;
     std::vector<std::unique_ptr<Entry>> entries;
     std::vector<std::unique_ptr<Entry>> spare;
+    // Entries made so far; `entries` and `spare` keep room for all of them, so moving one between the
+    // two never allocates.
+    std::size_t made = 0;
     uint64_t nextId = 1;
     int resumeDepth = 0;
 };
