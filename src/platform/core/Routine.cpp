@@ -11,6 +11,7 @@ namespace {
 // straight to the heap.
 constexpr std::size_t kFrameGranule = 64;
 constexpr std::size_t kFrameClasses = 64;
+constexpr std::size_t kFramesPerBlock = 32;
 
 struct FreeFrame {
     FreeFrame* next;
@@ -41,7 +42,14 @@ void* RoutineFrames::Allocate(const std::size_t size) {
         --pool.spareCount;
         return frame;
     }
-    return ::operator new((sizeClass + 1) * kFrameGranule);
+    // A class met for the first time, or spent: a block of frames at once, so a new peak is rare.
+    const std::size_t frameBytes = (sizeClass + 1) * kFrameGranule;
+    auto* block = static_cast<unsigned char*>(::operator new(frameBytes * kFramesPerBlock));
+    for (std::size_t i = kFramesPerBlock - 1; i > 0; --i) {
+        pool.spare[sizeClass] = new (block + i * frameBytes) FreeFrame{pool.spare[sizeClass]};
+        ++pool.spareCount;
+    }
+    return block;
 }
 
 void RoutineFrames::Free(void* const frame, const std::size_t size) noexcept {
