@@ -210,7 +210,19 @@ const TweenService::KindRow& TweenService::RowOf(const Kind kind) {
     return kRows[static_cast<std::size_t>(kind)];
 }
 
-TweenService::TweenService() = default;
+namespace {
+// Slots made with the service, more than a run keeps alive at once, so that play does not meet a new peak.
+constexpr uint32_t kSlotsMadeAtStart = 256;
+}  // namespace
+
+TweenService::TweenService() {
+    slots.reserve(kSlotsMadeAtStart);
+    freeSlots.reserve(kSlotsMadeAtStart);
+    running.reserve(kSlotsMadeAtStart);
+    for (uint32_t i = 0; i < kSlotsMadeAtStart; ++i) slots.push_back(std::make_unique<Slot>());
+    // Taken from the back: the lowest index first, as a service growing one slot at a time hands them out.
+    for (uint32_t i = kSlotsMadeAtStart; i > 0; --i) freeSlots.push_back(i - 1);
+}
 
 TweenService::~TweenService() = default;
 
@@ -226,7 +238,7 @@ Tween TweenService::Make(Slot*& slot, const Kind kind, GameObject& target, const
         index = static_cast<uint32_t>(slots.size());
         slots.push_back(std::make_unique<Slot>());
         // Retiring a slot pushes onto the free list inside Advance; keep room for all so that never grows.
-        freeSlots.reserve(slots.size());
+        if (freeSlots.capacity() < slots.size()) freeSlots.reserve(2 * slots.size());
     }
     slot = slots[index].get();
     const uint32_t generation = slot->generation;
