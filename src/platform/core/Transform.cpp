@@ -1,6 +1,8 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -35,9 +37,23 @@ Vector3 Transform::lossyScale() const {
     return parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl;
 }
 
+bool Transform::IsIdentityPose() const {
+    uint32_t origin[3] = {};
+    std::memcpy(origin, &localPos, sizeof origin);
+    return (origin[0] | origin[1] | origin[2]) == 0 && localRot.w == 1.0f && localRot.x == 0.0f &&
+           localRot.y == 0.0f && localRot.z == 0.0f && localScl == Vector3::one();
+}
+
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    const Vector3 inParent = localPos + localRot * Vector3::Scale(localScl, localPoint);
-    return parentTransform ? parentTransform->TransformPoint(inParent) : inParent;
+    for (const Transform* t = this; t != nullptr; t = t->parentTransform) {
+        // A level at the origin (+0 exactly) with no turn or scale, such as a pool's object, adds only
+        // zeros to the point: the sums with +0 are what its full formula gives, -0 made +0 included.
+        if (t->IsIdentityPose())
+            localPoint = {localPoint.x + 0.0f, localPoint.y + 0.0f, localPoint.z + 0.0f};
+        else
+            localPoint = t->localPos + t->localRot * Vector3::Scale(t->localScl, localPoint);
+    }
+    return localPoint;
 }
 
 Vector3 Transform::TransformVector(Vector3 localVector) const {

@@ -74,6 +74,8 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    // At +0 exactly, unturned, unscaled: maps every point to itself.
+    bool IsIdentityPose() const;
 
     GameObject* owner;
     Vector3 localPos;

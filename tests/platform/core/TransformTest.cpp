@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "support/Expectations.h"
 #include "support/TestScene.h"
 
@@ -97,6 +101,44 @@ TEST_F(TransformChain, RotateAndLookAt) {
     ExpectNear(t.forward(), {0, 0, -1});
     t.LookAt({1, 0, 1});  // on top of itself: unchanged
     ExpectNear(t.forward(), {0, 0, -1});
+}
+
+// A parent at the origin with no turn or scale takes a short way; the points it gives must be the full
+// formula's, bit for bit (a -0 of the child comes out +0 either way), and any other parent the full way.
+TEST(TransformIdentityParent, GivesTheFullFormulasBits) {
+    test::TestScene world;
+    Transform& holder = world.scene->CreateGameObject("holder").transform();
+    Transform& child = world.scene->CreateGameObject("child", &holder).transform();
+    const auto full = [&holder](const Vector3 p) {
+        return holder.localPosition() + holder.localRotation() * Vector3::Scale(holder.localScale(), p);
+    };
+    const auto bits = [](const Vector3 v) {
+        std::array<uint32_t, 3> b{};
+        std::memcpy(b.data(), &v, sizeof b);
+        return b;
+    };
+    struct Holder {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const Holder holders[] = {{{}, {}, Vector3::one()},
+                              {{}, {-0.0f, 0.0f, -0.0f, 1.0f}, Vector3::one()},
+                              {{-0.0f, 0.0f, 0.0f}, {}, Vector3::one()},
+                              {{0.0f, 1e-30f, 0.0f}, {}, Vector3::one()},
+                              {{}, Quaternion::Euler(0, 1e-3f, 0), Vector3::one()},
+                              {{}, {}, {1.0f, 1.0f, -1.0f}}};
+    const Vector3 points[] = {{1.5f, -0.0f, 2.0f}, {-0.0f, -0.0f, -0.0f}, {0, 0, 0}, {-3.25f, 7.0f, -1e-40f}};
+    for (const Holder& h : holders) {
+        holder.SetLocalPosition(h.position);
+        holder.SetLocalRotation(h.rotation);
+        holder.SetLocalScale(h.scale);
+        for (const Vector3 p : points) {
+            child.SetLocalPosition(p);
+            EXPECT_EQ(bits(child.position()), bits(full(p))) << p.x << ", " << p.y << ", " << p.z;
+            EXPECT_EQ(bits(holder.TransformPoint(p)), bits(full(p)));
+        }
+    }
 }
 
 }  // namespace

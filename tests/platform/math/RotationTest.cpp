@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/math/Quaternion.h"
 #include "support/Expectations.h"
 
@@ -95,6 +99,58 @@ TEST(MathRotation, AngleAxisAndInverse) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), q), 90.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(720, Vector3::up())), 0.0f,
                 1e-2f);
+}
+
+// The three single-axis turns multiplied in the general way, as Euler once computed them.
+Quaternion EulerByProducts(const Vector3 degrees) {
+    return Quaternion::AngleAxis(degrees.y, Vector3::up()) *
+           Quaternion::AngleAxis(degrees.x, Vector3::right()) *
+           Quaternion::AngleAxis(degrees.z, Vector3::forward());
+}
+
+std::array<uint32_t, 4> BitsOf(const Quaternion q) {
+    std::array<uint32_t, 4> bits{};
+    std::memcpy(bits.data(), &q, sizeof bits);
+    return bits;
+}
+
+TEST(MathRotation, EulerGivesTheBitsOfTheThreeTurnsMultipliedOut) {
+    // The poses call Euler per limb and frame; its closed form must not move the simulation by one bit,
+    // signs of zeros included (single axes, -0 angles, half and whole turns, and mixes of all three).
+    const Vector3 cases[] = {{0, 0, 0},
+                             {-0.0f, 0, 0},
+                             {0, -0.0f, 0},
+                             {0, 0, -0.0f},
+                             {-0.0f, -0.0f, -0.0f},
+                             {30, 0, 0},
+                             {-30, 0, 0},
+                             {0, 30, 0},
+                             {0, -30, 0},
+                             {0, 0, 30},
+                             {0, 0, -30},
+                             {0, 359.6f, 0},
+                             {0, 0, -203.0f},
+                             {0, -285.4f, 0},
+                             {246.2f, 0, 0},
+                             {180, 0, 0},
+                             {0, 180, 0},
+                             {0, 0, -180},
+                             {360, 360, 360},
+                             {90, 90, 90},
+                             {-0.0f, 0, 188.1f},
+                             {20, 0, -10},
+                             {-16, 0, 5},
+                             {165, -35, 0},
+                             {1e-30f, -1e-30f, 0},
+                             {12.5f, 271.0f, -88.0f},
+                             {-400, 123.4f, 0.001f}};
+    for (const Vector3 degrees : cases) {
+        const Quaternion fast = Quaternion::Euler(degrees);
+        const Quaternion general = EulerByProducts(degrees);
+        EXPECT_EQ(BitsOf(fast), BitsOf(general)) << degrees.x << ", " << degrees.y << ", " << degrees.z;
+        // And the same turn by value, should the bits ever be let go.
+        EXPECT_NEAR(Quaternion::Angle(fast, general), 0.0f, 1e-3f);
+    }
 }
 
 }  // namespace
