@@ -15,33 +15,41 @@ float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 
 }  // namespace
 
+inline bool Transform::IsIdentityPose() const {
+    uint32_t origin[3] = {};
+    std::memcpy(origin, &localPos, sizeof origin);
+    return (origin[0] | origin[1] | origin[2]) == 0 && localRot.w == 1.0f && localRot.x == 0.0f &&
+           localRot.y == 0.0f && localRot.z == 0.0f && localScl == Vector3::one();
+}
+
+bool Transform::UnderIdentityRoot() const {
+    return parentTransform && !parentTransform->parentTransform && parentTransform->IsIdentityPose();
+}
+
 Vector3 Transform::position() const {
     return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
-    localPos = parentTransform ? parentTransform->InverseTransformPoint(worldPosition) : worldPosition;
+    localPos = parentTransform && !UnderIdentityRoot() ? parentTransform->InverseTransformPoint(worldPosition)
+                                                       : worldPosition;
 }
 
+// Under a root with an identity pose the local rotation is the world one, as without a parent: no
+// products, and what is set is not renormalised.
 Quaternion Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRot : localRot;
+    if (!parentTransform || UnderIdentityRoot()) return localRot;
+    return parentTransform->rotation() * localRot;
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
-    localRot = parentTransform
+    localRot = parentTransform && !UnderIdentityRoot()
                    ? (Quaternion::Inverse(parentTransform->rotation()) * worldRotation).normalized()
                    : worldRotation;
 }
 
 Vector3 Transform::lossyScale() const {
     return parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl;
-}
-
-bool Transform::IsIdentityPose() const {
-    uint32_t origin[3] = {};
-    std::memcpy(origin, &localPos, sizeof origin);
-    return (origin[0] | origin[1] | origin[2]) == 0 && localRot.w == 1.0f && localRot.x == 0.0f &&
-           localRot.y == 0.0f && localRot.z == 0.0f && localScl == Vector3::one();
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {

@@ -71,7 +71,29 @@ Quaternion FromAxes(Vector3 right, Vector3 up, Vector3 forward) {
 
 }  // namespace
 
+namespace {
+
+// A turn about the vertical alone, looking along a flat, non-zero `forward`: the half-angle form of the
+// rotation the general path builds, with two roots where that takes four and fourteen divisions. Of
+// tan(yaw / 2) = x / (length + z) = (length - z) / x it takes the form whose denominator is not small.
+Quaternion FlatLook(const Vector3 forward, const float length) {
+    if (forward.z >= 0.0f) {
+        const float along = length + forward.z;
+        const float scale = 1.0f / std::sqrt(2.0f * length * along);
+        return {0.0f, forward.x * scale, 0.0f, along * scale};
+    }
+    const float against = length - forward.z;
+    const float scale = 1.0f / std::sqrt(2.0f * length * against);
+    return {0.0f, against * scale, 0.0f, forward.x * scale};
+}
+
+}  // namespace
+
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    if (forward.y == 0.0f && up == Vector3::up()) {
+        const float length = forward.magnitude();
+        return length > Vector3::kNormalizeEpsilon ? FlatLook(forward, length) : identity();
+    }
     const Vector3 f = forward.normalized();
     if (f.IsApproximatelyZero()) return identity();
     Vector3 r = Vector3::Cross(up, f).normalized();

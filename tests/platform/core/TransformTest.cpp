@@ -141,5 +141,42 @@ TEST(TransformIdentityParent, GivesTheFullFormulasBits) {
     }
 }
 
+// Under a root at the origin with no turn or scale the world values are the local ones, as for a root;
+// anywhere else they still go through the parent.
+TEST(TransformIdentityParent, WorldValuesAreTheLocalOnesUnderAnIdentityRoot) {
+    test::TestScene world;
+    Transform& holder = world.scene->CreateGameObject("holder").transform();
+    Transform& child = world.scene->CreateGameObject("child", &holder).transform();
+    Transform& grandchild = world.scene->CreateGameObject("grandchild", &child).transform();
+    const Quaternion turn = Quaternion::Euler(10, 75, -5);
+    const Quaternion unnormalised{0.0f, 0.5f, 0.0f, 0.9f};
+
+    child.SetRotation(unnormalised);
+    EXPECT_EQ(child.localRotation(), unnormalised);
+    EXPECT_EQ(child.rotation(), unnormalised);
+    child.SetRotation(turn);
+    child.SetPosition({3, -0.0f, 4});
+    ExpectNear(child.localPosition(), {3, 0, 4}, 0.0f);
+    grandchild.SetLocalPosition({0, 0, 2});
+    ExpectNear(grandchild.position(), Vector3(3, 0, 4) + turn * Vector3(0, 0, 2), 1e-6f);
+    EXPECT_NEAR(Quaternion::Angle(grandchild.rotation(), turn), 0.0f, 1e-3f);
+
+    // Turned, moved or scaled, the holder counts again, and the child keeps its world pose through it.
+    const Vector3 placed = child.position();
+    for (int change = 0; change < 3; ++change) {
+        const Vector3 before = child.position();
+        const Quaternion facing = child.rotation();
+        if (change == 0) holder.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+        if (change == 1) holder.SetLocalPosition({-1, 0, 0});
+        if (change == 2) holder.SetLocalScale({2, 2, 2});
+        EXPECT_NE(child.position(), before) << change;
+        child.SetPosition(before);
+        child.SetRotation(facing);
+        ExpectNear(child.position(), before, 1e-5f);
+        EXPECT_NEAR(Quaternion::Angle(child.rotation(), facing), 0.0f, 1e-2f) << change;
+    }
+    ExpectNear(child.position(), placed, 1e-5f);
+}
+
 }  // namespace
 }  // namespace wb

@@ -69,6 +69,31 @@ TEST(MathRotation, LookRotationPointsForwardAlongTheDirection) {
     }
 }
 
+TEST(MathRotation, FlatLookRotationIsTheGeneralOneAtEveryHeading) {
+    // A flat direction with world up takes a half-angle closed form; it must be the rotation the general
+    // path builds (a tiny height sends a direction that way) up to rounding, at every heading including
+    // straight back, where one of its two forms would divide by nearly zero, and for short and long ones.
+    const Vector3 up = Vector3::up();
+    const auto general = [up](const Vector3 f) {
+        return Quaternion::LookRotation(f + Vector3(0, 1e-30f, 0), up);
+    };
+    for (int step = 0; step < 72; ++step) {
+        const float yaw = static_cast<float>(step) * 5.0f;
+        const Vector3 heading = Quaternion::Euler(0, yaw, 0) * Vector3::forward();
+        for (const float length : {2e-5f, 1.0f, 37.5f, 4000.0f}) {
+            const Vector3 f{heading.x * length, 0.0f, heading.z * length};
+            const Quaternion flat = Quaternion::LookRotation(f, up);
+            EXPECT_NEAR(Quaternion::Dot(flat, flat), 1.0f, 1e-6f) << yaw << " " << length;
+            EXPECT_NEAR(Quaternion::Angle(flat, general(f)), 0.0f, 2e-2f) << yaw << " " << length;
+            ExpectNear(flat * Vector3::forward(), heading, kTolerance);
+        }
+    }
+    for (const Vector3 back : {Vector3(0, 0, -1), Vector3(-1e-7f, 0, -1), Vector3(1e-7f, 0, -1)})
+        ExpectNear(Quaternion::LookRotation(back, up) * Vector3::forward(), back.normalized(), kTolerance);
+    // Too short to have a direction, as the general path: no turn.
+    EXPECT_EQ(Quaternion::LookRotation({1e-6f, 0, 0}, up), Quaternion::identity());
+}
+
 TEST(MathRotation, LookRotationEdgeCases) {
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
     // Looking straight up or down keeps +x as the right axis.
