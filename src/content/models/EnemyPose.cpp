@@ -103,7 +103,6 @@ void EnemyPose::OnEnable() {
     flapPhase = stepPhase;
     rolled = 0.0f;
     run = attack = charge = raise = fall = dash = 0.0f;
-    TakePhases();
     Apply();
 }
 
@@ -136,21 +135,10 @@ void EnemyPose::Update() {
     const float dashing =
         leanWithSpeed ? Mathf::Clamp01((speed - kDashLeanFrom) / (kDashLeanTo - kDashLeanFrom)) : 0.0f;
     dash = Mathf::MoveTowards(dash, dashing, dt * kDashRate);
-    TakePhases();
     Apply();
 }
 
-void EnemyPose::TakePhases() {
-    for (Limb& limb : limbs) {
-        if (limb.phaseOfSines == limb.phase) continue;
-        const Cycle phase(limb.phase);
-        limb.phaseOfSines = limb.phase;
-        limb.phaseSine = phase.sine;
-        limb.phaseCosine = phase.cosine;
-    }
-}
-
-void EnemyPose::Apply() const {
+void EnemyPose::Apply() {
     const Cycle stepCycle(stepPhase);
     const float step = stepCycle.sine;
     float lift = 0.0f;
@@ -186,8 +174,14 @@ void EnemyPose::Apply() const {
     // The wing beat and the tail's sway (half the step) have cycles of their own, taken once if needed.
     std::optional<Cycle> flapCycle;
     std::optional<Cycle> swayCycle;
-    for (const Limb& limb : limbs) {
+    for (Limb& limb : limbs) {
         if (!limb.transform) continue;
+        if (limb.phaseOfSines != limb.phase) {
+            const Cycle phase(limb.phase);
+            limb.phaseOfSines = limb.phase;
+            limb.phaseSine = phase.sine;
+            limb.phaseCosine = phase.cosine;
+        }
         const float wave = stepCycle.At(limb);
         Vector3 euler;
         switch (limb.motion) {

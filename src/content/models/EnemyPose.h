@@ -52,9 +52,8 @@ public:
     void Update() override;
 
 private:
-    // Takes the sines of any limb's phase that is new or has changed.
-    void TakePhases();
-    void Apply() const;
+    // Poses the body and the limbs; first takes the sines of any limb's phase that is new or has changed.
+    void Apply();
 
     // Turns of the step cycle and of the wing beat so far.
     float stepPhase = 0.0f;
