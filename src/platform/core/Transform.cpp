@@ -49,7 +49,9 @@ void Transform::SetRotation(Quaternion worldRotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl;
+    // Under an identity root the product with its scale of exactly 1 gives the local scale, bit for bit.
+    if (!parentTransform || UnderIdentityRoot()) return localScl;
+    return Vector3::Scale(parentTransform->lossyScale(), localScl);
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {

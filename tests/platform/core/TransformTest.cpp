@@ -137,6 +137,8 @@ TEST(TransformIdentityParent, GivesTheFullFormulasBits) {
             child.SetLocalPosition(p);
             EXPECT_EQ(bits(child.position()), bits(full(p))) << p.x << ", " << p.y << ", " << p.z;
             EXPECT_EQ(bits(holder.TransformPoint(p)), bits(full(p)));
+            child.SetLocalScale(p);
+            EXPECT_EQ(bits(child.lossyScale()), bits(Vector3::Scale(holder.localScale(), p)));
         }
     }
 }
