@@ -32,6 +32,7 @@ struct EnemyRigScene {
     Transform* model = nullptr;
     Transform* body = nullptr;
     Animator* anim = nullptr;
+    EnemyPose* pose = nullptr;
     EnemyRig rig;
 
     explicit EnemyRigScene(const std::string& kind, const DeathKind death = DeathKind::MinionDeath)
@@ -53,6 +54,7 @@ struct EnemyRigScene {
         pose.anim = anim;
         pose.body = &bodyObject.transform();
         pose.SetMotion(rig);
+        this->pose = &pose;
         root = &rootObject.transform();
         model = &modelObject.transform();
         body = &bodyObject.transform();
@@ -108,6 +110,23 @@ TEST(ContentEnemyPose, RunningSwingsTheLegsAndBobsTheBodyAndStandingStillSettles
     EXPECT_LT(minion.LimbTurn("LegR"), 0.5f);
     EXPECT_LT(minion.LimbTurn("LegL"), 0.5f);
     EXPECT_NEAR(minion.body->localPosition().y, minion.rig.bodyPosition.y, 0.02f);
+}
+
+TEST(ContentEnemyPose, EachLimbSwingsAtItsOwnPhaseEvenOneChangedWhileRunning) {
+    // A quarter of a step apart, two legs swing by the sine and the cosine of one angle: the squares of
+    // their turns add up to the full swing's at every frame (phases given after the pose began count too).
+    EnemyRigScene minion("Minion");
+    minion.anim->SetBool("isRun", true);
+    minion.Seconds(0.5f);
+    for (EnemyPose::Limb& limb : minion.pose->limbs)
+        if (limb.transform == &minion.Limb("LegL")) limb.phase = 0.25f;
+    const float swing = minion.rig.swing;
+    for (int frame = 0; frame < 30; ++frame) {
+        minion.t.Frame();
+        const float right = minion.LimbTurn("LegR");
+        const float left = minion.LimbTurn("LegL");
+        EXPECT_NEAR(std::sqrt(right * right + left * left), swing, 0.05f) << frame;
+    }
 }
 
 TEST(ContentEnemyPose, TheAnimatorsStatesShapeTheBodyAndLimbs) {

@@ -1,6 +1,7 @@
 #include "content/models/EnemyPose.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "content/models/PoseWaves.h"
@@ -15,7 +16,6 @@ namespace wb {
 
 namespace {
 
-using PoseWaves::Wave;
 using PoseWaves::Wrap;
 
 // Even a standing enemy breathes: its step cycle runs at this share of its rate.
@@ -67,6 +67,20 @@ const PoseStates& States() {
     static const PoseStates states;
     return states;
 }
+
+// Sine and cosine of a cycle's angle: the wave of every limb on that cycle, at any phase, follows.
+struct Cycle {
+    float sine = 0.0f;
+    float cosine = 1.0f;
+
+    explicit Cycle(const float turns) {
+        const float angle = turns * 2.0f * Mathf::PI;
+        sine = std::sin(angle);
+        cosine = std::cos(angle);
+    }
+    // sin(a + phase) = sin a cos phase + cos a sin phase.
+    float At(const EnemyPose::Limb& limb) const { return sine * limb.phaseCosine + cosine * limb.phaseSine; }
+};
 
 }  // namespace
 
@@ -124,8 +138,9 @@ void EnemyPose::Update() {
     Apply();
 }
 
-void EnemyPose::Apply() const {
-    const float step = Wave(stepPhase);
+void EnemyPose::Apply() {
+    const Cycle stepCycle(stepPhase);
+    const float step = stepCycle.sine;
     float lift = 0.0f;
     float roll = 0.0f;
     float squash = charge * kChargeSquash;
@@ -145,7 +160,8 @@ void EnemyPose::Apply() const {
         }
         case EnemyGait::Hover: lift = step * bob; break;
     }
-    lift += Wave(stepPhase * 2.0f) * kBreathHeight * (1.0f - run);
+    // Breathing runs at twice the step: sin 2a = 2 sin a cos a.
+    lift += 2.0f * stepCycle.sine * stepCycle.cosine * kBreathHeight * (1.0f - run);
 
     if (body) {
         const float pitch = attack * kLungePitchDegrees + dash * kDashLeanDegrees -
@@ -155,9 +171,18 @@ void EnemyPose::Apply() const {
         body->SetLocalScale({1.0f + squash * 0.5f, 1.0f - squash, 1.0f + squash * 0.5f});
     }
 
-    for (const Limb& limb : limbs) {
+    // The wing beat and the tail's sway (half the step) have cycles of their own, taken once if needed.
+    std::optional<Cycle> flapCycle;
+    std::optional<Cycle> swayCycle;
+    for (Limb& limb : limbs) {
         if (!limb.transform) continue;
-        const float wave = Wave(stepPhase + limb.phase);
+        if (limb.phaseOfSines != limb.phase) {
+            const Cycle phase(limb.phase);
+            limb.phaseOfSines = limb.phase;
+            limb.phaseSine = phase.sine;
+            limb.phaseCosine = phase.cosine;
+        }
+        const float wave = stepCycle.At(limb);
         Vector3 euler;
         switch (limb.motion) {
             case LimbMotion::Leg: euler.x = wave * swing * run; break;
@@ -165,8 +190,14 @@ void EnemyPose::Apply() const {
             case LimbMotion::ThrowArm:
                 euler.x = wave * swing * 0.5f * run * (1.0f - raise) - raise * kThrowRaiseDegrees;
                 break;
-            case LimbMotion::Wing: euler.z = Wave(flapPhase + limb.phase) * kFlapDegrees * limb.side; break;
-            case LimbMotion::Tail: euler.y = Wave(stepPhase * 0.5f + limb.phase) * kTailSwayDegrees; break;
+            case LimbMotion::Wing:
+                if (!flapCycle) flapCycle.emplace(flapPhase);
+                euler.z = flapCycle->At(limb) * kFlapDegrees * limb.side;
+                break;
+            case LimbMotion::Tail:
+                if (!swayCycle) swayCycle.emplace(stepPhase * 0.5f);
+                euler.y = swayCycle->At(limb) * kTailSwayDegrees;
+                break;
             case LimbMotion::Wheel: euler.x = rolled; break;
         }
         limb.transform->SetLocalRotation(limb.rest * Quaternion::Euler(euler));

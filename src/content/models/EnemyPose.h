@@ -26,6 +26,11 @@ public:
         float phase = 0.0f;
         float side = 1.0f;
         Quaternion rest;
+        // Sine and cosine of the angle of `phaseOfSines`, kept equal to `phase` before each pose: the
+        // limb's wave then follows from its cycle's sine and cosine by the sum formula.
+        float phaseOfSines = 0.0f;
+        float phaseSine = 0.0f;
+        float phaseCosine = 1.0f;
     };
 
     Animator* anim = nullptr;
@@ -47,7 +52,8 @@ public:
     void Update() override;
 
 private:
-    void Apply() const;
+    // Poses the body and the limbs; first takes the sines of any limb's phase that is new or has changed.
+    void Apply();
 
     // Turns of the step cycle and of the wing beat so far.
     float stepPhase = 0.0f;

@@ -218,11 +218,10 @@ int Animator::FindTransition(const double before, const double now) const {
     // From any state first, then from the current one.
     for (int pass = 0; pass < 2; ++pass) {
         const int from = pass == 0 ? -1 : currentState;
-        for (size_t i = 0; i < all.size(); ++i) {
-            const AnimatorTransition& t = all[i];
-            if (t.from() != from) continue;
+        for (const int i : ownController->TransitionsFrom(from)) {
+            const AnimatorTransition& t = all[static_cast<size_t>(i)];
             if (from < 0 && !t.canTransitionToSelf() && t.to() == currentState) continue;
-            if (Holds(t, before, now)) return static_cast<int>(i);
+            if (Holds(t, before, now)) return i;
         }
     }
     return -1;

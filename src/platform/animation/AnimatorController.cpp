@@ -59,6 +59,7 @@ int AnimatorController::AddState(const std::string_view name, const float length
     state.length = length;
     state.loop = loop;
     stateList.push_back(std::move(state));
+    transitionsByFrom.emplace_back();
     if (defaultStateIndex < 0) defaultStateIndex = 0;
     return static_cast<int>(stateList.size()) - 1;
 }
@@ -90,11 +91,14 @@ void AnimatorController::AddBehaviour(const std::string_view state, StateMachine
 
 AnimatorTransition& AnimatorController::AddTransition(const std::string_view from,
                                                       const std::string_view to) {
-    transitionList.push_back(AnimatorTransition(*this, StateIndex(from), StateIndex(to)));
+    const int fromIndex = StateIndex(from);
+    transitionsByFrom[static_cast<size_t>(fromIndex + 1)].push_back(static_cast<int>(transitionList.size()));
+    transitionList.push_back(AnimatorTransition(*this, fromIndex, StateIndex(to)));
     return transitionList.back();
 }
 
 AnimatorTransition& AnimatorController::AddAnyStateTransition(const std::string_view to) {
+    transitionsByFrom[0].push_back(static_cast<int>(transitionList.size()));
     transitionList.push_back(AnimatorTransition(*this, -1, StateIndex(to)));
     return transitionList.back();
 }

@@ -57,6 +57,10 @@ public:
     const std::vector<AnimatorParameter>& parameters() const { return parameterList; }
     const std::vector<AnimatorState>& states() const { return stateList; }
     const std::deque<AnimatorTransition>& transitions() const { return transitionList; }
+    // Indices into transitions() of those from one state (-1: from any state), in the order added.
+    const std::vector<int>& TransitionsFrom(const int state) const {
+        return transitionsByFrom[static_cast<size_t>(state + 1)];
+    }
     int defaultState() const { return defaultStateIndex; }
 
     // Stable 32-bit hash of a name (FNV-1a), for comparing state names cheaply.
@@ -73,6 +77,9 @@ private:
     std::vector<AnimatorState> stateList;
     // A deque, so the reference AddTransition returns stays valid while more are added.
     std::deque<AnimatorTransition> transitionList;
+    // Entry 0 holds the transitions from any state, entry i + 1 those from state i: an animator checks
+    // only the lists that can fire, never the whole machine.
+    std::vector<std::vector<int>> transitionsByFrom = std::vector<std::vector<int>>(1);
     int defaultStateIndex = -1;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -13,31 +15,55 @@ float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 
 }  // namespace
 
+inline bool Transform::IsIdentityPose() const {
+    uint32_t origin[3] = {};
+    std::memcpy(origin, &localPos, sizeof origin);
+    return (origin[0] | origin[1] | origin[2]) == 0 && localRot.w == 1.0f && localRot.x == 0.0f &&
+           localRot.y == 0.0f && localRot.z == 0.0f && localScl == Vector3::one();
+}
+
+bool Transform::UnderIdentityRoot() const {
+    return parentTransform && !parentTransform->parentTransform && parentTransform->IsIdentityPose();
+}
+
 Vector3 Transform::position() const {
     return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
-    localPos = parentTransform ? parentTransform->InverseTransformPoint(worldPosition) : worldPosition;
+    localPos = parentTransform && !UnderIdentityRoot() ? parentTransform->InverseTransformPoint(worldPosition)
+                                                       : worldPosition;
 }
 
+// Under a root with an identity pose the local rotation is the world one, as without a parent: no
+// products, and what is set is not renormalised.
 Quaternion Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRot : localRot;
+    if (!parentTransform || UnderIdentityRoot()) return localRot;
+    return parentTransform->rotation() * localRot;
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
-    localRot = parentTransform
+    localRot = parentTransform && !UnderIdentityRoot()
                    ? (Quaternion::Inverse(parentTransform->rotation()) * worldRotation).normalized()
                    : worldRotation;
 }
 
 Vector3 Transform::lossyScale() const {
-    return parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl;
+    // Under an identity root the product with its scale of exactly 1 gives the local scale, bit for bit.
+    if (!parentTransform || UnderIdentityRoot()) return localScl;
+    return Vector3::Scale(parentTransform->lossyScale(), localScl);
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    const Vector3 inParent = localPos + localRot * Vector3::Scale(localScl, localPoint);
-    return parentTransform ? parentTransform->TransformPoint(inParent) : inParent;
+    for (const Transform* t = this; t != nullptr; t = t->parentTransform) {
+        // A level at the origin (+0 exactly) with no turn or scale, such as a pool's object, adds only
+        // zeros to the point: the sums with +0 are what its full formula gives, -0 made +0 included.
+        if (t->IsIdentityPose())
+            localPoint = {localPoint.x + 0.0f, localPoint.y + 0.0f, localPoint.z + 0.0f};
+        else
+            localPoint = t->localPos + t->localRot * Vector3::Scale(t->localScl, localPoint);
+    }
+    return localPoint;
 }
 
 Vector3 Transform::TransformVector(Vector3 localVector) const {

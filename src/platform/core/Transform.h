@@ -74,6 +74,10 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    // At +0 exactly, unturned, unscaled: maps every point to itself.
+    bool IsIdentityPose() const;
+    // The parent is a root with an identity pose (the holder of pooled copies): world values are local.
+    bool UnderIdentityRoot() const;
 
     GameObject* owner;
     Vector3 localPos;

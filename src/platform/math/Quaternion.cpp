@@ -12,9 +12,36 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+namespace {
+
+struct HalfTurn {
+    float sine = 0.0f;
+    float cosine = 1.0f;
+};
+
+// Sine and cosine of half the angle, as AngleAxis takes them; a zero angle needs no sines.
+HalfTurn HalfTurnOf(const float degrees) {
+    if (degrees == 0.0f) return {0.0f, 1.0f};
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
+    return {std::sin(half), std::cos(half)};
+}
+
+}  // namespace
+
 Quaternion Quaternion::Euler(float x, float y, float z) {
-    // Applied about z first, then x, then y: q = qy * qx * qz.
-    return AngleAxis(y, Vector3::up()) * AngleAxis(x, Vector3::right()) * AngleAxis(z, Vector3::forward());
+    // Applied about z first, then x, then y: q = qy * qx * qz, multiplied out. Each factor turns about one
+    // axis, so of the general products only these terms are not zero, and the result is bit for bit that
+    // of the three AngleAxis products: the other terms only ever added zeros, which the sums with +0 below
+    // stand for (they make a -0 a +0, as those did).
+    const HalfTurn p = HalfTurnOf(x);
+    const HalfTurn h = HalfTurnOf(y);
+    const HalfTurn r = HalfTurnOf(z);
+    const float ax = h.cosine * p.sine;
+    const float ay = h.sine * p.cosine;
+    const float az = -(h.sine * p.sine);
+    const float aw = h.cosine * p.cosine;
+    return {ax * r.cosine + ay * r.sine + 0.0f, ay * r.cosine - ax * r.sine + 0.0f,
+            aw * r.sine + az * r.cosine + 0.0f, aw * r.cosine - az * r.sine};
 }
 
 namespace {
@@ -44,7 +71,29 @@ Quaternion FromAxes(Vector3 right, Vector3 up, Vector3 forward) {
 
 }  // namespace
 
+namespace {
+
+// A turn about the vertical alone, looking along a flat, non-zero `forward`: the half-angle form of the
+// rotation the general path builds, with two roots where that takes four and fourteen divisions. Of
+// tan(yaw / 2) = x / (length + z) = (length - z) / x it takes the form whose denominator is not small.
+Quaternion FlatLook(const Vector3 forward, const float length) {
+    if (forward.z >= 0.0f) {
+        const float along = length + forward.z;
+        const float scale = 1.0f / std::sqrt(2.0f * length * along);
+        return {0.0f, forward.x * scale, 0.0f, along * scale};
+    }
+    const float against = length - forward.z;
+    const float scale = 1.0f / std::sqrt(2.0f * length * against);
+    return {0.0f, against * scale, 0.0f, forward.x * scale};
+}
+
+}  // namespace
+
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    if (forward.y == 0.0f && up == Vector3::up()) {
+        const float length = forward.magnitude();
+        return length > Vector3::kNormalizeEpsilon ? FlatLook(forward, length) : identity();
+    }
     const Vector3 f = forward.normalized();
     if (f.IsApproximatelyZero()) return identity();
     Vector3 r = Vector3::Cross(up, f).normalized();

@@ -342,6 +342,25 @@ TEST_F(AnimatorStates, ExitTimeRecursInALoopingStateAndStaysOpenInAOneShot) {
     EXPECT_NEAR(oneShot.GetCurrentStateInfo().normalizedTime, 137.0f / 60.0f, 1e-4f);
 }
 
+TEST_F(AnimatorStates, OnlyTheCurrentStatesTransitionsFireAndTheFirstAddedWins) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("A", 1.0f, true);
+    controller->AddState("B", 1.0f, true);
+    controller->AddState("C", 1.0f, true);
+    controller->AddBool("go");
+    // Added before A's own: B's transition must not fire while in A.
+    controller->AddTransition("B", "C").WhenBool("go", true);
+    controller->AddTransition("A", "B").WhenBool("go", true);
+    controller->AddTransition("A", "C").WhenBool("go", true);
+    Animator& animator = Make(controller);
+    Frames(1);
+    animator.SetBool("go", true);
+    Frames(1);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("B"));
+    Frames(1);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("C"));
+}
+
 TEST_F(AnimatorStates, AnyStateTransitionsComeFirstAndMayReenter) {
     std::vector<Call> log;
     auto controller = std::make_shared<AnimatorController>();

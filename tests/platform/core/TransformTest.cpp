@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "support/Expectations.h"
 #include "support/TestScene.h"
 
@@ -97,6 +101,83 @@ TEST_F(TransformChain, RotateAndLookAt) {
     ExpectNear(t.forward(), {0, 0, -1});
     t.LookAt({1, 0, 1});  // on top of itself: unchanged
     ExpectNear(t.forward(), {0, 0, -1});
+}
+
+// A parent at the origin with no turn or scale takes a short way; the points it gives must be the full
+// formula's, bit for bit (a -0 of the child comes out +0 either way), and any other parent the full way.
+TEST(TransformIdentityParent, GivesTheFullFormulasBits) {
+    test::TestScene world;
+    Transform& holder = world.scene->CreateGameObject("holder").transform();
+    Transform& child = world.scene->CreateGameObject("child", &holder).transform();
+    const auto full = [&holder](const Vector3 p) {
+        return holder.localPosition() + holder.localRotation() * Vector3::Scale(holder.localScale(), p);
+    };
+    const auto bits = [](const Vector3 v) {
+        std::array<uint32_t, 3> b{};
+        std::memcpy(b.data(), &v, sizeof b);
+        return b;
+    };
+    struct Holder {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const Holder holders[] = {{{}, {}, Vector3::one()},
+                              {{}, {-0.0f, 0.0f, -0.0f, 1.0f}, Vector3::one()},
+                              {{-0.0f, 0.0f, 0.0f}, {}, Vector3::one()},
+                              {{0.0f, 1e-30f, 0.0f}, {}, Vector3::one()},
+                              {{}, Quaternion::Euler(0, 1e-3f, 0), Vector3::one()},
+                              {{}, {}, {1.0f, 1.0f, -1.0f}}};
+    const Vector3 points[] = {{1.5f, -0.0f, 2.0f}, {-0.0f, -0.0f, -0.0f}, {0, 0, 0}, {-3.25f, 7.0f, -1e-40f}};
+    for (const Holder& h : holders) {
+        holder.SetLocalPosition(h.position);
+        holder.SetLocalRotation(h.rotation);
+        holder.SetLocalScale(h.scale);
+        for (const Vector3 p : points) {
+            child.SetLocalPosition(p);
+            EXPECT_EQ(bits(child.position()), bits(full(p))) << p.x << ", " << p.y << ", " << p.z;
+            EXPECT_EQ(bits(holder.TransformPoint(p)), bits(full(p)));
+            child.SetLocalScale(p);
+            EXPECT_EQ(bits(child.lossyScale()), bits(Vector3::Scale(holder.localScale(), p)));
+        }
+    }
+}
+
+// Under a root at the origin with no turn or scale the world values are the local ones, as for a root;
+// anywhere else they still go through the parent.
+TEST(TransformIdentityParent, WorldValuesAreTheLocalOnesUnderAnIdentityRoot) {
+    test::TestScene world;
+    Transform& holder = world.scene->CreateGameObject("holder").transform();
+    Transform& child = world.scene->CreateGameObject("child", &holder).transform();
+    Transform& grandchild = world.scene->CreateGameObject("grandchild", &child).transform();
+    const Quaternion turn = Quaternion::Euler(10, 75, -5);
+    const Quaternion unnormalised{0.0f, 0.5f, 0.0f, 0.9f};
+
+    child.SetRotation(unnormalised);
+    EXPECT_EQ(child.localRotation(), unnormalised);
+    EXPECT_EQ(child.rotation(), unnormalised);
+    child.SetRotation(turn);
+    child.SetPosition({3, -0.0f, 4});
+    ExpectNear(child.localPosition(), {3, 0, 4}, 0.0f);
+    grandchild.SetLocalPosition({0, 0, 2});
+    ExpectNear(grandchild.position(), Vector3(3, 0, 4) + turn * Vector3(0, 0, 2), 1e-6f);
+    EXPECT_NEAR(Quaternion::Angle(grandchild.rotation(), turn), 0.0f, 1e-3f);
+
+    // Turned, moved or scaled, the holder counts again, and the child keeps its world pose through it.
+    const Vector3 placed = child.position();
+    for (int change = 0; change < 3; ++change) {
+        const Vector3 before = child.position();
+        const Quaternion facing = child.rotation();
+        if (change == 0) holder.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+        if (change == 1) holder.SetLocalPosition({-1, 0, 0});
+        if (change == 2) holder.SetLocalScale({2, 2, 2});
+        EXPECT_NE(child.position(), before) << change;
+        child.SetPosition(before);
+        child.SetRotation(facing);
+        ExpectNear(child.position(), before, 1e-5f);
+        EXPECT_NEAR(Quaternion::Angle(child.rotation(), facing), 0.0f, 1e-2f) << change;
+    }
+    ExpectNear(child.position(), placed, 1e-5f);
 }
 
 }  // namespace

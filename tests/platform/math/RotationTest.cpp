@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/math/Quaternion.h"
 #include "support/Expectations.h"
 
@@ -65,6 +69,31 @@ TEST(MathRotation, LookRotationPointsForwardAlongTheDirection) {
     }
 }
 
+TEST(MathRotation, FlatLookRotationIsTheGeneralOneAtEveryHeading) {
+    // A flat direction with world up takes a half-angle closed form; it must be the rotation the general
+    // path builds (a tiny height sends a direction that way) up to rounding, at every heading including
+    // straight back, where one of its two forms would divide by nearly zero, and for short and long ones.
+    const Vector3 up = Vector3::up();
+    const auto general = [up](const Vector3 f) {
+        return Quaternion::LookRotation(f + Vector3(0, 1e-30f, 0), up);
+    };
+    for (int step = 0; step < 72; ++step) {
+        const float yaw = static_cast<float>(step) * 5.0f;
+        const Vector3 heading = Quaternion::Euler(0, yaw, 0) * Vector3::forward();
+        for (const float length : {2e-5f, 1.0f, 37.5f, 4000.0f}) {
+            const Vector3 f{heading.x * length, 0.0f, heading.z * length};
+            const Quaternion flat = Quaternion::LookRotation(f, up);
+            EXPECT_NEAR(Quaternion::Dot(flat, flat), 1.0f, 1e-6f) << yaw << " " << length;
+            EXPECT_NEAR(Quaternion::Angle(flat, general(f)), 0.0f, 2e-2f) << yaw << " " << length;
+            ExpectNear(flat * Vector3::forward(), heading, kTolerance);
+        }
+    }
+    for (const Vector3 back : {Vector3(0, 0, -1), Vector3(-1e-7f, 0, -1), Vector3(1e-7f, 0, -1)})
+        ExpectNear(Quaternion::LookRotation(back, up) * Vector3::forward(), back.normalized(), kTolerance);
+    // Too short to have a direction, as the general path: no turn.
+    EXPECT_EQ(Quaternion::LookRotation({1e-6f, 0, 0}, up), Quaternion::identity());
+}
+
 TEST(MathRotation, LookRotationEdgeCases) {
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
     // Looking straight up or down keeps +x as the right axis.
@@ -95,6 +124,58 @@ TEST(MathRotation, AngleAxisAndInverse) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), q), 90.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(720, Vector3::up())), 0.0f,
                 1e-2f);
+}
+
+// The three single-axis turns multiplied in the general way, as Euler once computed them.
+Quaternion EulerByProducts(const Vector3 degrees) {
+    return Quaternion::AngleAxis(degrees.y, Vector3::up()) *
+           Quaternion::AngleAxis(degrees.x, Vector3::right()) *
+           Quaternion::AngleAxis(degrees.z, Vector3::forward());
+}
+
+std::array<uint32_t, 4> BitsOf(const Quaternion q) {
+    std::array<uint32_t, 4> bits{};
+    std::memcpy(bits.data(), &q, sizeof bits);
+    return bits;
+}
+
+TEST(MathRotation, EulerGivesTheBitsOfTheThreeTurnsMultipliedOut) {
+    // The poses call Euler per limb and frame; its closed form must not move the simulation by one bit,
+    // signs of zeros included (single axes, -0 angles, half and whole turns, and mixes of all three).
+    const Vector3 cases[] = {{0, 0, 0},
+                             {-0.0f, 0, 0},
+                             {0, -0.0f, 0},
+                             {0, 0, -0.0f},
+                             {-0.0f, -0.0f, -0.0f},
+                             {30, 0, 0},
+                             {-30, 0, 0},
+                             {0, 30, 0},
+                             {0, -30, 0},
+                             {0, 0, 30},
+                             {0, 0, -30},
+                             {0, 359.6f, 0},
+                             {0, 0, -203.0f},
+                             {0, -285.4f, 0},
+                             {246.2f, 0, 0},
+                             {180, 0, 0},
+                             {0, 180, 0},
+                             {0, 0, -180},
+                             {360, 360, 360},
+                             {90, 90, 90},
+                             {-0.0f, 0, 188.1f},
+                             {20, 0, -10},
+                             {-16, 0, 5},
+                             {165, -35, 0},
+                             {1e-30f, -1e-30f, 0},
+                             {12.5f, 271.0f, -88.0f},
+                             {-400, 123.4f, 0.001f}};
+    for (const Vector3 degrees : cases) {
+        const Quaternion fast = Quaternion::Euler(degrees);
+        const Quaternion general = EulerByProducts(degrees);
+        EXPECT_EQ(BitsOf(fast), BitsOf(general)) << degrees.x << ", " << degrees.y << ", " << degrees.z;
+        // And the same turn by value, should the bits ever be let go.
+        EXPECT_NEAR(Quaternion::Angle(fast, general), 0.0f, 1e-3f);
+    }
 }
 
 }  // namespace
