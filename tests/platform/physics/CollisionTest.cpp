@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "PhysicsScene.h"
 
@@ -97,6 +99,84 @@ TEST(PhysicsCollision, GrowingSphereHitsEachEnemyItReachesOnce) {
     EXPECT_NEAR(late.GetComponent<Rigidbody>()->velocity.x, 35.0f, 1e-3f);
     EXPECT_NEAR(late.GetComponent<Rigidbody>()->velocity.z, 0.0f, 1e-5f);
 }
+
+// The step tests two spheres from a packed copy of their centres and radii, and a pair with a box through
+// the whole shapes. Either way a collision carries exactly the contact that ColliderShape::Contact finds
+// for the colliders' world shapes, the earlier collider first (its side sees the normal reversed).
+struct PackedContactCase {
+    const char* name;
+    // Places "a" (created first) and "b".
+    std::function<void(test::PhysicsScene&)> place;
+};
+
+class PhysicsPackedContact : public ::testing::TestWithParam<PackedContactCase> {};
+
+TEST_P(PhysicsPackedContact, CollisionCarriesTheShapesContact) {
+    test::PhysicsScene ps;
+    GetParam().place(ps);
+    ps.world.engine.Step(0.0f);
+    GameObject& a = *ps.scene.Find("a");
+    GameObject& b = *ps.scene.Find("b");
+    ShapeContact expected;
+    ASSERT_TRUE(ColliderShape::Contact(a.GetComponent<Collider>()->worldShape(),
+                                       b.GetComponent<Collider>()->worldShape(), PhysicsWorld::kContactOffset,
+                                       expected));
+
+    ASSERT_EQ(ps.Step(), (Log{"a hit b", "b hit a"}));
+    const Collision& seenByA = a.GetComponent<test::ContactLog>()->last;
+    const Collision& seenByB = b.GetComponent<test::ContactLog>()->last;
+    EXPECT_EQ(seenByA.point, expected.point);
+    EXPECT_EQ(seenByB.point, expected.point);
+    EXPECT_EQ(seenByA.normal, -expected.normal);
+    EXPECT_EQ(seenByB.normal, expected.normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PhysicsPackedContact,
+    ::testing::Values(
+        PackedContactCase{"SpheresOverlapping",
+                          [](test::PhysicsScene& ps) {
+                              ps.Sphere("a", {0, 0, 0}, 0.5f, false, Body::Dynamic);
+                              ps.Sphere("b", {0.7f, 0.1f, 0.3f}, 0.4f, false, Body::Dynamic);
+                          }},
+        PackedContactCase{"SpheresJustApartWithinTheOffset",
+                          [](test::PhysicsScene& ps) {
+                              ps.Sphere("a", {0, 0, 0}, 0.5f, false, Body::Dynamic);
+                              ps.Sphere("b", {0, 0, 1.005f}, 0.5f, false, Body::None);
+                          }},
+        PackedContactCase{"SpheresOnOneCentre",
+                          [](test::PhysicsScene& ps) {
+                              ps.Sphere("a", {2, 0, 2}, 0.5f, false, Body::Kinematic);
+                              ps.Sphere("b", {2, 0, 2}, 0.3f, false, Body::Dynamic);
+                          }},
+        PackedContactCase{"SphereOffCentreUnderAScaledParent",
+                          [](test::PhysicsScene& ps) {
+                              GameObject& pool = ps.scene.CreateGameObject("pool");
+                              pool.transform().SetPosition({1, 0, -1});
+                              pool.transform().SetLocalScale({2, 2, 2});
+                              GameObject& a = ps.Sphere("a", {0, 0, 0}, 0.25f, false, Body::Dynamic);
+                              a.transform().SetParent(&pool.transform(), false);
+                              a.GetComponent<SphereCollider>()->center = {0, 0.25f, 0};
+                              ps.Sphere("b", {1.6f, 0.5f, -1}, 0.5f, false, Body::None);
+                          }},
+        PackedContactCase{"SphereAgainstBox",
+                          [](test::PhysicsScene& ps) {
+                              ps.Sphere("a", {0, 1.2f, 0.3f}, 0.5f, false, Body::Dynamic);
+                              ps.Box("b", {0, 0, 0}, {2, 1.6f, 2}, false, Body::None);
+                          }},
+        PackedContactCase{"TurnedBoxAgainstSphere",
+                          [](test::PhysicsScene& ps) {
+                              GameObject& a = ps.Box("a", {0, 0, 0}, {2, 1, 1}, false, Body::None);
+                              a.transform().SetRotation(Quaternion::Euler(0, 30, 0));
+                              ps.Sphere("b", {1.1f, 0, 0.4f}, 0.5f, false, Body::Dynamic);
+                          }},
+        PackedContactCase{"BoxAgainstBox",
+                          [](test::PhysicsScene& ps) {
+                              ps.Box("a", {0, 0, 0}, {1, 1, 1}, false, Body::Dynamic);
+                              GameObject& b = ps.Box("b", {0.9f, 0.2f, 0}, {1, 1, 1}, false, Body::None);
+                              b.transform().SetRotation(Quaternion::Euler(0, 45, 0));
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wb
