@@ -150,7 +150,8 @@ void BM_PhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_OverlapSphereGrid)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_OverlapSphereBruteForce)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_OverlapSphereWorldScan)->Arg(100)->Arg(1000)->Arg(10000);
-// Second argument: grid cell size (0 = the default), for tuning.
+// Second argument: the query grid's cell size (0 = the default), for tuning; the step finds its pairs in
+// its own grid either way, and rebuilds both.
 BENCHMARK(BM_PhysicsStep)
     ->Args({100, 0})
     ->Args({1000, 0})

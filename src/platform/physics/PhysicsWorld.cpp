@@ -49,6 +49,11 @@ bool InMask(const int layerMask, const int layer) {
     return (static_cast<uint32_t>(layerMask) & LayerBit(layer)) != 0;
 }
 
+// Colliders, bodies and their objects are separate allocations spread over the heap, and a pass over
+// them stalls on each one's first read. Asking for the ones a few places ahead lets those reads overlap.
+constexpr size_t kPrefetchAhead = 4;
+void Prefetch(const void* address) { __builtin_prefetch(address); }
+
 // 1 on the axes a body may move along, 0 on frozen ones.
 Vector3 FreeAxes(const Rigidbody& body) {
     return {body.HasConstraint(RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
@@ -202,6 +207,9 @@ struct PhysicsWorld::State {
     PairSet ignored;
     uint32_t layerMatrix[kLayerCount] = {};
     UniformGrid grid{kDefaultCellSize};
+    // The step's own grid for its pairs, with cells about the size of a body: in a packed crowd each cell
+    // then holds a few bodies rather than dozens, and the pair walk pays for every two in a cell.
+    UniformGrid pairGrid{kPairCellSize};
     uint32_t nextSequence = 1;
     // How far bodies moved after the grid was built; queries widen their cell range by it.
     float gridLag = 0.0f;
@@ -390,6 +398,8 @@ void PhysicsWorld::Integrate(const float deltaTime) {
     State& s = *state;
     s.scratch.resize(s.bodies.size());
     for (size_t i = 0; i < s.bodies.size(); ++i) {
+        if (i + 2 * kPrefetchAhead < s.bodies.size()) Prefetch(s.bodies[i + 2 * kPrefetchAhead]);
+        if (i + kPrefetchAhead < s.bodies.size()) Prefetch(&s.bodies[i + kPrefetchAhead]->gameObject());
         Rigidbody& body = *s.bodies[i];
         BodyScratch& scratch = s.scratch[i];
         scratch = BodyScratch{};
@@ -425,6 +435,12 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
     s.proxies.resize(count);
     s.bounds.resize(count);
     for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kPrefetchAhead < count) Prefetch(s.colliders[i + 2 * kPrefetchAhead]);
+        if (i + kPrefetchAhead < count) {
+            const Collider& ahead = *s.colliders[i + kPrefetchAhead];
+            Prefetch(&ahead.gameObject());
+            if (ahead.cachedBody) Prefetch(ahead.cachedBody);
+        }
         Collider& collider = *s.colliders[i];
         Proxy& proxy = s.proxies[i];
         proxy.collider = &collider;
@@ -517,8 +533,9 @@ void PhysicsWorld::FindContacts() {
         packed.dynamic = proxy.body >= 0 && s.scratch[static_cast<size_t>(proxy.body)].dynamic;
     }
     s.contacts.clear();
-    s.grid.ForEachOverlappingPair(s.bounds,
-                                  [this](const int first, const int second) { ConsiderPair(first, second); });
+    s.pairGrid.Build(s.bounds, s.filters);
+    s.pairGrid.ForEachOverlappingPair(
+        s.bounds, [this](const int first, const int second) { ConsiderPair(first, second); });
     // In key order, which is the creation order of the pairs' colliders.
     s.sortEntries.resize(s.contacts.size());
     for (size_t i = 0; i < s.contacts.size(); ++i)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 
 #include "PhysicsScene.h"
+#include "platform/random/Random.h"
 
 namespace wb {
 namespace {
@@ -177,6 +179,47 @@ INSTANTIATE_TEST_SUITE_P(
                               b.transform().SetRotation(Quaternion::Euler(0, 45, 0));
                           }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The step finds its pairs in a grid of its own, with cells about a body wide; the query grid's cells are
+// set apart. Seeded spheres from small to wider than many cells (one wider than the whole crowd, which the
+// grid keeps apart) meet exactly the pairs a scan of every two finds, whatever the query grid's cells.
+class PhysicsPairSearch : public ::testing::TestWithParam<float> {};
+
+TEST_P(PhysicsPairSearch, EveryTouchingPairMeetsOnce) {
+    test::PhysicsScene ps;
+    ps.physics.SetGridCellSize(GetParam());
+    Random random(5);
+    struct Ball {
+        std::string name;
+        Vector3 centre;
+        float radius;
+    };
+    std::vector<Ball> balls;
+    for (int i = 0; i < 150; ++i) {
+        const float radius = i % 25 == 0 ? random.Range(2.0f, 6.0f) : random.Range(0.2f, 1.0f);
+        balls.push_back(
+            {std::to_string(i),
+             {random.Range(-20.0f, 20.0f), random.Range(-1.0f, 1.0f), random.Range(-20.0f, 20.0f)},
+             radius});
+    }
+    balls.push_back({"huge", {0, 0, 0}, 45.0f});
+    for (const Ball& ball : balls) ps.Sphere(ball.name, ball.centre, ball.radius, false, Body::Dynamic);
+
+    Log expected;
+    for (size_t i = 0; i < balls.size(); ++i)
+        for (size_t j = i + 1; j < balls.size(); ++j) {
+            const float reach = balls[i].radius + balls[j].radius + PhysicsWorld::kContactOffset;
+            if ((balls[j].centre - balls[i].centre).sqrMagnitude() > reach * reach) continue;
+            expected.push_back(balls[i].name + " hit " + balls[j].name);
+            expected.push_back(balls[j].name + " hit " + balls[i].name);
+        }
+    Log seen = ps.Step();
+    std::sort(expected.begin(), expected.end());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(QueryCells, PhysicsPairSearch, ::testing::Values(1.0f, 4.0f, 16.0f));
 
 }  // namespace
 }  // namespace wb
