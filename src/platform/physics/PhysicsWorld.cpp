@@ -16,6 +16,10 @@ namespace wb {
 
 namespace {
 
+// Candidate pairs per collider past which the step walks its fine grid (see State::pairGrid). Scattered
+// bodies make well under one; the game's crowd packed round the hero about five.
+constexpr size_t kCrowdedPairsPerCollider = 2;
+
 // Passes of positional separation per step: enough to settle a small crowd, cheap for lone pairs.
 constexpr int kSeparationIterations = 4;
 
@@ -130,7 +134,9 @@ struct ContactRecord {
     // Proxy indices, lower sequence first; the normal points from first to second.
     int first = 0;
     int second = 0;
-    ShapeContact contact;
+    // Where the contact's point and normal are kept: only events read them, so the sort leaves them in
+    // place and moves records half the size.
+    uint32_t shape = 0;
     PairKind kind = PairKind::Trigger;
 };
 
@@ -191,6 +197,7 @@ struct PhysicsWorld::State {
     std::vector<UniformGrid::Filter> filters;
     std::vector<BodyScratch> scratch;
     std::vector<ContactRecord> contacts;
+    std::vector<ShapeContact> contactShapes;
     // Sorting buffers for the contacts.
     std::vector<SortEntry> sortEntries;
     std::vector<SortEntry> sortScratch;
@@ -210,6 +217,8 @@ struct PhysicsWorld::State {
     // The step's own grid for its pairs, with cells about the size of a body: in a packed crowd each cell
     // then holds a few bodies rather than dozens, and the pair walk pays for every two in a cell.
     UniformGrid pairGrid{kPairCellSize};
+    // The last step found many candidate pairs per collider: bodies crowd, so the next walks the fine grid.
+    bool crowded = false;
     uint32_t nextSequence = 1;
     // How far bodies moved after the grid was built; queries widen their cell range by it.
     float gridLag = 0.0f;
@@ -533,9 +542,19 @@ void PhysicsWorld::FindContacts() {
         packed.dynamic = proxy.body >= 0 && s.scratch[static_cast<size_t>(proxy.body)].dynamic;
     }
     s.contacts.clear();
-    s.pairGrid.Build(s.bounds, s.filters);
-    s.pairGrid.ForEachOverlappingPair(
-        s.bounds, [this](const int first, const int second) { ConsiderPair(first, second); });
+    s.contactShapes.clear();
+    // Either grid yields the same pairs; the finer one pays for its own build only where bodies crowd.
+    const UniformGrid* pairs = &s.grid;
+    if (s.crowded) {
+        s.pairGrid.Build(s.bounds, s.filters);
+        pairs = &s.pairGrid;
+    }
+    size_t candidates = 0;
+    pairs->ForEachOverlappingPair(s.bounds, [&](const int first, const int second) {
+        ++candidates;
+        ConsiderPair(first, second);
+    });
+    s.crowded = candidates > kCrowdedPairsPerCollider * s.proxies.size();
     // In key order, which is the creation order of the pairs' colliders.
     s.sortEntries.resize(s.contacts.size());
     for (size_t i = 0; i < s.contacts.size(); ++i)
@@ -585,6 +604,7 @@ void PhysicsWorld::ConsiderPair(int first, int second) {
         std::swap(first, second);
     }
     ContactRecord record;
+    ShapeContact contact;
     record.key = key;
     record.first = first;
     record.second = second;
@@ -592,11 +612,13 @@ void PhysicsWorld::ConsiderPair(int first, int second) {
     const float margin = kind == PairKind::Solid ? kContactOffset : 0.0f;
     const bool touching =
         a->radius >= 0.0f && b->radius >= 0.0f
-            ? ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, record.contact)
+            ? ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, contact)
             : ColliderShape::Contact(s.proxies[static_cast<size_t>(first)].shape,
-                                     s.proxies[static_cast<size_t>(second)].shape, margin, record.contact);
+                                     s.proxies[static_cast<size_t>(second)].shape, margin, contact);
     if (!touching) return;
-    if (kind == PairKind::Trigger && record.contact.depth < 0.0f) return;
+    if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
+    record.shape = static_cast<uint32_t>(s.contactShapes.size());
+    s.contactShapes.push_back(contact);
     s.contacts.push_back(record);
 }
 
@@ -674,8 +696,9 @@ void PhysicsWorld::CollectEvents() {
         event.firstRegistration = pair.first->registration;
         event.secondRegistration = pair.second->registration;
         if (record) {
-            event.point = record->contact.point;
-            event.normal = record->contact.normal;
+            const ShapeContact& contact = s.contactShapes[record->shape];
+            event.point = contact.point;
+            event.normal = contact.normal;
         }
         s.events.push_back(event);
     };

@@ -180,14 +180,23 @@ INSTANTIATE_TEST_SUITE_P(
                           }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The step finds its pairs in a grid of its own, with cells about a body wide; the query grid's cells are
-// set apart. Seeded spheres from small to wider than many cells (one wider than the whole crowd, which the
-// grid keeps apart) meet exactly the pairs a scan of every two finds, whatever the query grid's cells.
-class PhysicsPairSearch : public ::testing::TestWithParam<float> {};
+// The step walks the query grid for its pairs, or where the last step found bodies crowding, a grid of its
+// own with cells about a body wide. Seeded kinematic trigger spheres, from small to wider than many cells
+// (one wider than the whole field, which the grids keep apart), scattered or packed, meet exactly the
+// pairs a scan of every two finds: Enter in the first step, Stay in the second (packed, from the fine
+// grid), whatever the query grid's cells.
+struct PairSearchCase {
+    const char* name;
+    float halfField;
+    float queryCells;
+};
+
+class PhysicsPairSearch : public ::testing::TestWithParam<PairSearchCase> {};
 
 TEST_P(PhysicsPairSearch, EveryTouchingPairMeetsOnce) {
     test::PhysicsScene ps;
-    ps.physics.SetGridCellSize(GetParam());
+    ps.physics.SetGridCellSize(GetParam().queryCells);
+    const float half = GetParam().halfField;
     Random random(5);
     struct Ball {
         std::string name;
@@ -197,29 +206,42 @@ TEST_P(PhysicsPairSearch, EveryTouchingPairMeetsOnce) {
     std::vector<Ball> balls;
     for (int i = 0; i < 150; ++i) {
         const float radius = i % 25 == 0 ? random.Range(2.0f, 6.0f) : random.Range(0.2f, 1.0f);
-        balls.push_back(
-            {std::to_string(i),
-             {random.Range(-20.0f, 20.0f), random.Range(-1.0f, 1.0f), random.Range(-20.0f, 20.0f)},
-             radius});
+        balls.push_back({std::to_string(i),
+                         {random.Range(-half, half), random.Range(-1.0f, 1.0f), random.Range(-half, half)},
+                         radius});
     }
     balls.push_back({"huge", {0, 0, 0}, 45.0f});
-    for (const Ball& ball : balls) ps.Sphere(ball.name, ball.centre, ball.radius, false, Body::Dynamic);
+    for (const Ball& ball : balls) ps.Sphere(ball.name, ball.centre, ball.radius, true, Body::Kinematic);
 
-    Log expected;
-    for (size_t i = 0; i < balls.size(); ++i)
-        for (size_t j = i + 1; j < balls.size(); ++j) {
-            const float reach = balls[i].radius + balls[j].radius + PhysicsWorld::kContactOffset;
-            if ((balls[j].centre - balls[i].centre).sqrMagnitude() > reach * reach) continue;
-            expected.push_back(balls[i].name + " hit " + balls[j].name);
-            expected.push_back(balls[j].name + " hit " + balls[i].name);
-        }
-    Log seen = ps.Step();
-    std::sort(expected.begin(), expected.end());
-    std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(seen, expected);
+    auto expected = [&](const char* event) {
+        Log log;
+        for (size_t i = 0; i < balls.size(); ++i)
+            for (size_t j = i + 1; j < balls.size(); ++j) {
+                // The world's own test of two spheres, so a pair exactly at the limit agrees.
+                ShapeContact contact;
+                if (!ColliderShape::SphereContact(balls[i].centre, balls[i].radius, balls[j].centre,
+                                                  balls[j].radius, 0.0f, contact) ||
+                    contact.depth < 0.0f)
+                    continue;
+                log.push_back(balls[i].name + " " + event + " " + balls[j].name);
+                log.push_back(balls[j].name + " " + event + " " + balls[i].name);
+            }
+        std::sort(log.begin(), log.end());
+        return log;
+    };
+    for (const char* event : {"enter", "stay"}) {
+        Log seen = ps.Step();
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, expected(event));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(QueryCells, PhysicsPairSearch, ::testing::Values(1.0f, 4.0f, 16.0f));
+INSTANTIATE_TEST_SUITE_P(Table, PhysicsPairSearch,
+                         ::testing::Values(PairSearchCase{"Scattered", 20.0f, 4.0f},
+                                           PairSearchCase{"ScatteredWideQueryCells", 20.0f, 16.0f},
+                                           PairSearchCase{"Packed", 5.0f, 4.0f},
+                                           PairSearchCase{"PackedSmallQueryCells", 5.0f, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wb
