@@ -443,6 +443,8 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
     const size_t count = s.colliders.size();
     s.proxies.resize(count);
     s.bounds.resize(count);
+    // The pair test's packed copies are for the step only; between steps the body table may be behind.
+    if (forStep) s.pairProxies.resize(count);
     for (size_t i = 0; i < count; ++i) {
         if (i + 2 * kPrefetchAhead < count) Prefetch(s.colliders[i + 2 * kPrefetchAhead]);
         if (i + kPrefetchAhead < count) {
@@ -461,6 +463,16 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
         const Rigidbody* body = collider.attachedRigidbody();
         proxy.body = body ? body->registeredIndex : -1;
         proxy.hearsStay = HearsStay(collider, body);
+        if (forStep) {
+            PairProxy& packed = s.pairProxies[i];
+            packed.centre = proxy.shape.centre;
+            packed.radius = proxy.shape.kind == ColliderShape::Kind::Sphere ? proxy.shape.radius : -1.0f;
+            packed.sequence = proxy.sequence;
+            packed.body = proxy.body;
+            packed.ignoredPartnerBits = proxy.ignoredPartnerBits;
+            packed.isTrigger = proxy.isTrigger;
+            packed.dynamic = proxy.body >= 0 && s.scratch[static_cast<size_t>(proxy.body)].dynamic;
+        }
         collider.proxyIndex = static_cast<int>(i);
         collider.newcomerIndex = -1;
     }
@@ -509,6 +521,7 @@ void PhysicsWorld::ApplyOffsets(const bool gridBuilt) {
             const Vector3 offset = s.scratch[static_cast<size_t>(proxy.body)].offset;
             if (offset == Vector3::zero()) continue;
             s.proxies[i].shape.Translate(offset);
+            s.pairProxies[i].centre += offset;
             if (gridBuilt) s.bounds[i] = s.bounds[i].Translated(offset);
         }
     }
@@ -529,18 +542,6 @@ void PhysicsWorld::BuildGrid() {
 
 void PhysicsWorld::FindContacts() {
     State& s = *state;
-    s.pairProxies.resize(s.proxies.size());
-    for (size_t i = 0; i < s.proxies.size(); ++i) {
-        const Proxy& proxy = s.proxies[i];
-        PairProxy& packed = s.pairProxies[i];
-        packed.centre = proxy.shape.centre;
-        packed.radius = proxy.shape.kind == ColliderShape::Kind::Sphere ? proxy.shape.radius : -1.0f;
-        packed.sequence = proxy.sequence;
-        packed.body = proxy.body;
-        packed.isTrigger = proxy.isTrigger;
-        packed.ignoredPartnerBits = proxy.ignoredPartnerBits;
-        packed.dynamic = proxy.body >= 0 && s.scratch[static_cast<size_t>(proxy.body)].dynamic;
-    }
     s.contacts.clear();
     s.contactShapes.clear();
     // Either grid yields the same pairs; the finer one pays for its own build only where bodies crowd.
