@@ -6,7 +6,6 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/BufferRoom.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PairSet.h"
@@ -375,7 +374,6 @@ void PhysicsWorld::PurgeRemovedPairs() {
 
 void PhysicsWorld::Integrate(const float deltaTime) {
     State& s = *state;
-    MakeRoom(s.scratch, s.bodies.size());
     s.scratch.resize(s.bodies.size());
     for (size_t i = 0; i < s.bodies.size(); ++i) {
         Rigidbody& body = *s.bodies[i];
@@ -410,10 +408,6 @@ void PhysicsWorld::Integrate(const float deltaTime) {
 void PhysicsWorld::CaptureShapes(const bool forStep) {
     State& s = *state;
     const size_t count = s.colliders.size();
-    MakeRoom(s.proxies, count);
-    MakeRoom(s.bounds, count);
-    MakeRoom(s.filters, count);
-    MakeRoom(s.queryProxies, count);
     s.proxies.resize(count);
     s.bounds.resize(count);
     for (size_t i = 0; i < count; ++i) {
@@ -505,16 +499,6 @@ void PhysicsWorld::FindContacts() {
     s.contacts.clear();
     s.grid.ForEachOverlappingPair(s.bounds,
                                   [this](const int first, const int second) { ConsiderPair(first, second); });
-    // Every list a contact passes through, sized for twice this step's contacts once they reach a peak.
-    const size_t contacts = s.contacts.size();
-    MakeRoom(s.contacts, contacts);
-    MakeRoom(s.sortEntries, contacts);
-    MakeRoom(s.sortScratch, contacts);
-    MakeRoom(s.sortedContacts, contacts);
-    MakeRoom(s.solidContacts, contacts);
-    MakeRoom(s.currentPairs, contacts);
-    MakeRoom(s.previousPairs, contacts);
-    MakeRoom(s.events, contacts);
     // In key order, which is the creation order of the pairs' colliders.
     s.sortEntries.resize(s.contacts.size());
     for (size_t i = 0; i < s.contacts.size(); ++i)
@@ -763,7 +747,6 @@ void PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius, const
     }
     // The layer is read from the object, which game code changes at any time, and only for the few left.
     std::vector<QueryHit>& hits = s.queryHits;
-    MakeRoom(hits, touching + s.newcomers.size());
     if (hits.size() < touching + s.newcomers.size()) hits.resize(touching + s.newcomers.size());
     const auto mask = static_cast<uint32_t>(layerMask);
     size_t kept = 0;
