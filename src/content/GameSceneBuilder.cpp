@@ -4,6 +4,7 @@
 
 #include "content/CompanionBuilder.h"
 #include "content/EnemyTemplates.h"
+#include "content/FinalBuilder.h"
 #include "content/GroundBuilder.h"
 #include "content/HeroBuilder.h"
 #include "content/LevelUpBuilder.h"
@@ -121,6 +122,7 @@ void BuildScreen(Scene& scene, GameManager& gm, LevelManager& levels, SkillManag
     Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas");
     const RunHud& hud = RunHudBuilder::Build(canvas.rectTransform(), {gm, levels, skills, sounds.button});
     RunHudBuilder::GiveHeroItsScreenParts(hud, hero);
+    FinalBuilder::Build(scene, levels, hud, {});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "run/FinalTrigger.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -31,6 +32,8 @@ constexpr float kShadowOpacity = 0.3f;
 constexpr Vector3 kEffectFacingUp{-90.0f, 0.0f, 0.0f};
 // The scorched ground under a burning patch glows with a share of the flames' colour.
 constexpr float kScorchGlow = 0.3f;
+// A rock's volume in its own axes: its unit mesh, scaled by the rock's size.
+constexpr float kRockVolumeRadius = 0.5f;
 
 std::shared_ptr<Material> GlowingLook(const std::string& name, const Color color, const Color emission) {
     std::shared_ptr<Material> look = TemplateParts::MakeMaterial(name, color);
@@ -98,6 +101,13 @@ Template PoolTemplates::MakeGeneral(const GeneralPoolEntry& entry) {
                 GameObject& root = scene.CreateGameObject(entry.name);
                 root.transform().SetLocalScale(entry.size);
                 TemplateParts::AddRenderer(root, look).mesh = mesh;
+                // A rock is cleared out of the boss's arena; it blocks nothing and meets nothing else.
+                if (entry.kind == GeneralPoolKind::Rock) {
+                    root.layer = FinalTrigger::kClearedLayer;
+                    SphereCollider& volume = root.AddComponent<SphereCollider>();
+                    volume.isTrigger = true;
+                    volume.radius = kRockVolumeRadius;
+                }
                 return root;
             });
         }

@@ -29,6 +29,8 @@ namespace {
 constexpr Color kBarBack{0.1f, 0.1f, 0.15f, 0.8f};
 constexpr Color kQuotaFill{0.95f, 0.3f, 0.25f, 1.0f};
 constexpr Color kExperienceFill{0.35f, 0.75f, 1.0f, 1.0f};
+// The boss bar is not the quota bar: its own colour says the fight is on.
+constexpr Color kBossFill{0.8f, 0.2f, 0.9f, 1.0f};
 // Dark enough that the run behind an end panel reads as behind it, not among its texts and buttons.
 constexpr Color kPanelDim{0.0f, 0.0f, 0.0f, 0.85f};
 
@@ -96,6 +98,11 @@ void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const
     hud.enemyCounterText =
         &UiFactory::CreateText(*hud.counterBar->rectTransform().parentRect(), "EnemyCounterText", "0/0", 40);
     hud.enemyCounterText->rectTransform().StretchToParent();
+    // The boss bar takes the quota bar's place when the boss fight begins.
+    hud.bossHpBar = &Bar(panel, "BossHpBar", kBossFill, kTop, {0.0f, -180.0f}, {620.0f, 56.0f});
+    hud.bossHpBar->fillAmount = 1.0f;
+    hud.bossHpBarImage = hud.bossHpBar->rectTransform().parentRect()->gameObject().GetComponent<Image>();
+    hud.bossHpBarImage->gameObject().SetActive(false);
     hud.stageText = &Label(panel, "StageText", "Stage 1/1", 44, kTop, {0.0f, -250.0f}, {420.0f, 60.0f});
     hud.nextStageText =
         &Label(panel, "NextStageText", "NEXT STAGE", 100, kCentre, {0.0f, 300.0f}, {900.0f, 160.0f});

@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/random/Random.h"
 #include "player/PlayerController.h"
+#include "run/FinalManager.h"
 #include "run/GameManager.h"
 #include "run/RunHud.h"
 #include "skills/SkillManager.h"
@@ -130,10 +131,11 @@ void LevelManager::CheckEnemyCount() {
         StartRoutine(NextStage());
         return;
     }
-    if (hasBoss) {
+    if (hasBoss && finalManager != nullptr) {
         hud->HideStage();
-        // Spawning stays paused from here on; the final boss sequence starts here once it exists.
+        // Spawning stays paused from here on; the boss's death ends the run.
         isNextStage = true;
+        finalManager->Final();
         return;
     }
     gm.Win();

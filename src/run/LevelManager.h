@@ -8,6 +8,7 @@
 
 namespace wb {
 
+class FinalManager;
 class RunHud;
 class SkillManager;
 
@@ -28,6 +29,8 @@ public:
     std::vector<StageData> stageDatas;
     // Shows the kill counter and its bar, the stage label and the stage-change banner.
     RunHud* hud = nullptr;
+    // Takes over after the last stage of a boss level.
+    FinalManager* finalManager = nullptr;
     bool isNextStage = false;
     bool hasBoss = false;
     SkillManager* skillManager = nullptr;

@@ -33,6 +33,9 @@ public:
     Text* nextStageText = nullptr;
     Text* stageText = nullptr;
     Image* counterBar = nullptr;
+    // The boss's health bar in the quota bar's place: its frame, hidden until the boss fight, and its fill.
+    Image* bossHpBarImage = nullptr;
+    Image* bossHpBar = nullptr;
     Text* coinText = nullptr;
     Image* expBar = nullptr;
     Text* playerInGameLevelText = nullptr;

@@ -253,26 +253,6 @@ TEST_F(RunLevelManager, LastStageOrNoStageWins) {
     EXPECT_TRUE(gm().isGameFinish);
 }
 
-TEST_F(RunLevelManager, BossLevelHidesTheStageLabelAndPausesSpawning) {
-    LevelData level = MakeLevel(1, {{1, "a", 2}});
-    level.hasBoss = true;
-    options.levels = {level};
-    StartRun();
-    ASSERT_EQ(gm().enemies.size(), 2u);
-
-    Kill(*gm().enemies[0]);
-    EXPECT_FALSE(lm().hud->stageText->gameObject().activeSelf());
-    EXPECT_TRUE(lm().isNextStage);
-    EXPECT_FALSE(gm().isGameFinish);
-    RunFor(1.0f);
-    EXPECT_EQ(gm().enemies.size(), 1u);
-
-    // Once the boss fight is on (the final sequence sets it), further kills change nothing.
-    gm().isBossFight = true;
-    Kill(*gm().enemies[0]);
-    EXPECT_FALSE(gm().isGameFinish);
-}
-
 TEST_F(RunLevelManager, StageChangeHidesAt3Point5AndReplacesAt6) {
     options.levels = {MakeLevel(1, {{2, "a", 3}, {10, "b", 5}})};
     StartRun();

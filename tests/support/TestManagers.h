@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/FinalBuilder.h"
 #include "content/RunHudBuilder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "run/CustomEventManager.h"
+#include "run/FinalManager.h"
 #include "run/GameManager.h"
 #include "run/LevelData.h"
 #include "run/LevelManager.h"
@@ -47,6 +49,8 @@ struct ManagersOptions {
     int maxEnemyCount = 0;
     // The skills the menu offers.
     std::vector<SkillData> skills;
+    // The boss table of a boss level's final sequence.
+    std::vector<GetFinalBoss::BossData> bosses;
 };
 
 // What BuildManagers made.
@@ -58,6 +62,7 @@ struct ManagerParts {
     SkillManager* skills = nullptr;
     // The run's interface under the canvas, as the game scene builds it.
     RunHud* hud = nullptr;
+    FinalManager* finalManager = nullptr;
     // Carries the seven passive skills.
     GameObject* skillsObj = nullptr;
 };
@@ -91,6 +96,7 @@ inline ManagerParts BuildManagers(Scene& scene, RectTransform& ui, const Manager
     sm.skillsObj = parts.skillsObj;
     // The game scene's own interface, so the managers drive what the player sees.
     parts.hud = &RunHudBuilder::Build(ui, {gm, lm, sm, nullptr});
+    parts.finalManager = &FinalBuilder::Build(scene, lm, *parts.hud, options.bosses);
     return parts;
 }
 
