@@ -102,13 +102,15 @@ void ScreenRecorder::SetUp() {
     writeFailed = false;
     threadIsProcessing = true;
     encoderThread = std::thread(&ScreenRecorder::EncodeAndSave, this);
+    recording = true;
     hookId = camera->AddAfterRenderHook([this](const RenderedFrame& frame) { OnAfterRender(frame); });
 }
 
 void ScreenRecorder::OnDisable() {
     if (hookId != 0 && camera != nullptr) camera->RemoveAfterRenderHook(hookId);
     hookId = 0;
-    if (!encoderThread.joinable()) return;
+    if (!recording) return;
+    recording = false;
     time().targetFrameRate = kGameFrameRate;
     terminateThreadWhenDone = true;
     Notify();

@@ -93,6 +93,8 @@ private:
     Log* log = nullptr;
     int hookId = 0;
     bool started = false;
+    // Set up and not yet disabled: the frame rate is the recorder's.
+    bool recording = false;
     bool unavailableLogged = false;
 };
 
