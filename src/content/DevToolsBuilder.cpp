@@ -36,9 +36,9 @@ namespace {
 constexpr int kEnemyMask = 1 << EnemyController::kLiveEnemyLayer;
 // Over the run's interface and its panels.
 constexpr int kOverlaySortingOrder = 100;
-// The frame-rate label's box in the top left corner, in reference units.
+// The frame-rate label's box on the left, under the run's bars, in reference units.
 constexpr Vector2 kFpsLabelSize{220.0f, 80.0f};
-constexpr Vector2 kFpsLabelInset{24.0f, -24.0f};
+constexpr Vector2 kFpsLabelInset{24.0f, -440.0f};
 
 Template ChainLightningTemplate(const ChainLightningContent& content) {
     return Template("SkillSpecialBullet", [content](Scene& scene) -> GameObject& {
