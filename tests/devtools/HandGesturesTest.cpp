@@ -4,6 +4,7 @@
 
 #include "content/DevToolsBuilder.h"
 #include "platform/core/Time.h"
+#include "platform/input/DeviceInputState.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -58,6 +59,17 @@ TEST(HandGestures, FollowsThePointerFromTheStartUnlessItWaitsForAHold) {
             EXPECT_FLOAT_EQ(overlay.handAt().y, 400.0f);
         }
     }
+}
+
+TEST(HandGestures, FollowsAHoveringMouse) {
+    HandOverlay overlay(Mode::neverClose);
+    DeviceInputState device;
+    overlay.world.Frame();
+    device.OnPointerMove(0, {250.0f, 700.0f}, overlay.input());
+    overlay.world.Frame();
+    EXPECT_FLOAT_EQ(overlay.handAt().x, 250.0f);
+    EXPECT_FLOAT_EQ(overlay.handAt().y, 700.0f);
+    EXPECT_FALSE(overlay.input().GetPointer());
 }
 
 TEST(HandGestures, CloseAfterClickHidesAtTheThirdPressAndCountsNoMore) {
