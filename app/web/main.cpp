@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -193,6 +194,11 @@ int main() {
     }
 
     wb::Engine& engine = game->engine;
+    // The console's levels: information to console.log, errors to console.error.
+    engine.log().SetSink([](const wb::Log::Level level, const std::string_view line) {
+        std::fprintf(level == wb::Log::Level::Error ? stderr : stdout, "%.*s\n", static_cast<int>(line.size()),
+                     line.data());
+    });
     engine.SetStore(
         std::make_unique<wb::TextStorageKeyValueStore>(std::make_unique<wb::LocalStorage>(), kStoreName));
     engine.analytics().AddSink(std::make_unique<wb::ConsoleAnalyticsSink>());

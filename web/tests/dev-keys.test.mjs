@@ -2,7 +2,17 @@
 // F brings in a wave.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { patience, state, useBrowserAndSite, withRun } from "./harness.mjs";
+import {
+  openPage,
+  patience,
+  phone,
+  startGame,
+  startRun,
+  state,
+  useBrowserAndSite,
+  waitFrames,
+  withRun,
+} from "./harness.mjs";
 
 const shared = useBrowserAndSite();
 
@@ -37,5 +47,26 @@ describe("the developer keys", () => {
         timeout: patience,
       });
     });
+  });
+
+  test("the page's address brings the overlays; the recorder says once that the page cannot record", async () => {
+    const context = await shared.browser.newContext(phone);
+    try {
+      const page = await openPage(context);
+      const lines = [];
+      page.on("console", (message) => lines.push(message.text()));
+      await startGame(page, `${shared.site.url}?record&fps-label&hand=neverClose`);
+      await waitFrames(page, 5);
+      await startRun(page);
+      await waitFrames(page, 5);
+      assert.ok(await page.evaluate(() => window.wingbound.rect("FPSDisplay") !== null), "the frame-rate label is shown");
+      assert.ok(await page.evaluate(() => window.wingbound.rect("HandArea") !== null), "the hand is shown");
+      const unavailable = lines.filter((line) => line.includes("ScreenRecorder is unavailable"));
+      assert.equal(unavailable.length, 1, lines.join("\n"));
+      assert.equal((await state(page)).result, "running");
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
   });
 });
