@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -45,6 +45,7 @@ inline std::optional<HandGestures::handType> ParseHandMode(const std::string& te
     return std::nullopt;
 }
 
-inline constexpr const char* kHandModes = "neverClose, CloseafterClick, CloseAfterTime or drawOnlyHolding (or 0-3)";
+inline constexpr const char* kHandModes =
+    "neverClose, CloseafterClick, CloseAfterTime or drawOnlyHolding (or 0-3)";
 
 }  // namespace wb::app

@@ -106,7 +106,8 @@ int FrozenEnemies() {
     if (gm == nullptr) return 0;
     int frozen = 0;
     for (const wb::EnemyController* enemy : gm->enemies)
-        if (enemy->state == wb::EnemyController::State::WAIT && enemy->anim != nullptr && !enemy->anim->enabled())
+        if (enemy->state == wb::EnemyController::State::WAIT && enemy->anim != nullptr &&
+            !enemy->anim->enabled())
             ++frozen;
     return frozen;
 }
@@ -196,8 +197,8 @@ int main() {
     wb::Engine& engine = game->engine;
     // The console's levels: information to console.log, errors to console.error.
     engine.log().SetSink([](const wb::Log::Level level, const std::string_view line) {
-        std::fprintf(level == wb::Log::Level::Error ? stderr : stdout, "%.*s\n", static_cast<int>(line.size()),
-                     line.data());
+        std::fprintf(level == wb::Log::Level::Error ? stderr : stdout, "%.*s\n",
+                     static_cast<int>(line.size()), line.data());
     });
     engine.SetStore(
         std::make_unique<wb::TextStorageKeyValueStore>(std::make_unique<wb::LocalStorage>(), kStoreName));

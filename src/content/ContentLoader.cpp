@@ -794,10 +794,10 @@ MenuContent ReadMenu(const ContentValue& root) {
 
 // --- devtools.json -----------------------------------------------------------------------------------
 
-constexpr int kMaxWave = 1000;       // enemies of one developer wave; today 60
-constexpr int kMaxFrameRate = 240;   // frames a second the recorder captures; today 30
+constexpr int kMaxWave = 1000;      // enemies of one developer wave; today 60
+constexpr int kMaxFrameRate = 240;  // frames a second the recorder captures; today 30
 constexpr int kMaxRecordFrames = 1000000;
-constexpr int kMaxUiSize = 2000;     // reference units of an overlay's side; today at most 220
+constexpr int kMaxUiSize = 2000;  // reference units of an overlay's side; today at most 220
 constexpr int kMaxFontSize = 200;
 
 HandGestures::Pulse ReadHandPulse(ContentObject& hand) {

@@ -130,7 +130,8 @@ void AddHand(Canvas& overlay, const HandContent& content, const HandGestures::ha
     // The ring first, so the hand draws over it.
     RectTransform& feedback = UiFactory::CreateRect(root, "ClickFeedBack");
     feedback.sizeDelta = {content.feedbackSize, content.feedbackSize};
-    Image& ring = UiFactory::CreateImage(feedback, "ClickFeedBackImage", content.feedbackColor, content.feedbackSprite);
+    Image& ring =
+        UiFactory::CreateImage(feedback, "ClickFeedBackImage", content.feedbackColor, content.feedbackSprite);
     ring.raycastTarget = false;
     ring.rectTransform().sizeDelta = feedback.sizeDelta;
     hand.clickFeedBackArea = &feedback.gameObject();
@@ -178,7 +179,8 @@ void DevToolsBuilder::AddDeveloperKeys(Scene& scene, const Content& content, Pla
     spawner.levelUpParticleScale = tools.levelUpParticleScale;
 }
 
-void DevToolsBuilder::AddOverlays(Scene& scene, const DevToolsContent& content, const DevToolsOptions& options) {
+void DevToolsBuilder::AddOverlays(Scene& scene, const DevToolsContent& content,
+                                  const DevToolsOptions& options) {
     if (options.record.enabled) AddRecorder(scene, content, options.record);
     if (!options.fpsLabel && !options.hand) return;
     Scene::ConstructionScope scope(scene);

@@ -107,9 +107,9 @@ Routine HandGestures::ClickFeedBack() {
     if (clickFeedBackArea == nullptr || clickFeedBackImage == nullptr) co_return;
     clickFeedBackArea->SetActive(true);
     GameObject* area = clickFeedBackArea;
-    tweens()
-        .Scale(clickFeedBackImage->transform(), 1.0f, pulse.feedbackSeconds)
-        .OnComplete([area] { area->SetActive(false); });
+    tweens().Scale(clickFeedBackImage->transform(), 1.0f, pulse.feedbackSeconds).OnComplete([area] {
+        area->SetActive(false);
+    });
 }
 
 }  // namespace wb

@@ -16,7 +16,12 @@ class Image;
 // demos. Four modes say when the hand is visible. It takes no part in the game.
 class HandGestures : public Component {
 public:
-    enum class handType : int32_t { neverClose = 0, CloseafterClick = 1, CloseAfterTime = 2, drawOnlyHolding = 3 };
+    enum class handType : int32_t {
+        neverClose = 0,
+        CloseafterClick = 1,
+        CloseAfterTime = 2,
+        drawOnlyHolding = 3
+    };
 
     // The sizes and times of the pulses, authored with the overlay.
     struct Pulse {

@@ -156,7 +156,8 @@ void ScreenRecorder::OnAfterRender(const RenderedFrame& frame) {
     }
     const size_t expected = BitmapEncoder::ExpectedLength(screenWidth, screenHeight, kChannels);
     if (frame.rgba.size() != expected) {
-        const std::string problem = "ScreenRecorder refused a readback of " + std::to_string(frame.rgba.size()) +
+        const std::string problem = "ScreenRecorder refused a readback of " +
+                                    std::to_string(frame.rgba.size()) +
                                     " bytes: " + std::to_string(expected) + " expected";
         StopRecording(problem.c_str());
         return;
@@ -231,8 +232,8 @@ void ScreenRecorder::EncodeAndSave() {
             break;
         }
         ++savingFrameNumber;
-        log->Info("Saved " + std::to_string(savingFrameNumber.load()) + " frames. " + std::to_string(remaining) +
-                  " frames remaining.");
+        log->Info("Saved " + std::to_string(savingFrameNumber.load()) + " frames. " +
+                  std::to_string(remaining) + " frames remaining.");
         lock.lock();
         if (spareFrames.size() < kMaxQueuedFrames) spareFrames.push_back(std::move(frame));
     }

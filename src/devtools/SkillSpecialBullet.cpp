@@ -88,8 +88,7 @@ void SkillSpecialBullet::Update() {
     if (counter < maxCounter && target != nullptr) {
         const Vector3 own = transform().position();
         const Vector3 goal = target->transform().position();
-        transform().SetPosition(
-            Vector3::MoveTowards(own, {goal.x, own.y, goal.z}, speed * time().deltaTime));
+        transform().SetPosition(Vector3::MoveTowards(own, {goal.x, own.y, goal.z}, speed * time().deltaTime));
         LookTarget(*target, kTurnSpeed, gameObject());
     }
     SetLineRenderer();
@@ -100,7 +99,8 @@ void SkillSpecialBullet::OnTriggerEnter(Collider& other) { Hit(other); }
 void SkillSpecialBullet::OnTriggerStay(Collider& other) { Hit(other); }
 
 void SkillSpecialBullet::Hit(const Collider& other) {
-    if (target == nullptr || &other.gameObject() != target || !other.gameObject().CompareTag(kEnemyTag)) return;
+    if (target == nullptr || &other.gameObject() != target || !other.gameObject().CompareTag(kEnemyTag))
+        return;
     enemies.push_back(target);
     target = nullptr;
     counter += 1;

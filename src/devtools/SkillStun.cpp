@@ -28,9 +28,10 @@ void SkillStun::Stun() {
         if (enemy == nullptr) continue;
         enemy->state = EnemyController::State::WAIT;
         ObjectPool* pool = ObjectPool::SharedInstance;
-        if (ParticleEffect* frost = pool != nullptr ? pool->GetPooledParticle(PoolEntries::kFreezeEffect.index,
-                                                                               freezeTime + effectExtraSeconds)
-                                                    : nullptr) {
+        if (ParticleEffect* frost = pool != nullptr
+                                        ? pool->GetPooledParticle(PoolEntries::kFreezeEffect.index,
+                                                                  freezeTime + effectExtraSeconds)
+                                        : nullptr) {
             frost->transform().SetRotation(kEffectRotation);
             frost->transform().SetPosition(enemy->transform().position());
             frost->startLifetime = freezeTime;

@@ -36,12 +36,14 @@ void SpecialBulletSpawner::Update() {
 void SpecialBulletSpawner::SpawnStunSkill() {
     if (!skillStun) return;
     const Vector3 hero = PlayerController::playerController->transform().position();
-    if (SkillStun* stun = skillStun.InstantiateAs<SkillStun>(scene(), hero, Quaternion::identity())) stun->Stun();
+    if (SkillStun* stun = skillStun.InstantiateAs<SkillStun>(scene(), hero, Quaternion::identity()))
+        stun->Stun();
 }
 
 void SpecialBulletSpawner::SpawnBullet() {
     if (!bullet) return;
-    const Vector3 at = PlayerController::playerController->transform().position() + Vector3{0.0f, kBulletHeight, 0.0f};
+    const Vector3 at =
+        PlayerController::playerController->transform().position() + Vector3{0.0f, kBulletHeight, 0.0f};
     if (auto* chain = bullet.InstantiateAs<SkillSpecialBullet>(scene(), at, Quaternion::identity()))
         chain->FindTarget();
 }
@@ -51,8 +53,8 @@ void SpecialBulletSpawner::SpawnLightBlast() {
     for (int i = 0; i < blasts.count; ++i) {
         const Vector3 point =
             LevelManager::levelManager->FindPos(random().Range(blasts.minRadius, blasts.maxRadius));
-        if (auto* blast = lightBlast.InstantiateAs<SkillLightBlast>(scene(), Vector3{point.x, blasts.height, point.z},
-                                                                     Quaternion::identity()))
+        if (auto* blast = lightBlast.InstantiateAs<SkillLightBlast>(
+                scene(), Vector3{point.x, blasts.height, point.z}, Quaternion::identity()))
             blast->Attack();
     }
 }
@@ -75,8 +77,8 @@ void SpecialBulletSpawner::SpawnWave() {
 void SpecialBulletSpawner::StrengthenHero() {
     PlayerStats& stats = *PlayerController::playerController->playerStats;
     stats.bulletCount += strength.extraBullets;
-    stats.attackDelay =
-        std::clamp(stats.attackDelay - strength.attackDelayCut, strength.minAttackDelay, strength.maxAttackDelay);
+    stats.attackDelay = std::clamp(stats.attackDelay - strength.attackDelayCut, strength.minAttackDelay,
+                                   strength.maxAttackDelay);
 }
 
 void SpecialBulletSpawner::BringRotDefender() {
@@ -92,7 +94,8 @@ void SpecialBulletSpawner::BringFollowers() {
 void SpecialBulletSpawner::StartClearLevelUp(const bool keepMenuShut) {
     LevelManager::levelManager->dontSpawn = true;
     if (keepMenuShut) SkillManager::skillManager->dontOpenBar = true;
-    if (levelUpParticle != nullptr) levelUpParticle->transform().SetLocalScale(Vector3::one() * levelUpParticleScale);
+    if (levelUpParticle != nullptr)
+        levelUpParticle->transform().SetLocalScale(Vector3::one() * levelUpParticleScale);
     PlayerController::playerController->LevelUp();
 }
 

@@ -38,10 +38,10 @@ struct HeaderCase {
 TEST(BitmapEncoder, TwoByOneGivesTheWholeHeaderAndBgraPixels) {
     const std::vector<uint8_t> file = Encode(2, 1, {1, 2, 3, 4, 5, 6});
     ASSERT_EQ(file.size(), 62u);
-    const HeaderCase header[] = {{0, 2, 0x4D42}, {2, 4, 62},  {6, 2, 0},  {8, 2, 0},   {10, 4, 54},
-                                 {14, 4, 40},    {18, 4, 2},  {22, 4, 1}, {26, 2, 1},  {28, 2, 32},
-                                 {30, 4, 0},     {34, 4, 8},  {38, 4, 0}, {42, 4, 0},  {46, 4, 0},
-                                 {50, 4, 0}};
+    const HeaderCase header[] = {{0, 2, 0x4D42}, {2, 4, 62},  {6, 2, 0},  {8, 2, 0},
+                                 {10, 4, 54},    {14, 4, 40}, {18, 4, 2}, {22, 4, 1},
+                                 {26, 2, 1},     {28, 2, 32}, {30, 4, 0}, {34, 4, 8},
+                                 {38, 4, 0},     {42, 4, 0},  {46, 4, 0}, {50, 4, 0}};
     for (const HeaderCase& field : header)
         EXPECT_EQ(field.size == 2 ? Read16(file, field.offset) : Read32(file, field.offset), field.value)
             << "at offset " << field.offset;

@@ -54,7 +54,8 @@ struct DevKeys : ::testing::Test {
         std::vector<EnemyController*> listed = game.gm().enemies;
         for (size_t i = 0; i < listed.size(); ++i) {
             listed[i]->state = State::WAIT;
-            listed[i]->transform().SetPosition(hero() + Vector3{45.0f + 2.0f * static_cast<float>(i), 0.0f, 45.0f});
+            listed[i]->transform().SetPosition(hero() +
+                                               Vector3{45.0f + 2.0f * static_cast<float>(i), 0.0f, 45.0f});
         }
         game.scene().physics().SyncTransforms();
         return listed;
@@ -120,7 +121,8 @@ TEST_F(DevKeys, FBringsInItsWave) {
     const size_t before = game.gm().enemies.size();
     const auto mainBefore = fromPool(tools.wave.mainPool);
     Press(Key::F);
-    EXPECT_EQ(game.gm().enemies.size(), before + static_cast<size_t>(tools.wave.mainCount + tools.wave.randomCount));
+    EXPECT_EQ(game.gm().enemies.size(),
+              before + static_cast<size_t>(tools.wave.mainCount + tools.wave.randomCount));
     EXPECT_GE(fromPool(tools.wave.mainPool), mainBefore + tools.wave.mainCount);
     for (size_t i = before; i < game.gm().enemies.size(); ++i) {
         const EnemyController& enemy = *game.gm().enemies[i];
@@ -192,7 +194,8 @@ TEST_F(DevKeys, ChainHitsTheNearestThenOthersNearItAndStrikesThemTogether) {
 
     // Nothing is struck before the last hop.
     ASSERT_TRUE(game.engine.RunUntil([chain] { return chain->counter == 3; }, 5.0f));
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(crowd[static_cast<size_t>(i)]->enemyStats->hp, hpBefore[static_cast<size_t>(i)]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(crowd[static_cast<size_t>(i)]->enemyStats->hp, hpBefore[static_cast<size_t>(i)]);
     ASSERT_TRUE(RunChain(*chain));
 
     ASSERT_EQ(chain->enemies.size(), 3u);
@@ -202,7 +205,8 @@ TEST_F(DevKeys, ChainHitsTheNearestThenOthersNearItAndStrikesThemTogether) {
     EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
     for (int i = 0; i < 5; ++i) {
         const EnemyController& enemy = *crowd[static_cast<size_t>(i)];
-        const bool hit = std::find(chain->enemies.begin(), chain->enemies.end(), &enemy.gameObject()) != chain->enemies.end();
+        const bool hit = std::find(chain->enemies.begin(), chain->enemies.end(), &enemy.gameObject()) !=
+                         chain->enemies.end();
         EXPECT_FLOAT_EQ(enemy.enemyStats->hp, hpBefore[static_cast<size_t>(i)] - (hit ? 1.0f : 0.0f)) << i;
     }
 }
@@ -261,8 +265,9 @@ TEST_F(DevKeys, NumberKeysBringTheRingStrengthenTheHeroAndBringThePets) {
 
     Press(Key::Alpha2);
     EXPECT_EQ(stats.bulletCount, bullets + tools.strength.extraBullets);
-    EXPECT_FLOAT_EQ(stats.attackDelay, std::clamp(delay - tools.strength.attackDelayCut, tools.strength.minAttackDelay,
-                                                  tools.strength.maxAttackDelay));
+    EXPECT_FLOAT_EQ(stats.attackDelay,
+                    std::clamp(delay - tools.strength.attackDelayCut, tools.strength.minAttackDelay,
+                               tools.strength.maxAttackDelay));
     for (int i = 0; i < 5; ++i) Press(Key::Alpha2);
     EXPECT_FLOAT_EQ(stats.attackDelay, tools.strength.minAttackDelay);
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiFactory.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 #include "support/TestScene.h"
 
 namespace wb {

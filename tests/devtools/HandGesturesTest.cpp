@@ -47,7 +47,8 @@ struct HandOverlay {
 };
 
 TEST(HandGestures, FollowsThePointerFromTheStartUnlessItWaitsForAHold) {
-    for (const Mode mode : {Mode::neverClose, Mode::CloseafterClick, Mode::CloseAfterTime, Mode::drawOnlyHolding}) {
+    for (const Mode mode :
+         {Mode::neverClose, Mode::CloseafterClick, Mode::CloseAfterTime, Mode::drawOnlyHolding}) {
         HandOverlay overlay(mode);
         overlay.world.Frame();
         ASSERT_NE(overlay.hand->handObject, nullptr);

@@ -64,9 +64,9 @@ class Recorder : public ::testing::Test {
 protected:
     Recorder() {
         if (!ScreenRecorder::ThreadsAvailable()) return;
-        folder = fs::temp_directory_path() /
-                 ("wingbound-recorder-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("wingbound-recorder-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         world.engine.screen().width = 2;
         world.engine.screen().height = 1;
@@ -205,7 +205,8 @@ TEST_F(Recorder, AWriteErrorDeletesThePartialFileAndEndsTheRecording) {
     EXPECT_EQ(recorder->QueuedFrames(), 0u);
     EXPECT_EQ(world.engine.time().targetFrameRate, ScreenRecorder::kGameFrameRate);
     ASSERT_GE(Errors().size(), 1u);
-    EXPECT_EQ(Errors().front(), "ScreenRecorder cannot write " + (folder / "frame0.bmp").string() + "; recording stops");
+    EXPECT_EQ(Errors().front(),
+              "ScreenRecorder cannot write " + (folder / "frame0.bmp").string() + "; recording stops");
 }
 
 TEST_F(Recorder, RefusesWhatItCannotWriteBeforeAnyWrite) {
@@ -217,7 +218,8 @@ TEST_F(Recorder, RefusesWhatItCannotWriteBeforeAnyWrite) {
     RenderedFrame shortReadback = Picture(1);
     shortReadback.rgba.pop_back();
     const Case cases[] = {
-        {"readback of the wrong length", shortReadback, "ScreenRecorder refused a readback of 7 bytes: 8 expected"},
+        {"readback of the wrong length", shortReadback,
+         "ScreenRecorder refused a readback of 7 bytes: 8 expected"},
         {"size changed", Picture(1, 3, 1), "ScreenRecorder render target size has changed!"},
     };
     for (const Case& c : cases) {
@@ -302,7 +304,8 @@ TEST(RecorderWithoutThreads, SaysOnceThatItIsUnavailableAndTheGameGoesOn) {
     world.Frames(3);
     EXPECT_FALSE(recorder.enabled());
     EXPECT_FALSE(camera.hasAfterRenderHooks());
-    EXPECT_EQ(lines, std::vector<std::string>{"ScreenRecorder is unavailable here: this build has no threads"});
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"ScreenRecorder is unavailable here: this build has no threads"});
     world.engine.log().SetSink(nullptr);
 }
 
