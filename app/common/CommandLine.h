@@ -5,8 +5,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "devtools/HandGestures.h"
 
 namespace wb::app {
 
@@ -27,5 +31,21 @@ inline std::optional<double> ParseNumber(const std::string& text) {
     if (errno != 0 || *end != '\0' || !std::isfinite(value)) return std::nullopt;
     return value;
 }
+
+// The hand overlay's mode by its name ("neverClose", "CloseafterClick", "CloseAfterTime", "drawOnlyHolding")
+// or its number, 0 to 3.
+inline std::optional<HandGestures::handType> ParseHandMode(const std::string& text) {
+    using Mode = HandGestures::handType;
+    constexpr std::pair<const char*, Mode> kModes[] = {{"neverClose", Mode::neverClose},
+                                                       {"CloseafterClick", Mode::CloseafterClick},
+                                                       {"CloseAfterTime", Mode::CloseAfterTime},
+                                                       {"drawOnlyHolding", Mode::drawOnlyHolding}};
+    for (size_t i = 0; i < std::size(kModes); ++i)
+        if (text == kModes[i].first || text == std::to_string(i)) return kModes[i].second;
+    return std::nullopt;
+}
+
+inline constexpr const char* kHandModes =
+    "neverClose, CloseafterClick, CloseAfterTime or drawOnlyHolding (or 0-3)";
 
 }  // namespace wb::app

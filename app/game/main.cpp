@@ -3,14 +3,17 @@
 // as a PNG.
 //
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
-//             [--stress E] [--level N] [--scene Menu|GameScene]
+//             [--stress E] [--level N] [--scene Menu|GameScene] [--fps-label] [--hand MODE]
+//             [--record [DIR] [--record-frames N] [--record-rate R]]
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +25,7 @@
 #include "common/CommandLine.h"
 #include "common/LoadContent.h"
 #include "content/GameScenes.h"
+#include "devtools/DevToolsOptions.h"
 #include "game/PngFile.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
@@ -46,6 +50,7 @@ constexpr float kScreenshotFrameTime = 1.0f / 60.0f;
 constexpr int kMaxFrames = 1000000;
 constexpr int kMaxStress = 100000;
 constexpr int kMaxSide = 8192;
+constexpr int kMaxRecordRate = 240;
 
 struct Options {
     std::filesystem::path dataDir = wb::DefaultDataFolder();
@@ -59,11 +64,18 @@ struct Options {
     int stress = 0;
     std::optional<int> level;
     std::string scene = wb::kMenuSceneName;
+    wb::DevToolsOptions devtools;
+    // --record without a folder: one under the data folder, chosen once the data folder is known.
+    bool recordIntoDataDir = false;
 };
+
+// Where `--record` writes when no folder follows it.
+constexpr const char* kRecorderFolder = "ScreenRecorder";
 
 constexpr const char* kUsage =
     "usage: wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH]\n"
-    "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene]\n"
+    "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--fps-label]\n"
+    "                 [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -72,7 +84,14 @@ constexpr const char* kUsage =
     "  --stats              print the last frame's draw calls, triangles, enemies and bullets as JSON\n"
     "  --stress E           keep E enemies alive on a wide ring around the hero\n"
     "  --level N            store N as the record's level before the run\n"
-    "  --scene NAME         the scene to open: Menu (the default) or GameScene, a run at once\n";
+    "  --scene NAME         the scene to open: Menu (the default) or GameScene, a run at once\n"
+    "  --fps-label          show the frame rate, averaged over 50 frames, in the top left corner\n"
+    "  --hand MODE          a hand follows the pointer: neverClose, CloseafterClick, CloseAfterTime or\n"
+    "                       drawOnlyHolding\n"
+    "  --record [DIR]       write the first scene's frames as DIR/frame0.bmp, frame1.bmp, ... (default DIR:\n"
+    "                       ScreenRecorder in the data folder)\n"
+    "  --record-frames N    frames to record (default from content/devtools.json)\n"
+    "  --record-rate R      frames recorded per second of game time; the game runs at that rate meanwhile\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -98,9 +117,25 @@ Options ParseArguments(const int argc, char** argv) {
             options.stats = true;
             continue;
         }
+        if (flag == "--fps-label") {
+            options.devtools.fpsLabel = true;
+            continue;
+        }
+        if (flag == "--record") {
+            options.devtools.record.enabled = true;
+            // The folder is optional: what follows may be the next flag.
+            if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) {
+                options.devtools.record.folder = argv[++i];
+                if (options.devtools.record.folder.empty()) BadArguments("--record needs a folder");
+            } else {
+                options.recordIntoDataDir = true;
+            }
+            continue;
+        }
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
                                 flag == "--seed" || flag == "--size" || flag == "--stress" ||
-                                flag == "--level" || flag == "--scene";
+                                flag == "--level" || flag == "--scene" || flag == "--hand" ||
+                                flag == "--record-frames" || flag == "--record-rate";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -128,6 +163,14 @@ Options ParseArguments(const int argc, char** argv) {
                 BadArguments(std::string("--scene is ") + wb::kMenuSceneName + " or " + wb::kGameSceneName +
                              ", not " + value);
             options.scene = value;
+        } else if (flag == "--hand") {
+            const auto mode = wb::app::ParseHandMode(value);
+            if (!mode) BadArguments(std::string("--hand is ") + wb::app::kHandModes + ", not " + value);
+            options.devtools.hand = *mode;
+        } else if (flag == "--record-frames") {
+            options.devtools.record.maxFrames = PositiveInteger(flag, value, kMaxFrames);
+        } else if (flag == "--record-rate") {
+            options.devtools.record.frameRate = PositiveInteger(flag, value, kMaxRecordRate);
         } else if (flag == "--stress") {
             options.stress = PositiveInteger(flag, value, kMaxStress);
         } else {
@@ -135,6 +178,10 @@ Options ParseArguments(const int argc, char** argv) {
         }
     }
     if (!options.screenshot.empty() && options.frames == 0) BadArguments("--screenshot needs --frames N");
+    const wb::RecordOptions& record = options.devtools.record;
+    if (!record.enabled && (record.maxFrames > 0 || record.frameRate > 0))
+        BadArguments("--record-frames and --record-rate go with --record");
+    if (options.recordIntoDataDir) options.devtools.record.folder = options.dataDir / kRecorderFolder;
     return options;
 }
 
@@ -194,7 +241,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<wb::OpenAlAudioBackend> sound = screenshotRun ? nullptr : wb::OpenAlAudioBackend::Open();
     if (sound) engine.audio().SetBackend(sound.get());
 
-    wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = options.stress});
+    wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = options.stress},
+                           options.devtools);
     engine.scenes().LoadScene(options.scene);
 
     // --- loop ------------------------------------------------------------------------------------------
@@ -224,6 +272,13 @@ int main(int argc, char** argv) {
             }
         }
         if (!offscreen) window->SwapBuffers();
+        // The rate the game asks for (60 in play, the recorder's while it records): a fast machine waits
+        // out the rest of the frame. Screenshots step fixed frames and never wait.
+        if (const int rate = engine.time().targetFrameRate; rate > 0 && !screenshotRun) {
+            const double frameEnd = now + 1.0 / rate;
+            const double left = frameEnd - window->Now();
+            if (left > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        }
     }
 
     if (options.stats) {

@@ -1,13 +1,17 @@
 // wingbound (web): the game in a browser page. The page (web/index.html) lays out "#canvas" and loads
 // this module; the game then opens on the menu and runs one frame per animation frame of the browser,
-// stores the record in localStorage and reports analytics to the console.
+// stores the record in localStorage and reports analytics to the console. The page's address may ask for
+// the developer overlays: `?fps-label`, `?hand=MODE` (as `wingbound --hand`), `?record` (which the page
+// cannot do: it has no threads, and says so once on the console).
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -18,19 +22,24 @@
 #include "backends/web/WebCanvas.h"
 #include "backends/web/WebInput.h"
 #include "backends/web/WebPage.h"
+#include "common/CommandLine.h"
 #include "common/LoadContent.h"
 #include "content/GameScenes.h"
 #include "content/RunTracker.h"
+#include "devtools/DevToolsOptions.h"
+#include "enemies/EnemyController.h"
 #include "menu/MainUpgrade.h"
 #include "menu/MenuPlayerUpgradeAnim.h"
 #include "menu/UpgaredeUI.h"
 #include "menu/UpgradePlayerSkills.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/TextStorageKeyValueStore.h"
 #include "platform/ui/RectTransform.h"
+#include "run/GameManager.h"
 
 namespace {
 
@@ -69,6 +78,40 @@ std::string LocateElement(const wb::Engine& engine, const std::string& name) {
     return nlohmann::json::array({bounds.x, bounds.y, bounds.width, bounds.height}).dump();
 }
 
+// The developer overlays the page's address asks for, as "?fps-label&hand=neverClose&record".
+wb::DevToolsOptions OverlaysFromAddress() {
+    wb::DevToolsOptions options;
+    const std::string query = emscripten_run_script_string("window.location.search");
+    size_t at = query.empty() || query[0] != '?' ? query.size() : 1;
+    while (at < query.size()) {
+        const size_t end = std::min(query.find('&', at), query.size());
+        const std::string item = query.substr(at, end - at);
+        const size_t equals = item.find('=');
+        const std::string name = item.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : item.substr(equals + 1);
+        if (name == "fps-label") options.fpsLabel = true;
+        if (name == "record") options.record.enabled = true;
+        if (name == "hand") {
+            options.hand = wb::app::ParseHandMode(value);
+            if (!options.hand) std::fprintf(stderr, "wingbound: hand= is %s\n", wb::app::kHandModes);
+        }
+        at = end + 1;
+    }
+    return options;
+}
+
+// Listed enemies whose animation a freeze holds.
+int FrozenEnemies() {
+    const wb::GameManager* gm = wb::GameManager::gm;
+    if (gm == nullptr) return 0;
+    int frozen = 0;
+    for (const wb::EnemyController* enemy : gm->enemies)
+        if (enemy->state == wb::EnemyController::State::WAIT && enemy->anim != nullptr &&
+            !enemy->anim->enabled())
+            ++frozen;
+    return frozen;
+}
+
 // The page's state: the run's line in the game scene; in the menu the wallet, the level of the next run,
 // each upgrade's level and price, whether the hero celebrates a purchase and the loading bar's fill. Both
 // say the scene and its frames.
@@ -77,6 +120,7 @@ std::string StateLine(const WebGame& game) {
     const wb::Scene* scene = game.engine.activeScene();
     line["scene"] = scene != nullptr ? scene->name() : "";
     if (!line.contains("frames")) line["frames"] = game.sceneFrames;
+    if (line.contains("liveEnemies")) line["frozen"] = FrozenEnemies();
     const wb::UpgradePlayerSkills* menu =
         scene != nullptr ? scene->FindObjectOfType<wb::UpgradePlayerSkills>() : nullptr;
     if (menu == nullptr) return line.dump();
@@ -151,13 +195,18 @@ int main() {
     }
 
     wb::Engine& engine = game->engine;
+    // The console's levels: information to console.log, errors to console.error.
+    engine.log().SetSink([](const wb::Log::Level level, const std::string_view line) {
+        std::fprintf(level == wb::Log::Level::Error ? stderr : stdout, "%.*s\n",
+                     static_cast<int>(line.size()), line.data());
+    });
     engine.SetStore(
         std::make_unique<wb::TextStorageKeyValueStore>(std::make_unique<wb::LocalStorage>(), kStoreName));
     engine.analytics().AddSink(std::make_unique<wb::ConsoleAnalyticsSink>());
     game->input = std::make_unique<wb::WebInput>(engine, *game->canvas);
     engine.AddFrameListener(*game->input);
 
-    wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = 0});
+    wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = 0}, OverlaysFromAddress());
     engine.scenes().LoadScene(wb::kMenuSceneName);
     game->sceneLoad = engine.scenes().loadCount();
     // After the menu: the menu is the first reader of a fresh phone's record, and makes it with an empty

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "devtools/HandGestures.h"
+#include "devtools/SkillSpecialBullet.h"
+#include "devtools/SpecialBulletSpawner.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyStats.h"
 #include "pickups/BuffObject.h"
@@ -296,6 +299,66 @@ struct LevelUpLook {
     EffectLook waveParticle;
 };
 
+// --- devtools.json -------------------------------------------------------------------------------------
+
+// The developer aids: the keys' area skills and shortcuts, the hand overlay, the frame-rate label and the
+// recorder's defaults.
+struct ChainLightningContent {
+    int maxCounter = 0;
+    float speed = 0.0f;
+    float damage = 0.0f;
+    SkillSpecialBullet::Reach reach;
+    float triggerRadius = 0.5f;
+    float lineWidth = 0.1f;
+    Color color = Color::white();
+    EffectLook glow;
+};
+
+struct FreezeContent {
+    float freezeTime = 0.0f;
+    float radius = 0.0f;
+    float effectExtraSeconds = 0.0f;
+};
+
+struct LightBlastContent {
+    float damage = 0.0f;
+    float radius = 0.0f;
+    SpecialBulletSpawner::Blasts blasts;
+    EffectLook effect;
+};
+
+struct HandContent {
+    // Sides of the hand and of the press ring, in reference units.
+    float size = 100.0f;
+    float feedbackSize = 100.0f;
+    Color color = Color::white();
+    Color pressColor = Color::white();
+    Color feedbackColor = Color::white();
+    std::string handSprite;
+    std::string pressSprite;
+    std::string feedbackSprite;
+    bool showClickFeedback = false;
+    int closingClick = 1;
+    int closingTime = 1;
+    HandGestures::Pulse pulse;
+};
+
+struct DevToolsContent {
+    // Whether the game scene listens to the developer keys at all.
+    bool developerKeys = false;
+    ChainLightningContent chainLightning;
+    FreezeContent freeze;
+    LightBlastContent lightBlast;
+    SpecialBulletSpawner::Wave wave;
+    SpecialBulletSpawner::Strength strength;
+    float levelUpParticleScale = 1.0f;
+    HandContent hand;
+    int fpsFontSize = 36;
+    Color fpsColor = Color::white();
+    int recorderFrameRate = 30;
+    int recorderMaxFrames = 1;
+};
+
 struct Content {
     HeroContent hero;
     MenuContent menu;
@@ -308,6 +371,7 @@ struct Content {
     // The skills the menu offers, each kind at most once, in authored order; and the level-up's look.
     std::vector<SkillData> skills;
     LevelUpLook levelUp;
+    DevToolsContent devtools;
 
     // The kind of that name, or null.
     const EnemyKind* FindEnemyKind(const std::string& name) const;

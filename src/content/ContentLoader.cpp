@@ -792,13 +792,128 @@ MenuContent ReadMenu(const ContentValue& root) {
     return menu;
 }
 
+// --- devtools.json -----------------------------------------------------------------------------------
+
+constexpr int kMaxWave = 1000;      // enemies of one developer wave; today 60
+constexpr int kMaxFrameRate = 240;  // frames a second the recorder captures; today 30
+constexpr int kMaxRecordFrames = 1000000;
+constexpr int kMaxUiSize = 2000;  // reference units of an overlay's side; today at most 220
+constexpr int kMaxFontSize = 200;
+
+HandGestures::Pulse ReadHandPulse(ContentObject& hand) {
+    HandGestures::Pulse pulse;
+    pulse.pressScale = hand["pressScale"].NumberFrom(kMinSize, kMaxSize);
+    pulse.pressSeconds = hand["pressSeconds"].PositiveNumber(kMaxSeconds);
+    pulse.imageScale = hand["imageScale"].NumberFrom(kMinSize, kMaxSize);
+    pulse.imageSeconds = hand["imageSeconds"].PositiveNumber(kMaxSeconds);
+    pulse.feedbackDelay = hand["feedbackDelay"].NonNegativeNumber(kMaxSeconds);
+    pulse.feedbackSeconds = hand["feedbackSeconds"].PositiveNumber(kMaxSeconds);
+    return pulse;
+}
+
+HandContent ReadHand(const ContentValue& value) {
+    ContentObject object = value.Object();
+    HandContent hand;
+    hand.size = object["size"].PositiveNumber(kMaxUiSize);
+    hand.feedbackSize = object["feedbackSize"].PositiveNumber(kMaxUiSize);
+    hand.color = object["color"].ColorValue();
+    hand.pressColor = object["pressColor"].ColorValue();
+    hand.feedbackColor = object["feedbackColor"].ColorValue();
+    hand.handSprite = object["handSprite"].Name();
+    hand.pressSprite = object["pressSprite"].Name();
+    hand.feedbackSprite = object["feedbackSprite"].Name();
+    hand.showClickFeedback = object["showClickFeedback"].Bool();
+    hand.closingClick = object["closingClick"].PositiveInt(kMaxQuota);
+    hand.closingTime = object["closingTime"].PositiveInt(static_cast<int>(kMaxSeconds));
+    hand.pulse = ReadHandPulse(object);
+    object.Finish();
+    return hand;
+}
+
+DevToolsContent ReadDevTools(const ContentValue& root, const PoolsContent& pools) {
+    ContentObject file = root.Object();
+    DevToolsContent tools;
+    tools.developerKeys = file["developerKeys"].Bool();
+    {
+        ContentObject chain = file["chainLightning"].Object();
+        ChainLightningContent& c = tools.chainLightning;
+        c.maxCounter = chain["maxCounter"].PositiveInt(kMaxChainHits);
+        c.speed = chain["speed"].PositiveNumber(kMaxSpeed);
+        c.damage = chain["damage"].PositiveNumber(kMaxAmount);
+        c.reach.first = chain["firstReach"].PositiveNumber(kMaxReach);
+        c.reach.next = chain["nextReach"].PositiveNumber(kMaxReach);
+        c.triggerRadius = chain["triggerRadius"].NumberFrom(kMinRadius, kMaxRadius);
+        c.lineWidth = chain["lineWidth"].NumberFrom(kMinSize, kMaxSize);
+        c.color = chain["color"].ColorValue();
+        c.glow = ReadEffect(chain["glow"]);
+        chain.Finish();
+    }
+    {
+        ContentObject freeze = file["freeze"].Object();
+        tools.freeze.freezeTime = freeze["freezeTime"].PositiveNumber(kMaxSeconds);
+        tools.freeze.radius = freeze["radius"].PositiveNumber(kMaxReach);
+        tools.freeze.effectExtraSeconds = freeze["effectExtraSeconds"].NonNegativeNumber(kMaxSeconds);
+        freeze.Finish();
+    }
+    {
+        ContentObject blast = file["lightBlast"].Object();
+        LightBlastContent& b = tools.lightBlast;
+        b.damage = blast["damage"].PositiveNumber(kMaxAmount);
+        b.radius = blast["radius"].PositiveNumber(kMaxReach);
+        b.blasts.count = blast["count"].PositiveInt(kMaxSpawnBatch);
+        b.blasts.minRadius = blast["minRadius"].NonNegativeNumber(kMaxReach);
+        b.blasts.maxRadius = blast["maxRadius"].NumberFrom(b.blasts.minRadius, kMaxReach);
+        b.blasts.height = blast["height"].NonNegativeNumber(kMaxSize);
+        b.effect = ReadEffect(blast["effect"]);
+        blast.Finish();
+    }
+    {
+        ContentObject wave = file["wave"].Object();
+        const int enemyPools = static_cast<int>(pools.enemies.size());
+        ContentValue mainPool = wave["mainPool"];
+        tools.wave.mainPool = mainPool.Int();
+        if (tools.wave.mainPool < 0 || tools.wave.mainPool >= enemyPools)
+            mainPool.Expected("an enemy pool index from 0 to " + std::to_string(enemyPools - 1));
+        tools.wave.mainCount = wave["mainCount"].NonNegativeInt(kMaxWave);
+        tools.wave.randomCount = wave["randomCount"].NonNegativeInt(kMaxWave);
+        tools.wave.randomPools = wave["randomPools"].PositiveInt(enemyPools);
+        tools.wave.radius = wave["radius"].PositiveNumber(kMaxReach);
+        wave.Finish();
+    }
+    {
+        ContentObject strength = file["strength"].Object();
+        SpecialBulletSpawner::Strength& s = tools.strength;
+        s.extraBullets = strength["extraBullets"].NonNegativeInt(kMaxSpawnBatch);
+        s.attackDelayCut = strength["attackDelayCut"].NonNegativeNumber(kMaxSeconds);
+        s.minAttackDelay = strength["minAttackDelay"].NumberFrom(kMinAttackDelay, kMaxSeconds);
+        s.maxAttackDelay = strength["maxAttackDelay"].NumberFrom(s.minAttackDelay, kMaxSeconds);
+        strength.Finish();
+    }
+    tools.levelUpParticleScale = file["levelUpParticleScale"].NumberFrom(kMinSize, kMaxSize);
+    tools.hand = ReadHand(file["hand"]);
+    {
+        ContentObject label = file["fpsLabel"].Object();
+        tools.fpsFontSize = label["fontSize"].PositiveInt(kMaxFontSize);
+        tools.fpsColor = label["color"].ColorValue();
+        label.Finish();
+    }
+    {
+        ContentObject recorder = file["recorder"].Object();
+        tools.recorderFrameRate = recorder["frameRate"].PositiveInt(kMaxFrameRate);
+        tools.recorderMaxFrames = recorder["maxFrames"].PositiveInt(kMaxRecordFrames);
+        recorder.Finish();
+    }
+    file.Finish();
+    return tools;
+}
+
 }  // namespace
 
 Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     // Parsed up front so that cross-checks can point into any file.
     std::map<std::string, nlohmann::json> parsed;
     for (const char* name : {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile, kCompanionsFile,
-                             kMenuFile, kSkillsFile}) {
+                             kMenuFile, kSkillsFile, kDevToolsFile}) {
         const auto file =
             std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.name == name; });
         if (file == files.end()) throw ContentError(name, "", "missing file");
@@ -825,6 +940,7 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
         file.Finish();
         CheckSkillOffers(levels, parsed[levels], content);
     }
+    content.devtools = ReadDevTools(root(kDevToolsFile), content.pools);
     return content;
 }
 

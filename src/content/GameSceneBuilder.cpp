@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/CompanionBuilder.h"
+#include "content/DevToolsBuilder.h"
 #include "content/EnemyTemplates.h"
 #include "content/FinalBuilder.h"
 #include "content/GroundBuilder.h"
@@ -141,6 +142,7 @@ void GameSceneBuilder::Build(Scene& scene, const Content& content, const GameSce
     // After the pool: the tiles take their decorations from it before the first frame.
     GroundBuilder::Build(scene, content);
     BuildCamera(scene, content.hero.camera, hero.transform().position());
+    DevToolsBuilder::AddDeveloperKeys(scene, content, hero, *managers.GetComponent<SkillManager>());
     if (options.stressEnemies > 0)
         BuildStressCrowd(scene, *managers.GetComponent<LevelManager>(), options.stressEnemies);
     BuildScreen(scene, *managers.GetComponent<GameManager>(), *managers.GetComponent<LevelManager>(),

@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/DevToolsBuilder.h"
 #include "content/MenuSceneBuilder.h"
 
 #include <memory>
@@ -11,13 +12,17 @@
 
 namespace wb {
 
-void RegisterGameScenes(Engine& engine, const Content& content, const GameSceneOptions& options) {
+void RegisterGameScenes(Engine& engine, const Content& content, const GameSceneOptions& options,
+                        const DevToolsOptions& devtools) {
     auto shared = std::make_shared<const Content>(content);
-    engine.scenes().Register(kGameSceneName, [shared, options](Scene& scene) {
+    engine.scenes().Register(kGameSceneName, [shared, options, devtools](Scene& scene) {
         GameSceneBuilder::Build(scene, *shared, options);
+        DevToolsBuilder::AddOverlays(scene, shared->devtools, devtools);
     });
-    engine.scenes().Register(kMenuSceneName,
-                             [shared](Scene& scene) { MenuSceneBuilder::Build(scene, *shared); });
+    engine.scenes().Register(kMenuSceneName, [shared, devtools](Scene& scene) {
+        MenuSceneBuilder::Build(scene, *shared);
+        DevToolsBuilder::AddOverlays(scene, shared->devtools, devtools);
+    });
 }
 
 void StorePlayerLevel(KeyValueStore& store, const int level) {

@@ -21,7 +21,9 @@ void DeviceInputState::OnPointerDown(const int id, const Vector2 position, Input
 }
 
 void DeviceInputState::OnPointerMove(const int id, const Vector2 position, Input& input) {
-    if (isPointerHeld(id)) input.MovePointer(id, position);
+    // Held or hovering alike: a mouse that moves without a button is still where the pointer is (Input
+    // keeps it as the last position, pressing nothing).
+    input.MovePointer(id, position);
 }
 
 void DeviceInputState::OnPointerUp(const int id, const Vector2 position, Input& input) {

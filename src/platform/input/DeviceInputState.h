@@ -24,6 +24,7 @@ class DeviceInputState {
 public:
     void OnKey(Key key, bool down, Input& input);
     void OnPointerDown(int id, Vector2 position, Input& input);
+    // A pointer not held (a hovering mouse) moves the last pointer position only.
     void OnPointerMove(int id, Vector2 position, Input& input);
     void OnPointerUp(int id, Vector2 position, Input& input);
     // Let go without a release (Input::CancelPointer).
