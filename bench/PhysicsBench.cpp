@@ -150,7 +150,8 @@ void BM_PhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_OverlapSphereGrid)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_OverlapSphereBruteForce)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_OverlapSphereWorldScan)->Arg(100)->Arg(1000)->Arg(10000);
-// Second argument: grid cell size (0 = the default), for tuning.
+// Second argument: the query grid's cell size (0 = the default), for tuning; these scattered bodies never
+// crowd, so the step walks that grid for its pairs.
 BENCHMARK(BM_PhysicsStep)
     ->Args({100, 0})
     ->Args({1000, 0})

@@ -45,6 +45,10 @@ private:
     int newcomerIndex = -1;
     // How many IgnoreCollision pairs name this collider (at least; see PhysicsWorld::Forget).
     uint32_t ignoredPairs = 0;
+    // Bit (sequence % 64) of each collider it ignores (at least), so the pair test asks the ignore set only
+    // about pairs each of which may name the other: an enemy that ignores the hero is not looked up against
+    // every other enemy.
+    uint64_t ignoredPartnerBits = 0;
     // attachedRigidbody() is asked every step; the answer is kept until a body on this object or above
     // it is enabled or disabled (the world tells the colliders below that body), this collider is enabled
     // again, or any object of the scene changes parent.

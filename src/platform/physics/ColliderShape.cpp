@@ -14,19 +14,6 @@ constexpr float kParallelEpsilon = 1e-4f;
 // An edge-edge axis must beat a face axis by this much to be chosen: face normals give steadier pushes.
 constexpr float kFaceBias = 1e-3f;
 
-bool SphereSphere(const ColliderShape& a, const ColliderShape& b, float margin, ShapeContact& out) {
-    const Vector3 d = b.centre - a.centre;
-    const float distanceSqr = d.sqrMagnitude();
-    const float reach = a.radius + b.radius + margin;
-    if (distanceSqr > reach * reach) return false;
-    const float distance = std::sqrt(distanceSqr);
-    // Coincident centres have no direction; any fixed horizontal one keeps the push deterministic.
-    out.normal = distance > 1e-6f ? d / distance : Vector3::right();
-    out.depth = a.radius + b.radius - distance;
-    out.point = a.centre + out.normal * (a.radius - out.depth * 0.5f);
-    return true;
-}
-
 bool SphereBox(const ColliderShape& sphere, const ColliderShape& box, float margin, ShapeContact& out) {
     const Vector3 local = sphere.centre - box.centre;
     bool inside = true;
@@ -181,7 +168,8 @@ bool ColliderShape::OverlapsSphere(Vector3 sphereCentre, float sphereRadius) con
 }
 
 bool ColliderShape::Contact(const ColliderShape& a, const ColliderShape& b, float margin, ShapeContact& out) {
-    if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) return SphereSphere(a, b, margin, out);
+    if (a.kind == Kind::Sphere && b.kind == Kind::Sphere)
+        return SphereContact(a.centre, a.radius, b.centre, b.radius, margin, out);
     if (a.kind == Kind::Sphere) return SphereBox(a, b, margin, out);
     if (b.kind == Kind::Sphere) {
         if (!SphereBox(b, a, margin, out)) return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/math/Vector3.h"
 #include "platform/physics/Aabb.h"
 
@@ -39,6 +41,21 @@ struct ColliderShape {
 
     // True when the shapes overlap or are at most `margin` apart; fills `out` (normal from a to b).
     static bool Contact(const ColliderShape& a, const ColliderShape& b, float margin, ShapeContact& out);
+    // Contact of two spheres given by centre and radius: what Contact computes for two sphere shapes,
+    // for callers that keep spheres packed rather than as whole shapes.
+    static bool SphereContact(Vector3 centreA, float radiusA, Vector3 centreB, float radiusB, float margin,
+                              ShapeContact& out) {
+        const Vector3 d = centreB - centreA;
+        const float distanceSqr = d.sqrMagnitude();
+        const float reach = radiusA + radiusB + margin;
+        if (distanceSqr > reach * reach) return false;
+        const float distance = std::sqrt(distanceSqr);
+        // Coincident centres have no direction; any fixed horizontal one keeps the push deterministic.
+        out.normal = distance > 1e-6f ? d / distance : Vector3::right();
+        out.depth = radiusA + radiusB - distance;
+        out.point = centreA + out.normal * (radiusA - out.depth * 0.5f);
+        return true;
+    }
 };
 
 }  // namespace wb

@@ -6,6 +6,7 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BufferRoom.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PairSet.h"
@@ -15,6 +16,10 @@
 namespace wb {
 
 namespace {
+
+// Candidate pairs per collider past which the step walks its fine grid (see State::pairGrid). Scattered
+// bodies make well under one; the game's crowd packed round the hero about five.
+constexpr size_t kCrowdedPairsPerCollider = 2;
 
 // Passes of positional separation per step: enough to settle a small crowd, cheap for lone pairs.
 constexpr int kSeparationIterations = 4;
@@ -37,6 +42,9 @@ uint64_t PairKey(const uint32_t a, const uint32_t b) {
     return a < b ? (static_cast<uint64_t>(a) << 32) | b : (static_cast<uint64_t>(b) << 32) | a;
 }
 
+// A collider's bit in its ignore partners' ignoredPartnerBits.
+uint64_t PartnerBit(const uint32_t sequence) { return uint64_t{1} << (sequence & 63u); }
+
 uint32_t LayerBit(const int layer) {
     WB_ASSERT(layer >= 0 && layer < PhysicsWorld::kLayerCount, "layers are 0..31");
     return 1u << (static_cast<unsigned>(layer) & 31u);
@@ -45,6 +53,11 @@ uint32_t LayerBit(const int layer) {
 bool InMask(const int layerMask, const int layer) {
     return (static_cast<uint32_t>(layerMask) & LayerBit(layer)) != 0;
 }
+
+// Colliders, bodies and their objects are separate allocations spread over the heap, and a pass over
+// them stalls on each one's first read. Asking for the ones a few places ahead lets those reads overlap.
+constexpr size_t kPrefetchAhead = 4;
+void Prefetch(const void* address) { __builtin_prefetch(address); }
 
 // 1 on the axes a body may move along, 0 on frozen ones.
 Vector3 FreeAxes(const Rigidbody& body) {
@@ -55,9 +68,8 @@ Vector3 FreeAxes(const Rigidbody& body) {
 
 // Whether a component would hear a TriggerStay of this collider: events reach the collider's object and
 // its body's (see DeliverEvents).
-bool HearsStay(const Collider& collider) {
+bool HearsStay(const Collider& collider, const Rigidbody* body) {
     if ((collider.gameObject().componentHooks() & ComponentHook::TriggerStay) != 0) return true;
-    const Rigidbody* body = collider.attachedRigidbody();
     return body && (body->gameObject().componentHooks() & ComponentHook::TriggerStay) != 0;
 }
 
@@ -71,8 +83,39 @@ struct Proxy {
     int body = -1;
     int layer = 0;
     bool isTrigger = false;
-    // Some IgnoreCollision names this collider: only pairs of two such look in the ignore set.
-    bool hasIgnores = false;
+    // The collider's ignoredPartnerBits: only pairs each of which has the other's bit look in the ignore set.
+    uint64_t ignoredPartnerBits = 0;
+    // Taken with the shape: nothing between the capture and the events can add a listener.
+    bool hearsStay = false;
+};
+
+// What the pair test reads of one proxy, packed so that a candidate pair touches two small records; most
+// colliders are spheres, which it tests without the whole shape.
+struct PairProxy {
+    Vector3 centre;
+    // Negative for a box, which is tested through its proxy's shape.
+    float radius = -1.0f;
+    uint32_t sequence = 0;
+    int body = -1;
+    uint64_t ignoredPartnerBits = 0;
+    bool isTrigger = false;
+    // Its body is not kinematic.
+    bool dynamic = false;
+};
+
+// A solid contact as the separation passes read it, so that each pass walks one array: the bodies that
+// give way (-1 for one that does not) and, for two spheres, the shapes as they were found.
+struct SolidPair {
+    Vector3 centreA;
+    Vector3 centreB;
+    float radiusA = 0.0f;
+    float radiusB = 0.0f;
+    int bodyA = -1;
+    int bodyB = -1;
+    // The proxies, for a pair with a box.
+    int proxyA = 0;
+    int proxyB = 0;
+    bool spheres = false;
 };
 
 // Per-body working values of one step.
@@ -92,7 +135,9 @@ struct ContactRecord {
     // Proxy indices, lower sequence first; the normal points from first to second.
     int first = 0;
     int second = 0;
-    ShapeContact contact;
+    // Where the contact's point and normal are kept: only events read them, so the sort leaves them in
+    // place and moves records half the size.
+    uint32_t shape = 0;
     PairKind kind = PairKind::Trigger;
 };
 
@@ -175,12 +220,14 @@ struct PhysicsWorld::State {
     std::vector<QueryHit> queryHits;
     std::vector<BodyScratch> scratch;
     std::vector<ContactRecord> contacts;
+    std::vector<ShapeContact> contactShapes;
     // Sorting buffers for the contacts.
     std::vector<SortEntry> sortEntries;
     std::vector<SortEntry> sortScratch;
     std::vector<ContactRecord> sortedContacts;
-    // The solid contacts' places in `contacts`, in order: separation passes over them several times.
-    std::vector<uint32_t> solidContacts;
+    std::vector<PairProxy> pairProxies;
+    // The solid contacts, in order: separation passes over them several times.
+    std::vector<SolidPair> solidPairs;
     std::vector<PairRecord> previousPairs;
     std::vector<PairRecord> currentPairs;
     std::vector<ContactEvent> events;
@@ -190,6 +237,11 @@ struct PhysicsWorld::State {
     PairSet ignored;
     uint32_t layerMatrix[kLayerCount] = {};
     UniformGrid grid{kDefaultCellSize};
+    // The step's own grid for its pairs, with cells about the size of a body: in a packed crowd each cell
+    // then holds a few bodies rather than dozens, and the pair walk pays for every two in a cell.
+    UniformGrid pairGrid{kPairCellSize};
+    // The last step found many candidate pairs per collider: bodies crowd, so the next walks the fine grid.
+    bool crowded = false;
     uint32_t nextSequence = 1;
     // How far bodies moved after the grid was built; queries widen their cell range by it.
     float gridLag = 0.0f;
@@ -260,6 +312,7 @@ void PhysicsWorld::Forget(Collider& collider) {
         [&](const uint64_t key) { return (key >> 32) == sequence || (key & 0xffffffffu) == sequence; },
         collider.ignoredPairs);
     collider.ignoredPairs = 0;
+    collider.ignoredPartnerBits = 0;
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody& body) {
@@ -319,10 +372,15 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, const bool ignore) 
     if (ignore && state->ignored.Insert(key)) {
         ++a.ignoredPairs;
         ++b.ignoredPairs;
+        a.ignoredPartnerBits |= PartnerBit(b.sequence);
+        b.ignoredPartnerBits |= PartnerBit(a.sequence);
     }
     if (!ignore && state->ignored.Erase(key)) {
-        if (a.ignoredPairs > 0) --a.ignoredPairs;
-        if (b.ignoredPairs > 0) --b.ignoredPairs;
+        // A partner's bit may stand for others, so it stays until the collider ignores nothing.
+        for (Collider* side : {&a, &b}) {
+            if (side->ignoredPairs > 0) --side->ignoredPairs;
+            if (side->ignoredPairs == 0) side->ignoredPartnerBits = 0;
+        }
     }
 }
 
@@ -374,8 +432,11 @@ void PhysicsWorld::PurgeRemovedPairs() {
 
 void PhysicsWorld::Integrate(const float deltaTime) {
     State& s = *state;
+    MakeRoom(s.scratch, s.bodies.size());
     s.scratch.resize(s.bodies.size());
     for (size_t i = 0; i < s.bodies.size(); ++i) {
+        if (i + 2 * kPrefetchAhead < s.bodies.size()) Prefetch(s.bodies[i + 2 * kPrefetchAhead]);
+        if (i + kPrefetchAhead < s.bodies.size()) Prefetch(&s.bodies[i + kPrefetchAhead]->gameObject());
         Rigidbody& body = *s.bodies[i];
         BodyScratch& scratch = s.scratch[i];
         scratch = BodyScratch{};
@@ -408,9 +469,22 @@ void PhysicsWorld::Integrate(const float deltaTime) {
 void PhysicsWorld::CaptureShapes(const bool forStep) {
     State& s = *state;
     const size_t count = s.colliders.size();
+    MakeRoom(s.proxies, count);
+    MakeRoom(s.bounds, count);
+    MakeRoom(s.pairProxies, count);
+    MakeRoom(s.filters, count);
+    MakeRoom(s.queryProxies, count);
     s.proxies.resize(count);
     s.bounds.resize(count);
+    // The pair test's packed copies are for the step only; between steps the body table may be behind.
+    if (forStep) s.pairProxies.resize(count);
     for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kPrefetchAhead < count) Prefetch(s.colliders[i + 2 * kPrefetchAhead]);
+        if (i + kPrefetchAhead < count) {
+            const Collider& ahead = *s.colliders[i + kPrefetchAhead];
+            Prefetch(&ahead.gameObject());
+            if (ahead.cachedBody) Prefetch(ahead.cachedBody);
+        }
         Collider& collider = *s.colliders[i];
         Proxy& proxy = s.proxies[i];
         proxy.collider = &collider;
@@ -418,9 +492,20 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
         proxy.sequence = collider.sequence;
         proxy.layer = collider.gameObject().layer;
         proxy.isTrigger = collider.isTrigger;
-        proxy.hasIgnores = collider.ignoredPairs > 0;
+        proxy.ignoredPartnerBits = collider.ignoredPartnerBits;
         const Rigidbody* body = collider.attachedRigidbody();
         proxy.body = body ? body->registeredIndex : -1;
+        proxy.hearsStay = HearsStay(collider, body);
+        if (forStep) {
+            PairProxy& packed = s.pairProxies[i];
+            packed.centre = proxy.shape.centre;
+            packed.radius = proxy.shape.kind == ColliderShape::Kind::Sphere ? proxy.shape.radius : -1.0f;
+            packed.sequence = proxy.sequence;
+            packed.body = proxy.body;
+            packed.ignoredPartnerBits = proxy.ignoredPartnerBits;
+            packed.isTrigger = proxy.isTrigger;
+            packed.dynamic = proxy.body >= 0 && s.scratch[static_cast<size_t>(proxy.body)].dynamic;
+        }
         collider.proxyIndex = static_cast<int>(i);
         collider.newcomerIndex = -1;
     }
@@ -469,6 +554,7 @@ void PhysicsWorld::ApplyOffsets(const bool gridBuilt) {
             const Vector3 offset = s.scratch[static_cast<size_t>(proxy.body)].offset;
             if (offset == Vector3::zero()) continue;
             s.proxies[i].shape.Translate(offset);
+            s.pairProxies[i].centre += offset;
             if (gridBuilt) {
                 s.bounds[i] = s.bounds[i].Translated(offset);
                 s.queryProxies[i].centre += offset;
@@ -497,8 +583,30 @@ void PhysicsWorld::BuildGrid() {
 void PhysicsWorld::FindContacts() {
     State& s = *state;
     s.contacts.clear();
-    s.grid.ForEachOverlappingPair(s.bounds,
-                                  [this](const int first, const int second) { ConsiderPair(first, second); });
+    s.contactShapes.clear();
+    // Either grid yields the same pairs; the finer one pays for its own build only where bodies crowd.
+    const UniformGrid* pairs = &s.grid;
+    if (s.crowded) {
+        s.pairGrid.Build(s.bounds, s.filters);
+        pairs = &s.pairGrid;
+    }
+    size_t candidates = 0;
+    pairs->ForEachOverlappingPair(s.bounds, [&](const int first, const int second) {
+        ++candidates;
+        ConsiderPair(first, second);
+    });
+    s.crowded = candidates > kCrowdedPairsPerCollider * s.proxies.size();
+    // Every list a contact passes through, sized for twice this step's contacts once they reach a peak.
+    const size_t contacts = s.contacts.size();
+    MakeRoom(s.contacts, contacts);
+    MakeRoom(s.contactShapes, contacts);
+    MakeRoom(s.sortEntries, contacts);
+    MakeRoom(s.sortScratch, contacts);
+    MakeRoom(s.sortedContacts, contacts);
+    MakeRoom(s.solidPairs, contacts);
+    MakeRoom(s.currentPairs, contacts);
+    MakeRoom(s.previousPairs, contacts);
+    MakeRoom(s.events, contacts);
     // In key order, which is the creation order of the pairs' colliders.
     s.sortEntries.resize(s.contacts.size());
     for (size_t i = 0; i < s.contacts.size(); ++i)
@@ -508,39 +616,61 @@ void PhysicsWorld::FindContacts() {
     for (size_t i = 0; i < s.sortEntries.size(); ++i)
         s.sortedContacts[i] = s.contacts[s.sortEntries[i].index];
     s.contacts.swap(s.sortedContacts);
-    s.solidContacts.clear();
-    for (size_t i = 0; i < s.contacts.size(); ++i)
-        if (s.contacts[i].kind == PairKind::Solid) s.solidContacts.push_back(static_cast<uint32_t>(i));
+    s.solidPairs.clear();
+    for (const ContactRecord& record : s.contacts) {
+        if (record.kind != PairKind::Solid) continue;
+        const PairProxy& a = s.pairProxies[static_cast<size_t>(record.first)];
+        const PairProxy& b = s.pairProxies[static_cast<size_t>(record.second)];
+        SolidPair pair;
+        pair.centreA = a.centre;
+        pair.centreB = b.centre;
+        pair.radiusA = a.radius;
+        pair.radiusB = b.radius;
+        pair.bodyA = a.dynamic ? a.body : -1;
+        pair.bodyB = b.dynamic ? b.body : -1;
+        pair.proxyA = record.first;
+        pair.proxyB = record.second;
+        pair.spheres = a.radius >= 0.0f && b.radius >= 0.0f;
+        s.solidPairs.push_back(pair);
+    }
 }
 
 void PhysicsWorld::ConsiderPair(int first, int second) {
     State& s = *state;
-    const Proxy* a = &s.proxies[static_cast<size_t>(first)];
-    const Proxy* b = &s.proxies[static_cast<size_t>(second)];
+    const PairProxy* a = &s.pairProxies[static_cast<size_t>(first)];
+    const PairProxy* b = &s.pairProxies[static_cast<size_t>(second)];
     // Static against static never has a rule that applies; parts of one body never meet.
     if (a->body < 0 && b->body < 0) return;
     if (a->body == b->body) return;
     PairKind kind = PairKind::Trigger;
     if (!a->isTrigger && !b->isTrigger) {
-        const bool dynamic = (a->body >= 0 && s.scratch[static_cast<size_t>(a->body)].dynamic) ||
-                             (b->body >= 0 && s.scratch[static_cast<size_t>(b->body)].dynamic);
-        if (!dynamic) return;
+        if (!a->dynamic && !b->dynamic) return;
         kind = PairKind::Solid;
     }
     const uint64_t key = PairKey(a->sequence, b->sequence);
-    if (a->hasIgnores && b->hasIgnores && s.ignored.Contains(key)) return;
+    if ((a->ignoredPartnerBits & PartnerBit(b->sequence)) != 0 &&
+        (b->ignoredPartnerBits & PartnerBit(a->sequence)) != 0 && s.ignored.Contains(key))
+        return;
     if (a->sequence > b->sequence) {
         std::swap(a, b);
         std::swap(first, second);
     }
     ContactRecord record;
+    ShapeContact contact;
     record.key = key;
     record.first = first;
     record.second = second;
     record.kind = kind;
     const float margin = kind == PairKind::Solid ? kContactOffset : 0.0f;
-    if (!ColliderShape::Contact(a->shape, b->shape, margin, record.contact)) return;
-    if (kind == PairKind::Trigger && record.contact.depth < 0.0f) return;
+    const bool touching =
+        a->radius >= 0.0f && b->radius >= 0.0f
+            ? ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, contact)
+            : ColliderShape::Contact(s.proxies[static_cast<size_t>(first)].shape,
+                                     s.proxies[static_cast<size_t>(second)].shape, margin, contact);
+    if (!touching) return;
+    if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
+    record.shape = static_cast<uint32_t>(s.contactShapes.size());
+    s.contactShapes.push_back(contact);
     s.contacts.push_back(record);
 }
 
@@ -553,23 +683,29 @@ void PhysicsWorld::SeparateBodies() {
     };
     for (int pass = 0; pass < kSeparationIterations; ++pass) {
         bool pushed = false;
-        for (const uint32_t index : s.solidContacts) {
-            const ContactRecord& record = s.contacts[index];
-            const Proxy& a = s.proxies[static_cast<size_t>(record.first)];
-            const Proxy& b = s.proxies[static_cast<size_t>(record.second)];
-            BodyScratch* bodyA = a.body >= 0 ? &s.scratch[static_cast<size_t>(a.body)] : nullptr;
-            BodyScratch* bodyB = b.body >= 0 ? &s.scratch[static_cast<size_t>(b.body)] : nullptr;
-            if (bodyA && !bodyA->dynamic) bodyA = nullptr;
-            if (bodyB && !bodyB->dynamic) bodyB = nullptr;
+        for (const SolidPair& pair : s.solidPairs) {
+            BodyScratch* bodyA = pair.bodyA >= 0 ? &s.scratch[static_cast<size_t>(pair.bodyA)] : nullptr;
+            BodyScratch* bodyB = pair.bodyB >= 0 ? &s.scratch[static_cast<size_t>(pair.bodyB)] : nullptr;
             if (!bodyA && !bodyB) continue;
 
             // Test again where the earlier pushes of this step have put the two.
-            ColliderShape shapeA = a.shape;
-            ColliderShape shapeB = b.shape;
-            if (bodyA) shapeA.Translate(bodyA->offset);
-            if (bodyB) shapeB.Translate(bodyB->offset);
             ShapeContact contact;
-            if (!ColliderShape::Contact(shapeA, shapeB, 0.0f, contact) || contact.depth <= 0.0f) continue;
+            bool touching = false;
+            if (pair.spheres) {
+                Vector3 centreA = pair.centreA;
+                Vector3 centreB = pair.centreB;
+                if (bodyA) centreA += bodyA->offset;
+                if (bodyB) centreB += bodyB->offset;
+                touching =
+                    ColliderShape::SphereContact(centreA, pair.radiusA, centreB, pair.radiusB, 0.0f, contact);
+            } else {
+                ColliderShape shapeA = s.proxies[static_cast<size_t>(pair.proxyA)].shape;
+                ColliderShape shapeB = s.proxies[static_cast<size_t>(pair.proxyB)].shape;
+                if (bodyA) shapeA.Translate(bodyA->offset);
+                if (bodyB) shapeB.Translate(bodyB->offset);
+                touching = ColliderShape::Contact(shapeA, shapeB, 0.0f, contact);
+            }
+            if (!touching || contact.depth <= 0.0f) continue;
             const float weightA = weightAlong(bodyA, contact.normal);
             const float weightB = weightAlong(bodyB, contact.normal);
             const float weights = weightA + weightB;
@@ -582,8 +718,8 @@ void PhysicsWorld::SeparateBodies() {
 
             if (pass > 0) continue;
             // Once per contact: take out the speed with which they close, so they do not sink back in.
-            Rigidbody* rigidA = bodyA ? s.bodies[static_cast<size_t>(a.body)] : nullptr;
-            Rigidbody* rigidB = bodyB ? s.bodies[static_cast<size_t>(b.body)] : nullptr;
+            Rigidbody* rigidA = bodyA ? s.bodies[static_cast<size_t>(pair.bodyA)] : nullptr;
+            Rigidbody* rigidB = bodyB ? s.bodies[static_cast<size_t>(pair.bodyB)] : nullptr;
             const Vector3 velocityA = rigidA ? rigidA->velocity : Vector3::zero();
             const Vector3 velocityB = rigidB ? rigidB->velocity : Vector3::zero();
             const float closing = Vector3::Dot(velocityB - velocityA, contact.normal);
@@ -612,8 +748,9 @@ void PhysicsWorld::CollectEvents() {
         event.firstRegistration = pair.first->registration;
         event.secondRegistration = pair.second->registration;
         if (record) {
-            event.point = record->contact.point;
-            event.normal = record->contact.normal;
+            const ShapeContact& contact = s.contactShapes[record->shape];
+            event.point = contact.point;
+            event.normal = contact.normal;
         }
         s.events.push_back(event);
     };
@@ -644,7 +781,8 @@ void PhysicsWorld::CollectEvents() {
         if (old.kind == now.kind) {
             // Stays are the bulk of the events of a crowd; one that no component would hear is not made.
             // A listener added later hears the next step's, as the pair is still recorded.
-            if (now.kind == PairKind::Trigger && (HearsStay(*now.first) || HearsStay(*now.second)))
+            if (now.kind == PairKind::Trigger && (s.proxies[static_cast<size_t>(record.first)].hearsStay ||
+                                                  s.proxies[static_cast<size_t>(record.second)].hearsStay))
                 add(EventKind::TriggerStay, now, &record);
         } else if (now.kind == PairKind::Trigger) {
             add(EventKind::TriggerEnter, now, &record);
@@ -747,6 +885,7 @@ void PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius, const
     }
     // The layer is read from the object, which game code changes at any time, and only for the few left.
     std::vector<QueryHit>& hits = s.queryHits;
+    MakeRoom(hits, touching + s.newcomers.size());
     if (hits.size() < touching + s.newcomers.size()) hits.resize(touching + s.newcomers.size());
     const auto mask = static_cast<uint32_t>(layerMask);
     size_t kept = 0;

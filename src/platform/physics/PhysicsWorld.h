@@ -15,7 +15,7 @@ class Rigidbody;
 // The physics of one scene. The engine calls Step(0.02) once per fixed step, after FixedUpdate:
 //   1. non-kinematic bodies integrate (gravity, added forces, drag, frozen axes, then position += v·Δt);
 //   2. bodies with gravity are lifted so no solid collider of theirs is below y = 0;
-//   3. the uniform grid is rebuilt from every collider's bounds and its candidate pairs are tested;
+//   3. the uniform grids are rebuilt from every collider's bounds and the candidate pairs are tested;
 //   4. overlapping solid bodies are pushed apart (split by inverse mass) and rest on the ground again;
 //   5. trigger and collision events are delivered, from a snapshot taken after 4.
 // Pairs are filtered by the layer matrix and IgnoreCollision. A trigger pair needs at least one trigger
@@ -33,6 +33,8 @@ public:
     // not part and meet again every step.
     static constexpr float kContactOffset = 0.01f;
     static constexpr float kDefaultCellSize = 4.0f;
+    // About a body wide: a packed crowd then has a few bodies per cell, and its pair walk pays for every two.
+    static constexpr float kPairCellSize = 2.0f;
 
     PhysicsWorld();
     ~PhysicsWorld();
@@ -62,6 +64,8 @@ public:
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
 
+    // The cells of the grid that queries use. The step walks it for its pairs too, or where bodies crowd a
+    // grid of its own of kPairCellSize cells.
     void SetGridCellSize(float size);
     float gridCellSize() const;
     int colliderCount() const;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/core/Assert.h"
+#include "platform/physics/BufferRoom.h"
 
 namespace wb {
 
@@ -25,6 +26,7 @@ void UniformGrid::SetCellSize(float newSize) {
 void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filter>& filters) {
     WB_ASSERT(filters.size() == bounds.size(), "one filter per item");
     const size_t count = bounds.size();
+    MakeRoom(ranges, count);
     ranges.resize(count);
     oversized.clear();
     size_t total = 0;
@@ -52,8 +54,10 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
     // Only the oversized items' pairs read the filters by item.
     if (oversized.empty())
         itemFilters.clear();
-    else
+    else {
+        MakeRoom(itemFilters, count);
         itemFilters.assign(filters.begin(), filters.end());
+    }
 
     // The dense array when it is no bigger than the hashed table would be.
     const uint32_t tableSize = TableSizeFor(total);
@@ -71,6 +75,9 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
 
     // A counting sort by bucket: count, prefix sums, scatter. Items are visited in order both times, so
     // each bucket holds its items in item order and the items' bounds are read in order.
+    MakeRoom(bucketStart, buckets + 1);
+    MakeRoom(bucketFill, buckets);
+    MakeRoom(slots, total);
     bucketStart.assign(buckets + 1, 0);
     for (const CellRange& range : ranges) {
         if (range.oversized) continue;

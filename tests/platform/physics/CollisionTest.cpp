@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "PhysicsScene.h"
+#include "platform/random/Random.h"
 
 namespace wb {
 namespace {
@@ -97,6 +101,147 @@ TEST(PhysicsCollision, GrowingSphereHitsEachEnemyItReachesOnce) {
     EXPECT_NEAR(late.GetComponent<Rigidbody>()->velocity.x, 35.0f, 1e-3f);
     EXPECT_NEAR(late.GetComponent<Rigidbody>()->velocity.z, 0.0f, 1e-5f);
 }
+
+// The step tests two spheres from a packed copy of their centres and radii, and a pair with a box through
+// the whole shapes. Either way a collision carries exactly the contact that ColliderShape::Contact finds
+// for the colliders' world shapes, the earlier collider first (its side sees the normal reversed).
+struct PackedContactCase {
+    const char* name;
+    // Places "a" (created first) and "b".
+    std::function<void(test::PhysicsScene&)> place;
+};
+
+class PhysicsPackedContact : public ::testing::TestWithParam<PackedContactCase> {};
+
+TEST_P(PhysicsPackedContact, CollisionCarriesTheShapesContact) {
+    test::PhysicsScene ps;
+    GetParam().place(ps);
+    ps.world.engine.Step(0.0f);
+    GameObject& a = *ps.scene.Find("a");
+    GameObject& b = *ps.scene.Find("b");
+    ShapeContact expected;
+    ASSERT_TRUE(ColliderShape::Contact(a.GetComponent<Collider>()->worldShape(),
+                                       b.GetComponent<Collider>()->worldShape(), PhysicsWorld::kContactOffset,
+                                       expected));
+
+    ASSERT_EQ(ps.Step(), (Log{"a hit b", "b hit a"}));
+    const Collision& seenByA = a.GetComponent<test::ContactLog>()->last;
+    const Collision& seenByB = b.GetComponent<test::ContactLog>()->last;
+    EXPECT_EQ(seenByA.point, expected.point);
+    EXPECT_EQ(seenByB.point, expected.point);
+    EXPECT_EQ(seenByA.normal, -expected.normal);
+    EXPECT_EQ(seenByB.normal, expected.normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PhysicsPackedContact,
+    ::testing::Values(
+        PackedContactCase{"SpheresOverlapping",
+                          [](test::PhysicsScene& ps) {
+                              ps.Sphere("a", {0, 0, 0}, 0.5f, false, Body::Dynamic);
+                              ps.Sphere("b", {0.7f, 0.1f, 0.3f}, 0.4f, false, Body::Dynamic);
+                          }},
+        PackedContactCase{"SpheresJustApartWithinTheOffset",
+                          [](test::PhysicsScene& ps) {
+                              ps.Sphere("a", {0, 0, 0}, 0.5f, false, Body::Dynamic);
+                              ps.Sphere("b", {0, 0, 1.005f}, 0.5f, false, Body::None);
+                          }},
+        PackedContactCase{"SpheresOnOneCentre",
+                          [](test::PhysicsScene& ps) {
+                              ps.Sphere("a", {2, 0, 2}, 0.5f, false, Body::Kinematic);
+                              ps.Sphere("b", {2, 0, 2}, 0.3f, false, Body::Dynamic);
+                          }},
+        PackedContactCase{"SphereOffCentreUnderAScaledParent",
+                          [](test::PhysicsScene& ps) {
+                              GameObject& pool = ps.scene.CreateGameObject("pool");
+                              pool.transform().SetPosition({1, 0, -1});
+                              pool.transform().SetLocalScale({2, 2, 2});
+                              GameObject& a = ps.Sphere("a", {0, 0, 0}, 0.25f, false, Body::Dynamic);
+                              a.transform().SetParent(&pool.transform(), false);
+                              a.GetComponent<SphereCollider>()->center = {0, 0.25f, 0};
+                              ps.Sphere("b", {1.6f, 0.5f, -1}, 0.5f, false, Body::None);
+                          }},
+        PackedContactCase{"SphereAgainstBox",
+                          [](test::PhysicsScene& ps) {
+                              ps.Sphere("a", {0, 1.2f, 0.3f}, 0.5f, false, Body::Dynamic);
+                              ps.Box("b", {0, 0, 0}, {2, 1.6f, 2}, false, Body::None);
+                          }},
+        PackedContactCase{"TurnedBoxAgainstSphere",
+                          [](test::PhysicsScene& ps) {
+                              GameObject& a = ps.Box("a", {0, 0, 0}, {2, 1, 1}, false, Body::None);
+                              a.transform().SetRotation(Quaternion::Euler(0, 30, 0));
+                              ps.Sphere("b", {1.1f, 0, 0.4f}, 0.5f, false, Body::Dynamic);
+                          }},
+        PackedContactCase{"BoxAgainstBox",
+                          [](test::PhysicsScene& ps) {
+                              ps.Box("a", {0, 0, 0}, {1, 1, 1}, false, Body::Dynamic);
+                              GameObject& b = ps.Box("b", {0.9f, 0.2f, 0}, {1, 1, 1}, false, Body::None);
+                              b.transform().SetRotation(Quaternion::Euler(0, 45, 0));
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The step walks the query grid for its pairs, or where the last step found bodies crowding, a grid of its
+// own with cells about a body wide. Seeded kinematic trigger spheres, from small to wider than many cells
+// (one wider than the whole field, which the grids keep apart), scattered or packed, meet exactly the
+// pairs a scan of every two finds: Enter in the first step, Stay in the second (packed, from the fine
+// grid), whatever the query grid's cells.
+struct PairSearchCase {
+    const char* name;
+    float halfField;
+    float queryCells;
+};
+
+class PhysicsPairSearch : public ::testing::TestWithParam<PairSearchCase> {};
+
+TEST_P(PhysicsPairSearch, EveryTouchingPairMeetsOnce) {
+    test::PhysicsScene ps;
+    ps.physics.SetGridCellSize(GetParam().queryCells);
+    const float half = GetParam().halfField;
+    Random random(5);
+    struct Ball {
+        std::string name;
+        Vector3 centre;
+        float radius;
+    };
+    std::vector<Ball> balls;
+    for (int i = 0; i < 150; ++i) {
+        const float radius = i % 25 == 0 ? random.Range(2.0f, 6.0f) : random.Range(0.2f, 1.0f);
+        balls.push_back({std::to_string(i),
+                         {random.Range(-half, half), random.Range(-1.0f, 1.0f), random.Range(-half, half)},
+                         radius});
+    }
+    balls.push_back({"huge", {0, 0, 0}, 45.0f});
+    for (const Ball& ball : balls) ps.Sphere(ball.name, ball.centre, ball.radius, true, Body::Kinematic);
+
+    auto expected = [&](const char* event) {
+        Log log;
+        for (size_t i = 0; i < balls.size(); ++i)
+            for (size_t j = i + 1; j < balls.size(); ++j) {
+                // The world's own test of two spheres, so a pair exactly at the limit agrees.
+                ShapeContact contact;
+                if (!ColliderShape::SphereContact(balls[i].centre, balls[i].radius, balls[j].centre,
+                                                  balls[j].radius, 0.0f, contact) ||
+                    contact.depth < 0.0f)
+                    continue;
+                log.push_back(balls[i].name + " " + event + " " + balls[j].name);
+                log.push_back(balls[j].name + " " + event + " " + balls[i].name);
+            }
+        std::sort(log.begin(), log.end());
+        return log;
+    };
+    for (const char* event : {"enter", "stay"}) {
+        Log seen = ps.Step();
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, expected(event));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PhysicsPairSearch,
+                         ::testing::Values(PairSearchCase{"Scattered", 20.0f, 4.0f},
+                                           PairSearchCase{"ScatteredWideQueryCells", 20.0f, 16.0f},
+                                           PairSearchCase{"Packed", 5.0f, 4.0f},
+                                           PairSearchCase{"PackedSmallQueryCells", 5.0f, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wb

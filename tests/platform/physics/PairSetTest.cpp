@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PhysicsScene.h"
 #include "platform/random/Random.h"
@@ -79,6 +83,58 @@ TEST(PhysicsIgnoreSet, RestoringAPairIgnoredTwiceMakesItMeetAgain) {
     ps.physics.IgnoreCollision(a, b, false);
     EXPECT_FALSE(ps.physics.GetIgnoreCollision(b, a));
     EXPECT_EQ(ps.Step(), (test::Log{"enemy hit hero", "hero hit enemy"}));
+}
+
+// The contact search asks the ignore set only about pairs whose colliders each carry the other's bit (a bit
+// per partner, by creation number modulo 64). A row of spheres touching only their neighbours, numbered
+// one after the other: neighbours whose bits were set by partners 64 further on still meet, also after
+// those partners are restored or destroyed, and only the ignored neighbours stay silent.
+TEST(PhysicsIgnoreSet, OnlyIgnoredPairsAreSkippedWhateverBitsTheirPartnersSet) {
+    test::PhysicsScene ps;
+    constexpr int kCount = 140;
+    std::vector<GameObject*> row;
+    for (int i = 0; i < kCount; ++i)
+        row.push_back(&ps.Sphere(std::to_string(i), {0.9f * static_cast<float>(i), 0, 0}, 0.5f, false,
+                                 test::Body::Dynamic));
+    ps.world.engine.Step(0.0f);
+    auto collider = [&](const int i) -> Collider& {
+        return *row[static_cast<size_t>(i)]->GetComponent<Collider>();
+    };
+    auto ignore = [&](const int a, const int b, const bool on = true) {
+        ps.physics.IgnoreCollision(collider(a), collider(b), on);
+    };
+    // Neighbours each of which ignores a collider 64 past the other, so each has the other's bit.
+    auto crossBits = [&](const int i) {
+        ignore(i, i + 65);
+        ignore(i + 1, i + 64);
+    };
+    const std::vector<std::pair<int, int>> ignored = {{3, 4}, {40, 41}, {70, 71}};
+    for (const auto& [a, b] : ignored) ignore(a, b);
+    crossBits(10);
+    crossBits(50);
+    // Ignored once, then restored while the bits stay for the other partners.
+    crossBits(20);
+    ignore(20, 21);
+    ignore(21, 20, false);
+    // Both partners that set the bits go; the counts they leave behind keep the bits.
+    crossBits(30);
+    ps.scene.Destroy(*row[94]);
+    ps.scene.Destroy(*row[95]);
+    ps.world.engine.Step(0.0f);
+
+    test::Log expected;
+    for (int i = 0; i + 1 < kCount; ++i) {
+        if (i + 1 == 94 || i == 94 || i == 95) continue;
+        if (std::find(ignored.begin(), ignored.end(), std::pair{i, i + 1}) != ignored.end()) continue;
+        expected.push_back(std::to_string(i) + " hit " + std::to_string(i + 1));
+        expected.push_back(std::to_string(i + 1) + " hit " + std::to_string(i));
+    }
+    test::Log seen = ps.Step();
+    std::sort(expected.begin(), expected.end());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, expected);
+    for (const auto& [a, b] : ignored) EXPECT_TRUE(ps.physics.GetIgnoreCollision(collider(a), collider(b)));
+    EXPECT_FALSE(ps.physics.GetIgnoreCollision(collider(20), collider(21)));
 }
 
 }  // namespace
