@@ -114,13 +114,11 @@ void SpecialBulletSpawner::ClearListedEnemies() {
 }
 
 Routine SpecialBulletSpawner::LevelClear() {
-    // 1.
+    // The hero's level-up jump, with the skill menu kept shut; the crowd goes as it lands; then the win.
     StartClearLevelUp(true);
     co_await Wait(kLevelUpSeconds);
-    // 2.
     ClearListedEnemies();
     co_await Wait(kWinSeconds);
-    // 3.
     GameManager::gm->Win();
 }
 
