@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
+#include "run/FinalManager.h"
 #include "run/GameManager.h"
 #include "run/GetFinalBoss.h"
 #include "run/LevelManager.h"
@@ -113,8 +114,12 @@ nlohmann::ordered_json RunTracker::Line() const {
                 skills[std::string(SkillType::Name(type))] = times;
         }
     line["skills"] = skills;
-    if (levels->levelData && levels->levelData->hasBoss && GetFinalBoss::getFinalBoss)
-        line["boss"] = BossLine(*GetFinalBoss::getFinalBoss, level);
+    // The chooser wakes with the fight; before it, it waits switched off in the final group.
+    const GetFinalBoss* chooser =
+        FinalManager::finalManager
+            ? FinalManager::finalManager->finalObj->GetComponentInChildren<GetFinalBoss>(true)
+            : nullptr;
+    if (levels->levelData && levels->levelData->hasBoss && chooser) line["boss"] = BossLine(*chooser, level);
     return line;
 }
 
