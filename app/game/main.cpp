@@ -3,7 +3,7 @@
 // as a PNG.
 //
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
-//             [--stress E] [--level N] [--scene Menu|GameScene]
+//             [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight]
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +32,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileKeyValueStore.h"
 #include "projectiles/Bullet.h"
+#include "run/FinalManager.h"
 #include "run/GameManager.h"
 
 namespace {
@@ -59,11 +60,12 @@ struct Options {
     int stress = 0;
     std::optional<int> level;
     std::string scene = wb::kMenuSceneName;
+    bool bossFight = false;
 };
 
 constexpr const char* kUsage =
     "usage: wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH]\n"
-    "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene]\n"
+    "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -72,7 +74,9 @@ constexpr const char* kUsage =
     "  --stats              print the last frame's draw calls, triangles, enemies and bullets as JSON\n"
     "  --stress E           keep E enemies alive on a wide ring around the hero\n"
     "  --level N            store N as the record's level before the run\n"
-    "  --scene NAME         the scene to open: Menu (the default) or GameScene, a run at once\n";
+    "  --scene NAME         the scene to open: Menu (the default) or GameScene, a run at once\n"
+    "  --boss-fight         in GameScene, skip the stages: the level's boss fight begins after the first\n"
+    "                       frame (the stored level chooses the boss)\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -96,6 +100,10 @@ Options ParseArguments(const int argc, char** argv) {
         }
         if (flag == "--stats") {
             options.stats = true;
+            continue;
+        }
+        if (flag == "--boss-fight") {
+            options.bossFight = true;
             continue;
         }
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
@@ -213,6 +221,8 @@ int main(int argc, char** argv) {
         engine.Step(screenshotRun ? kScreenshotFrameTime : static_cast<float>(now - last));
         last = now;
         ++frames;
+        if (options.bossFight && frames == 1 && wb::FinalManager::finalManager)
+            wb::FinalManager::finalManager->Final();
 
         if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
         const bool lastFrame = options.frames > 0 && frames >= options.frames;
