@@ -31,9 +31,10 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileKeyValueStore.h"
+#include "player/PlayerController.h"
 #include "projectiles/Bullet.h"
-#include "run/FinalManager.h"
 #include "run/GameManager.h"
+#include "run/LevelManager.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ constexpr const char* kUsage =
     "  --stress E           keep E enemies alive on a wide ring around the hero\n"
     "  --level N            store N as the record's level before the run\n"
     "  --scene NAME         the scene to open: Menu (the default) or GameScene, a run at once\n"
-    "  --boss-fight         in GameScene, skip the stages: the level's boss fight begins after the first\n"
-    "                       frame (the stored level chooses the boss)\n";
+    "  --boss-fight         in GameScene, meet the last stage's quota after the first frame: a boss level\n"
+    "                       goes on to its boss fight (the stored level chooses the boss)\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -151,6 +152,16 @@ int CountActiveBullets(const wb::Scene& scene) {
     return static_cast<int>(scene.FindObjectsOfType<wb::Bullet>().size());
 }
 
+// As if the run had met its last stage's quota: the level manager ends the stages its own way, on a boss
+// level with the boss fight.
+void MeetTheLastQuota() {
+    wb::LevelManager* const levels = wb::LevelManager::levelManager;
+    if (levels == nullptr || levels->stageDatas.empty()) return;
+    levels->stageDatas.erase(levels->stageDatas.begin(), levels->stageDatas.end() - 1);
+    wb::PlayerController::playerController->deadEnemyCount = levels->stageDatas.back().stageEnemyCount;
+    levels->CheckEnemyCount();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,8 +232,7 @@ int main(int argc, char** argv) {
         engine.Step(screenshotRun ? kScreenshotFrameTime : static_cast<float>(now - last));
         last = now;
         ++frames;
-        if (options.bossFight && frames == 1 && wb::FinalManager::finalManager)
-            wb::FinalManager::finalManager->Final();
+        if (options.bossFight && frames == 1) MeetTheLastQuota();
 
         if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
         const bool lastFrame = options.frames > 0 && frames >= options.frames;
