@@ -172,7 +172,8 @@ Template MakeFighter(const BossFighterContent& fighter,
 
 }  // namespace
 
-Template BossTemplates::Make(const BossesContent& bosses, const BossKind kind) {
+Template BossTemplates::Make(const Content& content, const BossKind kind) {
+    const BossesContent& bosses = content.bosses;
     switch (kind) {
         case BossKind::Boss2: return MakeFighter<Boss2>(*bosses.Find(kind), AnimatorControllers::Boss2());
         case BossKind::FlameBoss:
@@ -181,9 +182,10 @@ Template BossTemplates::Make(const BossesContent& bosses, const BossKind kind) {
     return Template();
 }
 
-std::vector<GetFinalBoss::BossData> BossTemplates::Table(const BossesContent& bosses) {
+std::vector<GetFinalBoss::BossData> BossTemplates::Table(const Content& content) {
     std::vector<GetFinalBoss::BossData> table;
-    for (const BossEntry& entry : bosses.table) table.push_back({entry.level, Make(bosses, entry.kind)});
+    for (const BossEntry& entry : content.bosses.table)
+        table.push_back({entry.level, Make(content, entry.kind)});
     return table;
 }
 

@@ -14,10 +14,11 @@ namespace wb {
 // and horn renderers the blink flashes, scaled up from enemy size.
 class BossTemplates {
 public:
-    // The template of a boss of that kind; its definition must be in `bosses` if it is a fighter.
-    static Template Make(const BossesContent& bosses, BossKind kind);
-    // GetFinalBoss's table, in the content's order.
-    static std::vector<GetFinalBoss::BossData> Table(const BossesContent& bosses);
+    // The template of a boss of that kind; a fighter's definition must be in `content.bosses`. The whole
+    // content is at hand, so that a kind built from an enemy kind finds it there.
+    static Template Make(const Content& content, BossKind kind);
+    // GetFinalBoss's table, in the order of `content.bosses.table`.
+    static std::vector<GetFinalBoss::BossData> Table(const Content& content);
 };
 
 }  // namespace wb

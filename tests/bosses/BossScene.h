@@ -44,9 +44,9 @@ public:
     // A boss of `fighter` at `position`, facing +z; it rises and fights from its next frames.
     template <typename Kind>
     Kind& AddBoss(const BossFighterContent& fighter, const Vector3 position = {0.0f, 0.0f, 8.0f}) {
-        BossesContent bosses;
-        bosses.fighters = {fighter};
-        const Template boss = BossTemplates::Make(bosses, fighter.kind);
+        Content content;
+        content.bosses.fighters = {fighter};
+        const Template boss = BossTemplates::Make(content, fighter.kind);
         GameObject& root = boss.Instantiate(scene(), position, Quaternion::identity(), nullptr);
         return *root.GetComponent<Kind>();
     }
