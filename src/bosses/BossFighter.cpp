@@ -38,7 +38,9 @@ constexpr float kFlashHsv = -1.0f;
 
 }  // namespace
 
-void BossFighter::TakeBar() { hpBar = FinalManager::finalManager->bossHpBar; }
+void BossFighter::TakeBar() {
+    if (FinalManager::finalManager) hpBar = FinalManager::finalManager->bossHpBar;
+}
 
 void BossFighter::TakeStats() {
     hp = maxHp = enemyStats->hp;
@@ -116,8 +118,11 @@ void BossFighter::Update() {
 }
 
 void BossFighter::CloseIn() {
+    // Toward the hero's ground point: a hero in the air of its level-up jump does not lift the boss.
+    const Vector3 hero = target->position();
+    const Vector3 position = transform().position();
     transform().SetPosition(
-        Vector3::MoveTowards(transform().position(), target->position(), moveSpeed * time().deltaTime));
+        Vector3::MoveTowards(position, {hero.x, position.y, hero.z}, moveSpeed * time().deltaTime));
 }
 
 void BossFighter::GetRandomAttackType() {
