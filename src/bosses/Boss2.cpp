@@ -69,6 +69,10 @@ Routine Boss2::Attack1(const AttackType /*type*/) {
     dashTrail->SetActive(true);
     tweens().Kill(gameObject());
     tweens().Move(transform(), transform().position() + transform().forward() * kDashLength, kDashSeconds);
+    if (spinModel)
+        tweens()
+            .RotateAroundLocalAxis(*spinModel, Vector3::up(), kSpinDegrees, kDashSeconds)
+            .SetEase(Ease::Linear);
     co_await Wait(kDashSeconds);
 
     // 3. Dizzy after it.

@@ -27,6 +27,8 @@ public:
     static constexpr int kLaneBlinkLoops = 6;
     static constexpr float kSpinDamageFactor = 4.0f;
     static constexpr float kSpinPushForce = 2000.0f;
+    // Whole turns the model makes during the dash.
+    static constexpr float kSpinDegrees = 1080.0f;
     static constexpr int kShots = 5;
     static constexpr float kShotAimSeconds = 0.2f;
     static constexpr float kShotSeconds = 1.0f;
@@ -40,6 +42,8 @@ public:
     GameObject* dashTrail = nullptr;
     SpriteRenderer* dashArea = nullptr;
     bool dontLookTarget = false;
+    // The model turned round during the spin dash; the boss itself keeps its facing.
+    Transform* spinModel = nullptr;
 
     void Awake() override;
     void Start() override;

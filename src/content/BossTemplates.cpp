@@ -66,7 +66,8 @@ FighterLooks MakeLooks(const BossFighterContent& fighter) {
 }
 
 // The model under the root: animator, body with its limbs and horns, the pose and the shadow.
-void AddModel(Scene& scene, GameObject& root, BossFighter& boss, const BossFighterContent& fighter,
+template <typename Fighter>
+void AddModel(Scene& scene, GameObject& root, Fighter& boss, const BossFighterContent& fighter,
               const FighterLooks& looks, std::shared_ptr<const AnimatorController> controller) {
     GameObject& model = TemplateParts::Child(scene, root, "Model");
     model.transform().SetLocalScale(Vector3::one() * fighter.model.scale);
@@ -99,6 +100,7 @@ void AddModel(Scene& scene, GameObject& root, BossFighter& boss, const BossFight
     boss.anim = &anim;
     boss.bodyRenderer = &body;
     boss.hornRenderer = &horn;
+    if constexpr (std::is_same_v<Fighter, Boss2>) boss.spinModel = &model.transform();
 }
 
 // An effect child that plays only when told or when shown.
