@@ -10,11 +10,15 @@
 #include "enemies/EnemyController.h"
 #include "platform/analytics/AnalyticsReport.h"
 #include "platform/math/Mathf.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerController.h"
 #include "run/FinalManager.h"
 #include "run/GameManager.h"
+#include "skills/RotDefenceObj.h"
+#include "skills/RotDefenceTrigger.h"
 
 namespace wb {
 namespace {
@@ -217,6 +221,33 @@ TEST_F(BossFight, ABulletHandedOutAgainBeforeItsSecondIsUpFliesOn) {
     ASSERT_EQ(&again, &bullet);
     RunFor(Bullet::kActionDelaySeconds + 0.5f);
     EXPECT_TRUE(again.gameObject().activeSelf()) << "the boss's hit says nothing about the new flight";
+}
+
+TEST_F(BossFight, ADefenderBallHurtsTheBossWithTheRingsDamageAndSparks) {
+    FlameBoss& boss = Boss<FlameBoss>({Type(0, 3.0f, 5.0f)});
+    RiseAndFight(boss);
+    Scene& world = scene();
+    RotDefenceTrigger* trigger = nullptr;
+    {
+        Scene::ConstructionScope scope(world);
+        // The ring itself stays switched off: only its damage is read.
+        GameObject& ring = world.CreateGameObject("Ring");
+        ring.SetActive(false);
+        RotDefenceObj& obj = ring.AddComponent<RotDefenceObj>();
+        obj.damage = 25.0f;
+        GameObject& ball = world.CreateGameObject("Ball");
+        ball.tag = "PlayerDefender";
+        ball.AddComponent<SphereCollider>().isTrigger = true;
+        Rigidbody& body = ball.AddComponent<Rigidbody>();
+        body.isKinematic = true;
+        body.useGravity = false;
+        trigger = &ball.AddComponent<RotDefenceTrigger>();
+        trigger->rotDefenceObj = &obj;
+    }
+    trigger->transform().SetPosition(boss.transform().position() + Vector3::up() * 1.5f);
+    Step();
+    EXPECT_FLOAT_EQ(boss.hp, boss.maxHp - 25.0f);
+    EXPECT_EQ(ShownEffects(PoolEntries::kHitSpark.index).size(), 1u);
 }
 
 TEST_F(BossFight, FlameBossFirstVolleyFansOutAtZeroFortyFiveNinetyAndOneThirtyFive) {
