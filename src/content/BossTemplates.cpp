@@ -30,8 +30,9 @@ namespace {
 
 constexpr float kShadowOpacity = 0.45f;
 constexpr float kLaneHeight = 0.05f;
-// The slam's dust rises on the ground just ahead of the boss.
-constexpr float kSlamAhead = 1.5f;
+// The slam's dust sprays up and out from the ground just ahead of the boss.
+constexpr float kSlamAhead = 1.0f;
+constexpr Vector3 kFacingUp{-90.0f, 0.0f, 0.0f};
 // The trail streams from the boss's middle.
 constexpr float kTrailHeight = 0.8f;
 
@@ -114,6 +115,7 @@ ParticleEffect& Effect(Scene& scene, GameObject& parent, const std::string& name
 void AddBoss2Parts(Scene& scene, GameObject& root, Boss2& boss, const BossFighterContent& fighter) {
     ParticleEffect& slam =
         Effect(scene, root, "SlamParticle", {0.0f, 0.1f, kSlamAhead}, fighter.slamParticle);
+    slam.transform().SetLocalRotation(Quaternion::Euler(kFacingUp));
     slam.gameObject().SetActive(false);
     boss.particles = {&slam.gameObject()};
 

@@ -135,6 +135,13 @@ TEST_F(BossFight, TheSlamHitsOnlyAHeroStillInRangeAfterTheWindUp) {
         RunFor(0.1f);
         EXPECT_FLOAT_EQ(heroHp(), c.heroLeaves ? before : before - boss.damageMultiple * 2.0f);
         EXPECT_TRUE(boss.readyForAttackCounter) << "the next delay counts from the strike";
+        if (auto* boss2 = dynamic_cast<Boss2*>(&boss)) {
+            EXPECT_TRUE(boss2->particles.front()->activeSelf()) << "the dust shows while the slam lands";
+            EXPECT_TRUE(boss2->dontLookTarget);
+            RunFor(Boss2::kSlamRecoverSeconds);
+            EXPECT_FALSE(boss2->particles.front()->activeSelf());
+            EXPECT_FALSE(boss2->dontLookTarget);
+        }
         boss.gameObject().SetActive(false);
     }
 }
