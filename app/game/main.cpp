@@ -3,8 +3,8 @@
 // as a PNG.
 //
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
-//             [--stress E] [--level N] [--scene Menu|GameScene] [--fps-label] [--hand MODE]
-//             [--record [DIR] [--record-frames N] [--record-rate R]]
+//             [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight] [--fps-label]
+//             [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]
 
 #include <chrono>
 #include <cstdio>
@@ -35,8 +35,10 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileKeyValueStore.h"
+#include "player/PlayerController.h"
 #include "projectiles/Bullet.h"
 #include "run/GameManager.h"
+#include "run/LevelManager.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ struct Options {
     wb::DevToolsOptions devtools;
     // --record without a folder: one under the data folder, chosen once the data folder is known.
     bool recordIntoDataDir = false;
+    bool bossFight = false;
 };
 
 // Where `--record` writes when no folder follows it.
@@ -74,8 +77,8 @@ constexpr const char* kRecorderFolder = "ScreenRecorder";
 
 constexpr const char* kUsage =
     "usage: wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH]\n"
-    "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--fps-label]\n"
-    "                 [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]\n"
+    "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight]\n"
+    "                 [--fps-label] [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -85,6 +88,8 @@ constexpr const char* kUsage =
     "  --stress E           keep E enemies alive on a wide ring around the hero\n"
     "  --level N            store N as the record's level before the run\n"
     "  --scene NAME         the scene to open: Menu (the default) or GameScene, a run at once\n"
+    "  --boss-fight         in GameScene, meet the last stage's quota after the first frame: a boss level\n"
+    "                       goes on to its boss fight (the stored level chooses the boss)\n"
     "  --fps-label          show the frame rate, averaged over 50 frames, in the top left corner\n"
     "  --hand MODE          a hand follows the pointer: neverClose, CloseafterClick, CloseAfterTime or\n"
     "                       drawOnlyHolding\n"
@@ -130,6 +135,10 @@ Options ParseArguments(const int argc, char** argv) {
             } else {
                 options.recordIntoDataDir = true;
             }
+            continue;
+        }
+        if (flag == "--boss-fight") {
+            options.bossFight = true;
             continue;
         }
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
@@ -188,6 +197,16 @@ Options ParseArguments(const int argc, char** argv) {
 // Bullets in flight: the pool keeps the rest inactive.
 int CountActiveBullets(const wb::Scene& scene) {
     return static_cast<int>(scene.FindObjectsOfType<wb::Bullet>().size());
+}
+
+// As if the run had met its last stage's quota: the level manager ends the stages its own way, on a boss
+// level with the boss fight.
+void MeetTheLastQuota() {
+    wb::LevelManager* const levels = wb::LevelManager::levelManager;
+    if (levels == nullptr || levels->stageDatas.empty()) return;
+    levels->stageDatas.erase(levels->stageDatas.begin(), levels->stageDatas.end() - 1);
+    wb::PlayerController::playerController->deadEnemyCount = levels->stageDatas.back().stageEnemyCount;
+    levels->CheckEnemyCount();
 }
 
 }  // namespace
@@ -261,6 +280,7 @@ int main(int argc, char** argv) {
         engine.Step(screenshotRun ? kScreenshotFrameTime : static_cast<float>(now - last));
         last = now;
         ++frames;
+        if (options.bossFight && frames == 1) MeetTheLastQuota();
 
         if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
         const bool lastFrame = options.frames > 0 && frames >= options.frames;

@@ -1,5 +1,6 @@
 #include "content/AnimatorControllers.h"
 
+#include "bosses/BossAnimatorParams.h"
 #include "enemies/EnemyAnimatorParams.h"
 #include "menu/MenuHeroAnimatorParams.h"
 #include "player/HeroAnimatorParams.h"
@@ -78,6 +79,32 @@ std::shared_ptr<const AnimatorController> MakeEnemy() {
     return controller;
 }
 
+// The states the enemies' pose reads, driven by a boss's triggers: "Attack0" and "Attack2" strike,
+// "Attack1" holds `secondAttack` (the dash's wind-up or the throw) for `secondSeconds`, "isIdle" ends
+// any of them.
+std::shared_ptr<const AnimatorController> MakeBoss(const char* secondAttack, const float secondSeconds) {
+    auto controller = std::make_shared<AnimatorController>(BossParams::all);
+    controller->AddState("Idle", 1.0f, true);
+    controller->AddState("Run", 1.0f, true);
+    controller->AddState("Attack", 0.6f, false);
+    controller->AddState(secondAttack, secondSeconds, false);
+    controller->AddState("Die", 1.0f, false);
+    controller->AddAnyStateTransition("Die").WhenTrigger(BossParams::isDie);
+    controller->AddAnyStateTransition("Attack").WhenTrigger(BossParams::Attack0);
+    controller->AddAnyStateTransition("Attack").WhenTrigger(BossParams::Attack2);
+    controller->AddAnyStateTransition(secondAttack).WhenTrigger(BossParams::Attack1);
+    controller->AddAnyStateTransition("Idle").WhenTrigger(BossParams::isIdle);
+    controller->AddTransition("Idle", "Run").WhenBool(BossParams::isRun, true);
+    controller->AddTransition("Run", "Idle").WhenBool(BossParams::isRun, false);
+    controller->AddTransition("Attack", "Idle").WithExitTime(1.0f);
+    controller->AddTransition(secondAttack, "Idle").WithExitTime(1.0f);
+    return controller;
+}
+
+// Boss2's dash winds up for 1.5 s; FlameBoss's bomb forms for a second.
+constexpr float kDashWindUpSeconds = 1.5f;
+constexpr float kThrowSeconds = 1.0f;
+
 }  // namespace
 
 std::shared_ptr<const AnimatorController> HeroBody() {
@@ -97,6 +124,17 @@ std::shared_ptr<const AnimatorController> MenuHeroBody() {
 
 std::shared_ptr<const AnimatorController> Enemy() {
     static const std::shared_ptr<const AnimatorController> controller = MakeEnemy();
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> Boss2() {
+    static const std::shared_ptr<const AnimatorController> controller =
+        MakeBoss("Charge", kDashWindUpSeconds);
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> FlameBoss() {
+    static const std::shared_ptr<const AnimatorController> controller = MakeBoss("Throw", kThrowSeconds);
     return controller;
 }
 

@@ -19,6 +19,10 @@ std::shared_ptr<const AnimatorController> HeroWing();
 std::shared_ptr<const AnimatorController> MenuHeroBody();
 // EnemyParams (enemies/EnemyAnimatorParams.h).
 std::shared_ptr<const AnimatorController> Enemy();
+// BossParams (bosses/BossAnimatorParams.h): Boss2 winds up its dash in "Charge", FlameBoss throws in
+// "Throw"; both slam and shoot in "Attack".
+std::shared_ptr<const AnimatorController> Boss2();
+std::shared_ptr<const AnimatorController> FlameBoss();
 
 }  // namespace AnimatorControllers
 

@@ -8,4 +8,26 @@ const EnemyKind* Content::FindEnemyKind(const std::string& name) const {
     return nullptr;
 }
 
+const BossFighterContent* BossesContent::Find(const BossKind kind) const {
+    for (const BossFighterContent& fighter : fighters)
+        if (fighter.kind == kind) return &fighter;
+    return nullptr;
+}
+
+const char* BossKindName(const BossKind kind) {
+    switch (kind) {
+        case BossKind::Boss2: return "Boss2";
+        case BossKind::FlameBoss: return "FlameBoss";
+    }
+    return "";
+}
+
+bool IsBossFighter(const BossKind kind) {
+    switch (kind) {
+        case BossKind::Boss2:
+        case BossKind::FlameBoss: return true;
+    }
+    return false;
+}
+
 }  // namespace wb

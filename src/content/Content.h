@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/BossFighter.h"
 #include "devtools/HandGestures.h"
 #include "devtools/SkillSpecialBullet.h"
 #include "devtools/SpecialBulletSpawner.h"
@@ -126,6 +127,67 @@ struct EnemyKind {
     EnemyModelContent model;
     std::vector<EnemyData> levels;
 };
+
+// --- bosses.json ---------------------------------------------------------------------------------------
+
+// The kinds of final boss; each has its template builder in BossTemplates.
+enum class BossKind { Boss2, FlameBoss };
+inline constexpr BossKind kBossKinds[] = {BossKind::Boss2, BossKind::FlameBoss};
+
+// A boss's colours and size: it must stand out from the enemies at a glance.
+struct BossModelContent {
+    float scale = 1.0f;
+    Color body = Color::white();
+    Color horn = Color::white();
+    // The body's "_HSV_S", restored after each hit flash.
+    float hsv = 0.0f;
+    float outline = 0.0f;
+    Color outlineColor = Color::black();
+    // A glow of the horns ("_EmissionColor").
+    Color hornEmission = Color::black();
+};
+
+// One boss fighter's template values.
+struct BossFighterContent {
+    BossKind kind = BossKind::Boss2;
+    std::vector<BossFighter::AttackType> attackTypes;
+    // Scaled with the stored level as an enemy kind's table is.
+    std::vector<EnemyData> levels;
+    // The trigger volume the hero's shots and the defender reach it through.
+    float colliderRadius = 1.0f;
+    float colliderHeight = 1.0f;
+    // Where its shots and bombs leave from, in its local axes.
+    Vector3 flameBallPos;
+    BossModelContent model;
+    // Boss2: the dust of the slam, the dash lane on the ground, the trail of the spin dash and the muzzle
+    // flash of each shot.
+    EffectLook slamParticle;
+    Color dashAreaColor = Color::white();
+    float dashAreaWidth = 1.0f;
+    EffectLook dashTrail;
+    EffectLook muzzleFlash;
+};
+
+// One row of the boss table: from `level` on (until the next row), this kind of boss.
+struct BossEntry {
+    int level = 1;
+    BossKind kind = BossKind::Boss2;
+};
+
+struct BossesContent {
+    // In ascending order of `level`, the first at level 1.
+    std::vector<BossEntry> table;
+    // At most one per fighter kind, each kind the table names.
+    std::vector<BossFighterContent> fighters;
+
+    // The fighter of that kind, or null.
+    const BossFighterContent* Find(BossKind kind) const;
+};
+
+// The kind's name as content/bosses.json spells it.
+const char* BossKindName(BossKind kind);
+// Whether the kind is built from a definition in /fighters of content/bosses.json.
+bool IsBossFighter(BossKind kind);
 
 enum class GeneralPoolKind { Effect, BurningPatch, Decoration, Rock, GroundPiece };
 
@@ -372,6 +434,7 @@ struct Content {
     std::vector<SkillData> skills;
     LevelUpLook levelUp;
     DevToolsContent devtools;
+    BossesContent bosses;
 
     // The kind of that name, or null.
     const EnemyKind* FindEnemyKind(const std::string& name) const;

@@ -59,6 +59,8 @@ constexpr float kMaxCameraDistance = 1000.0f;  // per axis of the camera's offse
 constexpr int kMaxBoredMoves = 16;             // a pet's bored idles, each a move of its pose; today 2
 constexpr int kMaxUnitPrice = 1000000;         // of a menu row at level 1; today at most 180
 constexpr size_t kMaxMenuText = 40;            // characters of a menu text; today at most 19
+constexpr size_t kMaxAttackTypes = 16;         // of a boss's attack list; today at most 4
+constexpr int kBossRoutines = 3;               // a boss's attack routines, animIndex 0 to 2
 
 const char* GeneralKindName(const GeneralPoolKind kind) {
     switch (kind) {
@@ -527,10 +529,7 @@ LevelData ReadLevel(const ContentValue& value, const std::vector<EnemyKind>& kin
     level.level = object["level"].PositiveInt(kMaxLevel);
     level.maxPlayerLevel = object["maxPlayerLevel"].PositiveInt(kMaxLevel);
     level.levelTime = object["levelTime"].NonNegativeNumber(kMaxSeconds);
-    ContentValue bossValue = object["hasBoss"];
-    level.hasBoss = bossValue.Bool();
-    // A boss level would never end until the final boss sequence exists.
-    if (level.hasBoss) bossValue.Expected("false: boss levels need the final boss sequence");
+    level.hasBoss = object["hasBoss"].Bool();
 
     ContentValue plan = object["enemies"];
     bool putsAnyIntoPlay = false;
@@ -662,6 +661,115 @@ void CheckSkillOffers(const std::string& levelsFile, const nlohmann::json& level
                 .Expected("caps of 1 or more for at least three skills of content/skills.json");
         }
     }
+}
+
+// --- bosses.json -------------------------------------------------------------------------------------
+
+BossKind ReadBossKind(const ContentValue& value) {
+    std::string list;
+    for (const BossKind kind : kBossKinds) {
+        if (!value.isMissing() && value.raw().is_string() &&
+            value.raw().get<std::string>() == BossKindName(kind))
+            return kind;
+        list += (list.empty() ? "\"" : ", \"") + std::string(BossKindName(kind)) + "\"";
+    }
+    value.Expected("one of " + list);
+}
+
+std::vector<BossFighter::AttackType> ReadAttackTypes(const ContentValue& value) {
+    std::vector<BossFighter::AttackType> types;
+    // An empty list would leave the boss nothing to fight with.
+    for (const ContentValue& typeValue : value.ArrayOfSize(1, kMaxAttackTypes)) {
+        ContentObject object = typeValue.Object();
+        BossFighter::AttackType type;
+        ContentValue indexValue = object["animIndex"];
+        type.animIndex = indexValue.NonNegativeInt(kMaxLevel);
+        if (type.animIndex >= kBossRoutines)
+            indexValue.Expected("0, 1 or 2 (the slam, the second attack, the shots)");
+        type.damage = object["damage"].NonNegativeNumber(kMaxAmount);
+        type.attackDelay = object["attackDelay"].NumberFrom(kMinAttackDelay, kMaxSeconds);
+        type.attackRange = object["attackRange"].PositiveNumber(kMaxReach);
+        object.Finish();
+        types.push_back(type);
+    }
+    return types;
+}
+
+BossModelContent ReadBossModel(const ContentValue& value) {
+    ContentObject object = value.Object();
+    BossModelContent model;
+    model.scale = object["scale"].NumberFrom(kMinSize, kMaxSize);
+    model.body = object["body"].ColorValue();
+    model.horn = object["horn"].ColorValue();
+    model.hornEmission = object["hornEmission"].ColorValue();
+    model.hsv = object["hsv"].NumberFrom(-1.0f, 1.0f);
+    model.outline = object["outline"].NonNegativeNumber(kMaxOutline);
+    model.outlineColor = object["outlineColor"].ColorValue();
+    object.Finish();
+    return model;
+}
+
+BossFighterContent ReadFighter(const ContentValue& value, const std::vector<BossFighterContent>& earlier) {
+    ContentObject object = value.Object();
+    BossFighterContent fighter;
+    ContentValue kindValue = object["kind"];
+    fighter.kind = ReadBossKind(kindValue);
+    if (!IsBossFighter(fighter.kind)) kindValue.Expected("the kind of a boss fighter");
+    for (const BossFighterContent& other : earlier)
+        if (other.kind == fighter.kind) kindValue.Expected("a kind no other fighter has");
+    fighter.attackTypes = ReadAttackTypes(object["attackTypes"]);
+    // Its hit points are the health bar's whole: the table's rows all have some.
+    fighter.levels = ReadLevelTable(object["levels"]);
+    fighter.colliderRadius = object["colliderRadius"].NumberFrom(kMinRadius, kMaxRadius);
+    fighter.colliderHeight = object["colliderHeight"].NonNegativeNumber(kMaxSize);
+    fighter.flameBallPos = object["flameBallPos"].VectorFrom(-kMaxSize, kMaxSize);
+    fighter.model = ReadBossModel(object["model"]);
+    if (fighter.kind == BossKind::Boss2) {
+        fighter.slamParticle = ReadEffect(object["slamParticle"]);
+        fighter.dashAreaColor = object["dashAreaColor"].ColorValue();
+        fighter.dashAreaWidth = object["dashAreaWidth"].NumberFrom(kMinSize, kMaxSize);
+        fighter.dashTrail = ReadEffect(object["dashTrail"]);
+        fighter.muzzleFlash = ReadEffect(object["muzzleFlash"]);
+    }
+    object.Finish();
+    return fighter;
+}
+
+// The table GetFinalBoss walks: from level 1 up, in ascending order, each kind with its template; not
+// empty when a level ends in a boss fight.
+BossesContent ReadBosses(const ContentValue& root, const std::vector<LevelData>& levels) {
+    ContentObject file = root.Object();
+    BossesContent bosses;
+    ContentValue fightersValue = file["fighters"];
+    for (const ContentValue& fighterValue : fightersValue.Array())
+        bosses.fighters.push_back(ReadFighter(fighterValue, bosses.fighters));
+
+    ContentValue tableValue = file["bosses"];
+    const auto bossLevel =
+        std::find_if(levels.begin(), levels.end(), [](const LevelData& level) { return level.hasBoss; });
+    const std::vector<ContentValue> rows = tableValue.Array();
+    if (rows.empty() && bossLevel != levels.end())
+        tableValue.Expected("at least one boss: level " + std::to_string(bossLevel->level) +
+                            " of content/levels.json has \"hasBoss\"");
+    for (const ContentValue& rowValue : rows) {
+        ContentObject row = rowValue.Object();
+        BossEntry entry;
+        ContentValue levelValue = row["level"];
+        entry.level = levelValue.PositiveInt(kMaxLevel);
+        // Every stored level, from 1 up, must find an entry at or below it.
+        if (bosses.table.empty() && entry.level != 1) levelValue.Expected("1: the first boss is for level 1");
+        if (!bosses.table.empty() && entry.level <= bosses.table.back().level)
+            levelValue.Expected("a level above " + std::to_string(bosses.table.back().level) +
+                                " (bosses in ascending order of level)");
+        ContentValue kindValue = row["boss"];
+        entry.kind = ReadBossKind(kindValue);
+        if (IsBossFighter(entry.kind) && !bosses.Find(entry.kind))
+            kindValue.Expected("a boss kind defined in /fighters");
+        row.Finish();
+        bosses.table.push_back(entry);
+    }
+    file.Finish();
+    return bosses;
 }
 
 // --- ground.json -------------------------------------------------------------------------------------
@@ -913,7 +1021,7 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     // Parsed up front so that cross-checks can point into any file.
     std::map<std::string, nlohmann::json> parsed;
     for (const char* name : {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile, kCompanionsFile,
-                             kMenuFile, kSkillsFile, kDevToolsFile}) {
+                             kMenuFile, kSkillsFile, kDevToolsFile, kBossesFile}) {
         const auto file =
             std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.name == name; });
         if (file == files.end()) throw ContentError(name, "", "missing file");
@@ -929,6 +1037,7 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     content.enemyKinds = ReadEnemies(root(enemies), content.pools);
     CheckEnemyPools(pools, parsed[pools], content);
     content.levels = ReadLevels(root(levels), content.enemyKinds);
+    content.bosses = ReadBosses(root(kBossesFile), content.levels);
     content.groundThemes = ReadGround(root(ground), content.pools);
     content.hero = ReadHero(root(hero));
     content.companions = ReadCompanions(root(kCompanionsFile));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/BossTemplates.h"
 #include "content/CompanionBuilder.h"
 #include "content/DevToolsBuilder.h"
 #include "content/EnemyTemplates.h"
@@ -118,12 +119,12 @@ void BuildStressCrowd(Scene& scene, LevelManager& levels, const int enemyCount) 
 }
 
 // The screen interface, last, so that it draws over the world.
-void BuildScreen(Scene& scene, GameManager& gm, LevelManager& levels, SkillManager& skills,
-                 const SoundBank& sounds, PlayerController& hero) {
+void BuildScreen(Scene& scene, const Content& content, GameManager& gm, LevelManager& levels,
+                 SkillManager& skills, const SoundBank& sounds, PlayerController& hero) {
     Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas");
     const RunHud& hud = RunHudBuilder::Build(canvas.rectTransform(), {gm, levels, skills, sounds.button});
     RunHudBuilder::GiveHeroItsScreenParts(hud, hero);
-    FinalBuilder::Build(scene, levels, hud, {});
+    FinalBuilder::Build(scene, levels, hud, BossTemplates::Table(content));
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ void GameSceneBuilder::Build(Scene& scene, const Content& content, const GameSce
     DevToolsBuilder::AddDeveloperKeys(scene, content, hero, *managers.GetComponent<SkillManager>());
     if (options.stressEnemies > 0)
         BuildStressCrowd(scene, *managers.GetComponent<LevelManager>(), options.stressEnemies);
-    BuildScreen(scene, *managers.GetComponent<GameManager>(), *managers.GetComponent<LevelManager>(),
+    BuildScreen(scene, content, *managers.GetComponent<GameManager>(), *managers.GetComponent<LevelManager>(),
                 *managers.GetComponent<SkillManager>(), sounds, hero);
 }
 

@@ -1,13 +1,17 @@
 #include "content/RunTracker.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "bosses/BossFighter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
+#include "run/FinalManager.h"
 #include "run/GameManager.h"
+#include "run/GetFinalBoss.h"
 #include "run/LevelManager.h"
 #include "run/PlayerData.h"
 #include "run/RunHud.h"
@@ -18,6 +22,32 @@ namespace wb {
 namespace {
 
 double Rounded(const double value) { return std::round(value * 1000.0) / 1000.0; }
+
+// The boss of a boss level: its kind, hit points now and at the start, and whether it is dead. The
+// splitting ball counts pieces still to kill (its shared count less one); a fighter its own hit points.
+// Before the fight the kind is the one the table holds for the level, its numbers not known yet (null).
+nlohmann::ordered_json BossLine(const GetFinalBoss& chooser, const int level) {
+    nlohmann::ordered_json boss;
+    if (chooser.ballMaxHpCount > 0.0f) {
+        boss["kind"] = "BallBoss";
+        boss["hp"] = Rounded(chooser.ballHpCount - 1.0f);
+        boss["maxHp"] = Rounded(chooser.ballMaxHpCount - 1.0f);
+        boss["killed"] = chooser.ballHpCount <= 1.0f;
+        return boss;
+    }
+    const BossFighter* fighter = chooser.boss ? chooser.boss->GetComponent<BossFighter>() : nullptr;
+    if (chooser.boss)
+        boss["kind"] = chooser.boss->name;
+    else if (!chooser.bosses.empty())
+        boss["kind"] = chooser.bosses[GetFinalBoss::ChooseBoss(chooser.bosses, level)].boss.name();
+    else
+        boss["kind"] = nullptr;
+    boss["hp"] =
+        fighter ? nlohmann::ordered_json(Rounded(std::max(fighter->hp, 0.0f))) : nlohmann::ordered_json();
+    boss["maxHp"] = fighter ? nlohmann::ordered_json(Rounded(fighter->maxHp)) : nlohmann::ordered_json();
+    boss["killed"] = fighter != nullptr && fighter->isDead;
+    return boss;
+}
 
 }  // namespace
 
@@ -84,6 +114,12 @@ nlohmann::ordered_json RunTracker::Line() const {
                 skills[std::string(SkillType::Name(type))] = times;
         }
     line["skills"] = skills;
+    // The chooser wakes with the fight; before it, it waits switched off in the final group.
+    const GetFinalBoss* chooser =
+        FinalManager::finalManager
+            ? FinalManager::finalManager->finalObj->GetComponentInChildren<GetFinalBoss>(true)
+            : nullptr;
+    if (levels->levelData && levels->levelData->hasBoss && chooser) line["boss"] = BossLine(*chooser, level);
     return line;
 }
 

@@ -11,7 +11,8 @@ class Engine;
 // Watches the runs of the game scene from outside, frame by frame, and tells how the current one stands as
 // the one JSON line the headless runner prints (and the browser's test hook returns): result, level, stage,
 // stages, kills, hp, money, seconds, frames, liveEnemies, hero {x, z}, playerLevel (the hero's level inside
-// the run) and skills (each kind chosen on the skill menu, with the times it was chosen).
+// the run), skills (each kind chosen on the skill menu, with the times it was chosen) and, on a boss level,
+// boss {kind, hp, maxHp, killed}.
 //
 // Each load of a scene is a new run (a restart button loads the game scene again): its result, frames and
 // seconds start from nothing and the stored wallet and level are read anew. The first run is that of the

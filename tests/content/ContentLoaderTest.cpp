@@ -69,8 +69,10 @@ TEST(ContentLoader, RealContentLoads) {
     for (const LevelData& level : content.levels) {
         EXPECT_GE(level.stageDatas.size(), 2u) << "level " << level.level;
         EXPECT_LE(level.stageDatas.size(), 5u) << "level " << level.level;
-        EXPECT_FALSE(level.hasBoss);
     }
+    // Every boss level finds a boss: the table starts at level 1.
+    ASSERT_FALSE(content.bosses.table.empty());
+    EXPECT_EQ(content.bosses.table.front().level, 1);
     EXPECT_GE(content.pools.enemies.size(), 9u);
 
     std::set<AttackKind> attacks;
@@ -161,8 +163,32 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
          "more"},
         {"levels out of order", "content/levels.json", Set("/levels/1/level", 1),
          "content/levels.json: /levels/1/level: expected a level number above 1 (levels in ascending order)"},
-        {"boss level", "content/levels.json", Set("/levels/4/hasBoss", true),
-         "content/levels.json: /levels/4/hasBoss: expected false: boss levels need the final boss sequence"},
+        {"boss level without a boss", "content/bosses.json", Set("/bosses", json::array()),
+         "content/bosses.json: /bosses: expected at least one boss: level 3 of content/levels.json has "
+         "\"hasBoss\""},
+        {"boss table starting above level 1", "content/bosses.json", Set("/bosses/0/level", 2),
+         "content/bosses.json: /bosses/0/level: expected 1: the first boss is for level 1"},
+        {"boss table out of order", "content/bosses.json", Set("/bosses/2/level", 6),
+         "content/bosses.json: /bosses/2/level: expected a level above 6 (bosses in ascending order of "
+         "level)"},
+        {"unknown boss kind", "content/bosses.json", Set("/bosses/1/boss", "Dragon"),
+         "content/bosses.json: /bosses/1/boss: expected one of \"Boss2\", \"FlameBoss\""},
+        {"boss without its fighter", "content/bosses.json", [](json& j) { j["fighters"].erase(1); },
+         "content/bosses.json: /bosses/1/boss: expected a boss kind defined in /fighters"},
+        {"fighter defined twice", "content/bosses.json", Set("/fighters/1/kind", "Boss2"),
+         "content/bosses.json: /fighters/1/kind: expected a kind no other fighter has"},
+        {"boss without hit points", "content/bosses.json", Set("/fighters/0/levels/2/hp", 0),
+         "content/bosses.json: /fighters/0/levels/2/hp: expected a positive number up to 1000000"},
+        {"boss without attacks", "content/bosses.json", Set("/fighters/1/attackTypes", json::array()),
+         "content/bosses.json: /fighters/1/attackTypes: expected an array of 1 to 16 elements"},
+        {"attack of no routine", "content/bosses.json", Set("/fighters/0/attackTypes/2/animIndex", 3),
+         "content/bosses.json: /fighters/0/attackTypes/2/animIndex: expected 0, 1 or 2 (the slam, the second "
+         "attack, the shots)"},
+        {"Boss2 without its dash lane", "content/bosses.json", Remove("/fighters/0/dashAreaColor"),
+         "content/bosses.json: /fighters/0/dashAreaColor: missing; expected a colour: an array of 3 or 4 "
+         "numbers from 0 to 1"},
+        {"FlameBoss with a dash lane", "content/bosses.json", Set("/fighters/1/dashAreaWidth", 3),
+         "content/bosses.json: /fighters/1/dashAreaWidth: unknown member"},
         {"unknown skill", "content/levels.json", Set("/levels/0/skillCaps/0/skill", "FLY"),
          "content/levels.json: /levels/0/skillCaps/0/skill: expected one of \"MOVESPEED\", \"FIRERATE\", "
          "\"DAMAGE\", \"MOREBULLET\", \"ROTDEFENDER\", \"PET\", \"ELECTRICBULLET\""},
@@ -191,7 +217,10 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
          "damage, moreBullet, rotDefender, pet, electricBullet)"},
         {"skill never offered", "content/skills.json", Set("/skills/2/maxLevel", 0),
          "content/skills.json: /skills/2/maxLevel: expected a positive integer up to 10000"},
-        {"two skills", "content/skills.json", [](json& j) { j["skills"] = {j["skills"][0], j["skills"][1]}; },
+        {"two skills", "content/skills.json",
+         [](json& j) {
+             j["skills"] = {j["skills"][0], j["skills"][1]};
+         },
          "content/skills.json: /skills: expected an array of 3 to 7 elements"},
         {"level-up without a label", "content/skills.json", Set("/levelUp/label", ""),
          "content/skills.json: /levelUp/label: expected a non-empty string"},
