@@ -201,6 +201,8 @@ struct MolotovContent {
 
 struct CoinContent {
     std::string name;
+    // Copies made at load: at least what every chest can have out at once.
+    int count = 0;
     int value = 0;
     float moveSpeed = 0.0f;
     float radius = 0.0f;
@@ -296,6 +298,46 @@ struct LevelUpLook {
     EffectLook waveParticle;
 };
 
+// --- chests.json ---------------------------------------------------------------------------------------
+
+// The chest: its model, glow, trigger volume, coin slots, wobble, lid and burst. Points are given as seen
+// from the front: x to the right, y up from the ground, z away toward the lid's hinge; the builder turns
+// them into the chest's own axes.
+struct ChestContent {
+    // The box under the lid: width, height, depth.
+    Vector3 size{2.0f, 0.8f, 1.3f};
+    float lidHeight = 0.4f;
+    Color bodyColor = Color::white();
+    Color lidColor = Color::white();
+    // The bands and the lock.
+    Color trimColor = Color::white();
+    // What shows inside once the lid is up.
+    Color insideColor = Color::black();
+    float outline = 0.0f;
+    Color outlineColor = Color::black();
+    float triggerRadius = 1.0f;
+    EffectLook glow;
+    // One coin each, inside the box.
+    std::vector<Vector3> slots;
+    Vector3 forcePoint;
+    float wobbleAngle = 4.0f;
+    float wobbleSeconds = 0.2f;
+    float lidOpenAngle = -65.0f;
+    float lidSeconds = 0.2f;
+    float minSideForce = 500.0f;
+    float maxSideForce = 600.0f;
+    float minUpForce = 50.0f;
+    float maxUpForce = 150.0f;
+};
+
+// The chests of a run: how many take turns, and where one stands from the hero.
+struct ChestsContent {
+    ChestContent chest;
+    int count = 0;
+    // x and z of the ground plane from the hero.
+    Vector3 offset{0.0f, 0.0f, 7.0f};
+};
+
 struct Content {
     HeroContent hero;
     MenuContent menu;
@@ -308,6 +350,7 @@ struct Content {
     // The skills the menu offers, each kind at most once, in authored order; and the level-up's look.
     std::vector<SkillData> skills;
     LevelUpLook levelUp;
+    ChestsContent chests;
 
     // The kind of that name, or null.
     const EnemyKind* FindEnemyKind(const std::string& name) const;

@@ -25,6 +25,7 @@ public:
     static constexpr const char* kCompanionsFile = "content/companions.json";
     static constexpr const char* kMenuFile = "content/menu.json";
     static constexpr const char* kSkillsFile = "content/skills.json";
+    static constexpr const char* kChestsFile = "content/chests.json";
 
     // Files other than those above are ignored.
     static Content Load(const std::vector<ContentFile>& files);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ChestBuilder.h"
 #include "content/CompanionBuilder.h"
 #include "content/EnemyTemplates.h"
 #include "content/GroundBuilder.h"
@@ -92,7 +93,7 @@ void BuildPool(Scene& scene, const Content& content, const SoundBank& sounds) {
                                     entry.count);
     for (const ParticlePoolEntry& entry : pools.particles)
         pool.particleList.emplace_back(PoolTemplates::MakeParticle(entry), entry.count);
-    pool.coins.prefab = PoolTemplates::MakeCoin(pools.coin);
+    pool.coins = {PoolTemplates::MakeCoin(pools.coin), pools.coin.count};
     for (const BuffPoolEntry& entry : pools.buffs)
         pool.buffObjList.emplace_back(PoolTemplates::MakeBuff(entry), entry.count);
     pool.molotovBulletList = {ProjectileTemplates::MakeMolotov(pools.molotov), pools.molotov.count};
@@ -138,6 +139,7 @@ void GameSceneBuilder::Build(Scene& scene, const Content& content, const GameSce
     BuildPool(scene, content, sounds);
     // After the pool: the tiles take their decorations from it before the first frame.
     GroundBuilder::Build(scene, content);
+    ChestBuilder::Build(scene, content.chests);
     BuildCamera(scene, content.hero.camera, hero.transform().position());
     if (options.stressEnemies > 0)
         BuildStressCrowd(scene, *managers.GetComponent<LevelManager>(), options.stressEnemies);
