@@ -3,8 +3,9 @@
 // as a PNG.
 //
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
-//             [--stress E] [--level N] [--scene Menu|GameScene]
+//             [--stress E] [--level N] [--scene Menu|GameScene] [--stick X,Y]
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/math/Vector2.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileKeyValueStore.h"
@@ -59,11 +62,12 @@ struct Options {
     int stress = 0;
     std::optional<int> level;
     std::string scene = wb::kMenuSceneName;
+    std::optional<wb::Vector2> stick;
 };
 
 constexpr const char* kUsage =
     "usage: wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH]\n"
-    "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene]\n"
+    "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--stick X,Y]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -72,7 +76,8 @@ constexpr const char* kUsage =
     "  --stats              print the last frame's draw calls, triangles, enemies and bullets as JSON\n"
     "  --stress E           keep E enemies alive on a wide ring around the hero\n"
     "  --level N            store N as the record's level before the run\n"
-    "  --scene NAME         the scene to open: Menu (the default) or GameScene, a run at once\n";
+    "  --scene NAME         the scene to open: Menu (the default) or GameScene, a run at once\n"
+    "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -100,7 +105,7 @@ Options ParseArguments(const int argc, char** argv) {
         }
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
                                 flag == "--seed" || flag == "--size" || flag == "--stress" ||
-                                flag == "--level" || flag == "--scene";
+                                flag == "--level" || flag == "--scene" || flag == "--stick";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -128,6 +133,13 @@ Options ParseArguments(const int argc, char** argv) {
                 BadArguments(std::string("--scene is ") + wb::kMenuSceneName + " or " + wb::kGameSceneName +
                              ", not " + value);
             options.scene = value;
+        } else if (flag == "--stick") {
+            const size_t comma = value.find(',');
+            const auto x = wb::app::ParseNumber(value.substr(0, comma));
+            const auto y = comma == std::string::npos ? std::nullopt : wb::app::ParseNumber(value.substr(comma + 1));
+            if (!x || !y || std::abs(*x) > 1.0 || std::abs(*y) > 1.0)
+                BadArguments("--stick is X,Y with each from -1 to 1, for example 0.9,0.4, not " + value);
+            options.stick = wb::Vector2(static_cast<float>(*x), static_cast<float>(*y));
         } else if (flag == "--stress") {
             options.stress = PositiveInteger(flag, value, kMaxStress);
         } else {
@@ -137,6 +149,16 @@ Options ParseArguments(const int argc, char** argv) {
     if (!options.screenshot.empty() && options.frames == 0) BadArguments("--screenshot needs --frames N");
     return options;
 }
+
+// Holds the steering stick where --stick put it, over what the window reads from the devices.
+class HeldStick : public wb::FrameListener {
+public:
+    explicit HeldStick(const wb::Vector2 _axis) : axis(_axis) {}
+    void PollInput(wb::Input& input) override { input.SetAxis(axis); }
+
+private:
+    wb::Vector2 axis;
+};
 
 // Bullets in flight: the pool keeps the rest inactive.
 int CountActiveBullets(const wb::Scene& scene) {
@@ -185,6 +207,8 @@ int main(int argc, char** argv) {
 
     wb::Engine engine;
     engine.AddFrameListener(*window);
+    std::optional<HeldStick> heldStick;
+    if (options.stick) engine.AddFrameListener(heldStick.emplace(*options.stick));
     engine.SetStore(std::make_unique<wb::FileKeyValueStore>(options.dataDir));
     engine.analytics().AddSink(std::make_unique<wb::JsonLinesAnalyticsSink>(options.dataDir));
     if (screenshotRun || options.seeded) engine.random().SetSeed(options.seed);
