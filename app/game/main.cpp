@@ -136,7 +136,8 @@ Options ParseArguments(const int argc, char** argv) {
         } else if (flag == "--stick") {
             const size_t comma = value.find(',');
             const auto x = wb::app::ParseNumber(value.substr(0, comma));
-            const auto y = comma == std::string::npos ? std::nullopt : wb::app::ParseNumber(value.substr(comma + 1));
+            const auto y =
+                comma == std::string::npos ? std::nullopt : wb::app::ParseNumber(value.substr(comma + 1));
             if (!x || !y || std::abs(*x) > 1.0 || std::abs(*y) > 1.0)
                 BadArguments("--stick is X,Y with each from -1 to 1, for example 0.9,0.4, not " + value);
             options.stick = wb::Vector2(static_cast<float>(*x), static_cast<float>(*y));

@@ -114,7 +114,8 @@ Template ChestBuilder::MakeChest(const ChestContent& chest) {
         shadow.opacity = kShadowOpacity;
 
         TemplateParts::AddRenderer(TemplateParts::Child(scene, root, "Box"), look).mesh = baseMesh;
-        GameObject& lid = TemplateParts::Child(scene, root, "Lid", Local({0.0f, chest.size.y, chest.size.z / 2.0f}));
+        GameObject& lid =
+            TemplateParts::Child(scene, root, "Lid", Local({0.0f, chest.size.y, chest.size.z / 2.0f}));
         TemplateParts::AddRenderer(lid, look).mesh = lidMesh;
 
         GameObject& slots = TemplateParts::Child(scene, root, "CoinSlots");
@@ -129,14 +130,7 @@ Template ChestBuilder::MakeChest(const ChestContent& chest) {
         controller.coinParent = &slots;
         controller.forcePos = &forcePoint;
         controller.glowParticle = &glow;
-        controller.wobbleAngle = chest.wobbleAngle;
-        controller.wobbleSeconds = chest.wobbleSeconds;
-        controller.lidOpenAngle = chest.lidOpenAngle;
-        controller.lidSeconds = chest.lidSeconds;
-        controller.minSideForce = chest.minSideForce;
-        controller.maxSideForce = chest.maxSideForce;
-        controller.minUpForce = chest.minUpForce;
-        controller.maxUpForce = chest.maxUpForce;
+        controller.motion = chest.motion;
         return root;
     });
 }

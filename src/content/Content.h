@@ -6,6 +6,7 @@
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyStats.h"
 #include "pickups/BuffObject.h"
+#include "pickups/ChestController.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "run/LevelData.h"
@@ -320,14 +321,7 @@ struct ChestContent {
     // One coin each, inside the box.
     std::vector<Vector3> slots;
     Vector3 forcePoint;
-    float wobbleAngle = 4.0f;
-    float wobbleSeconds = 0.2f;
-    float lidOpenAngle = -65.0f;
-    float lidSeconds = 0.2f;
-    float minSideForce = 500.0f;
-    float maxSideForce = 600.0f;
-    float minUpForce = 50.0f;
-    float maxUpForce = 150.0f;
+    ChestController::Motion motion;
 };
 
 // The chests of a run: how many take turns, and where one stands from the hero.

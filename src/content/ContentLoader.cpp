@@ -816,7 +816,8 @@ Vector3 ReadPointInBox(const ContentValue& value, const Vector3 size) {
     const Vector3 point = value.VectorFrom(-kMaxSize, kMaxSize);
     if (std::abs(point.x) > size.x / 2.0f || point.y < 0.0f || point.y > size.y ||
         std::abs(point.z) > size.z / 2.0f)
-        value.Expected("a point inside the chest's box (x and z within half its size, y from 0 to its height)");
+        value.Expected(
+            "a point inside the chest's box (x and z within half its size, y from 0 to its height)");
     return point;
 }
 
@@ -838,16 +839,16 @@ ChestContent ReadChest(const ContentValue& value) {
     chest.forcePoint = ReadPointInBox(object["forcePoint"], chest.size);
 
     ContentObject wobble = object["wobble"].Object();
-    chest.wobbleAngle = wobble["angle"].NonNegativeNumber(kMaxTilt);
-    chest.wobbleSeconds = wobble["seconds"].PositiveNumber(kMaxSeconds);
+    chest.motion.wobbleAngle = wobble["angle"].NonNegativeNumber(kMaxTilt);
+    chest.motion.wobbleSeconds = wobble["seconds"].PositiveNumber(kMaxSeconds);
     wobble.Finish();
     ContentObject lid = object["lid"].Object();
-    chest.lidOpenAngle = lid["openAngle"].NumberFrom(-180.0f, 180.0f);
-    chest.lidSeconds = lid["seconds"].PositiveNumber(kMaxSeconds);
+    chest.motion.lidOpenAngle = lid["openAngle"].NumberFrom(-180.0f, 180.0f);
+    chest.motion.lidSeconds = lid["seconds"].PositiveNumber(kMaxSeconds);
     lid.Finish();
     ContentObject burst = object["burst"].Object();
-    std::tie(chest.minSideForce, chest.maxSideForce) = ReadRange(burst["sideForce"], kMaxForce);
-    std::tie(chest.minUpForce, chest.maxUpForce) = ReadRange(burst["upForce"], kMaxForce);
+    std::tie(chest.motion.minSideForce, chest.motion.maxSideForce) = ReadRange(burst["sideForce"], kMaxForce);
+    std::tie(chest.motion.minUpForce, chest.motion.maxUpForce) = ReadRange(burst["upForce"], kMaxForce);
     burst.Finish();
     object.Finish();
     return chest;
@@ -863,15 +864,17 @@ ChestsContent ReadChests(const ContentValue& root, const HeroContent& hero) {
     chests.offset = offsetValue.VectorFrom(-kMaxSize, kMaxSize);
     // A chest put where the hero already touches it would burst the moment it appears.
     if (chests.offset.Flat().magnitude() <= chests.chest.triggerRadius + hero.colliderRadius)
-        offsetValue.Expected("an offset farther along the ground than the chest's triggerRadius and the "
-                             "hero's colliderRadius together");
+        offsetValue.Expected(
+            "an offset farther along the ground than the chest's triggerRadius and the "
+            "hero's colliderRadius together");
     placement.Finish();
     file.Finish();
     return chests;
 }
 
 // The coin pool holds, from the start, every coin the chests can have out at once.
-void CheckCoinsForChests(const std::string& poolsFile, const nlohmann::json& poolsJson, const Content& content) {
+void CheckCoinsForChests(const std::string& poolsFile, const nlohmann::json& poolsJson,
+                         const Content& content) {
     const int needed = content.chests.count * static_cast<int>(content.chests.chest.slots.size());
     if (content.pools.coin.count >= needed) return;
     ContentValue(poolsFile, &poolsJson["coin"]["count"], "/coin/count")

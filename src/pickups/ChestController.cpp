@@ -51,14 +51,14 @@ void ChestController::Tilt(const float angle, const float seconds) {
 
 Routine ChestController::IdleAnim() {
     while (!isOpened) {
-        Tilt(wobbleAngle, wobbleSeconds);
-        co_await Wait(wobbleSeconds);
+        Tilt(motion.wobbleAngle, motion.wobbleSeconds);
+        co_await Wait(motion.wobbleSeconds);
         if (isOpened) co_return;
-        Tilt(-wobbleAngle, 2.0f * wobbleSeconds);
-        co_await Wait(2.0f * wobbleSeconds);
+        Tilt(-motion.wobbleAngle, 2.0f * motion.wobbleSeconds);
+        co_await Wait(2.0f * motion.wobbleSeconds);
         if (isOpened) co_return;
-        Tilt(0.0f, wobbleSeconds);
-        co_await Wait(wobbleSeconds);
+        Tilt(0.0f, motion.wobbleSeconds);
+        co_await Wait(motion.wobbleSeconds);
     }
 }
 
@@ -94,7 +94,9 @@ void ChestController::GetChestObjects() {
 Routine ChestController::OpenChestAnim() {
     // 1. The lid swings open about its hinge.
     tweens().Kill(*chestLid);
-    tweens().LocalRotate(chestLid->transform(), {0.0f, 0.0f, lidOpenAngle}, lidSeconds).SetEase(Ease::InOutQuart);
+    tweens()
+        .LocalRotate(chestLid->transform(), {0.0f, 0.0f, motion.lidOpenAngle}, motion.lidSeconds)
+        .SetEase(Ease::InOutQuart);
     // 2. The burst, as the lid clears the coins.
     co_await Wait(kBurstDelay);
     StartRoutine(MoveObjects());
@@ -108,8 +110,8 @@ Routine ChestController::MoveObjects() {
         Vector3 direction = (coin->transform().position() - centre).normalized();
         direction.y = 0.0f;
         coin->rb->isKinematic = false;
-        const float side = random().Range(minSideForce, maxSideForce);
-        const float up = random().Range(minUpForce, maxUpForce);
+        const float side = random().Range(motion.minSideForce, motion.maxSideForce);
+        const float up = random().Range(motion.minUpForce, motion.maxUpForce);
         coin->rb->AddForce({direction.x * side, up, direction.z * side});
     }
     co_await Wait(kBurstSeconds);

@@ -38,18 +38,22 @@ public:
     // Inactive coins counted in the current frame.
     int counter = 0;
 
-    // Template values. The idle wobble tilts this far about the local X axis each way, taking this long to
-    // tilt from level (twice as long from side to side).
-    float wobbleAngle = 4.0f;
-    float wobbleSeconds = 0.2f;
-    // The lid opens to this angle about its local Z axis.
-    float lidOpenAngle = -65.0f;
-    float lidSeconds = 0.2f;
-    // The burst's push on each coin: sideways away from forcePos, drawn first, then upward.
-    float minSideForce = 500.0f;
-    float maxSideForce = 600.0f;
-    float minUpForce = 50.0f;
-    float maxUpForce = 150.0f;
+    // Template values: how the chest wobbles, opens and throws its coins. The defaults are the design's.
+    struct Motion {
+        // The idle wobble tilts this far about the local X axis each way, taking this long to tilt from
+        // level (twice as long from side to side).
+        float wobbleAngle = 4.0f;
+        float wobbleSeconds = 0.2f;
+        // The lid opens to this angle about its local Z axis.
+        float lidOpenAngle = -65.0f;
+        float lidSeconds = 0.2f;
+        // The burst's push on each coin: sideways away from forcePos, drawn first, then upward.
+        float minSideForce = 500.0f;
+        float maxSideForce = 600.0f;
+        float minUpForce = 50.0f;
+        float maxUpForce = 150.0f;
+    };
+    Motion motion;
 
     // The opening animation alone, without coins.
     void OpenChest();

@@ -18,7 +18,8 @@ namespace {
 const ChestsContent& Chests() { return test::GameSceneFixture::SharedContent().chests; }
 
 TEST(ContentChest, ModelsAreFlatShadedFaceOutAndStayLight) {
-    for (const ModelRecipe& recipe : {ChestBuilder::Base(Chests().chest), ChestBuilder::Lid(Chests().chest)}) {
+    for (const ModelRecipe& recipe :
+         {ChestBuilder::Base(Chests().chest), ChestBuilder::Lid(Chests().chest)}) {
         MeshBuilder builder;
         recipe.build(builder);
         test::ExpectFlatShadedWinding(builder.current(), recipe.name);
@@ -31,8 +32,8 @@ TEST(ContentChest, ModelsAreFlatShadedFaceOutAndStayLight) {
 // is the world's own x and z, so what content authors as "right" shows on the right of the screen.
 TEST(ContentChest, FrontViewPointsLandWhereTheTurnedChestShowsThem) {
     const Quaternion facing = Quaternion::Euler(ChestController::kFacing);
-    for (const Vector3 point : {Vector3{1.0f, 0.0f, 0.0f}, Vector3{0.0f, 1.0f, 0.0f}, Vector3{0.0f, 0.0f, 1.0f},
-                                Vector3{0.3f, 0.2f, -0.5f}})
+    for (const Vector3 point : {Vector3{1.0f, 0.0f, 0.0f}, Vector3{0.0f, 1.0f, 0.0f},
+                                Vector3{0.0f, 0.0f, 1.0f}, Vector3{0.3f, 0.2f, -0.5f}})
         test::ExpectNear(facing * ChestBuilder::Local(point), point);
 }
 
@@ -50,17 +51,18 @@ TEST(ContentChest, TheGameSceneHoldsTheAuthoredChestsWiredToTheirParts) {
         for (size_t i = 0; i < authored.slots.size(); ++i)
             test::ExpectNear(chest->coinParent->transform().GetChild(static_cast<int>(i)).localPosition(),
                              ChestBuilder::Local(authored.slots[i]));
-        test::ExpectNear(chest->forcePos->transform().localPosition(), ChestBuilder::Local(authored.forcePoint));
+        test::ExpectNear(chest->forcePos->transform().localPosition(),
+                         ChestBuilder::Local(authored.forcePoint));
         EXPECT_NE(chest->glowParticle->GetComponent<ParticleEffect>(), nullptr);
         EXPECT_NE(chest->chestLid->GetComponent<Renderer>()->mesh, nullptr);
         const SphereCollider* volume = chest->gameObject().GetComponent<SphereCollider>();
         ASSERT_NE(volume, nullptr);
         EXPECT_TRUE(volume->isTrigger);
         EXPECT_FLOAT_EQ(volume->radius, authored.triggerRadius);
-        EXPECT_FLOAT_EQ(chest->wobbleAngle, authored.wobbleAngle);
-        EXPECT_FLOAT_EQ(chest->lidOpenAngle, authored.lidOpenAngle);
-        EXPECT_FLOAT_EQ(chest->minSideForce, authored.minSideForce);
-        EXPECT_FLOAT_EQ(chest->maxUpForce, authored.maxUpForce);
+        EXPECT_FLOAT_EQ(chest->motion.wobbleAngle, authored.motion.wobbleAngle);
+        EXPECT_FLOAT_EQ(chest->motion.lidOpenAngle, authored.motion.lidOpenAngle);
+        EXPECT_FLOAT_EQ(chest->motion.minSideForce, authored.motion.minSideForce);
+        EXPECT_FLOAT_EQ(chest->motion.maxUpForce, authored.motion.maxUpForce);
     }
 }
 

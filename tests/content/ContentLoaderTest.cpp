@@ -288,10 +288,12 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
          "content/hero.json: /hero: expected an object"},
         {"root not an object", "content/hero.json", [](json& j) { j = json::array(); },
          "content/hero.json: expected an object"},
-        {"coin slot outside the chest", "content/chests.json", Set("/chest/slots/2", json::array({1.2, 0.2, 0})),
+        {"coin slot outside the chest", "content/chests.json",
+         Set("/chest/slots/2", json::array({1.2, 0.2, 0})),
          "content/chests.json: /chest/slots/2: expected a point inside the chest's box (x and z within half "
          "its size, y from 0 to its height)"},
-        {"burst range upside down", "content/chests.json", Set("/chest/burst/upForce", json::array({300, 200})),
+        {"burst range upside down", "content/chests.json",
+         Set("/chest/burst/upForce", json::array({300, 200})),
          "content/chests.json: /chest/burst/upForce/1: expected a number not below the range's first"},
         {"chest on the hero", "content/chests.json", Set("/placement/offset", json::array({1.0, 0, 1.0})),
          "content/chests.json: /placement/offset: expected an offset farther along the ground than the "

@@ -117,12 +117,14 @@ TEST_F(PickupsChest, WithoutSlotsTheLidOpensAndTheMovingStateComesAndGoesInOneFr
         if (chest.isMove) moving.push_back(s.now());
     }
     ASSERT_EQ(moving.size(), 1u);
-    EXPECT_NEAR(moving.front() - touch, ChestController::kBurstDelay + ChestController::kBurstSeconds, kFrame);
+    EXPECT_NEAR(moving.front() - touch, ChestController::kBurstDelay + ChestController::kBurstSeconds,
+                kFrame);
     EXPECT_NEAR(chest.chestLid->transform().localEulerAngles().z, 360.0f - 65.0f, 1e-2f);
     EXPECT_FALSE(chest.glowParticle->activeSelf());
 
     // The lid's front edge rose above its hinge: it opened upward.
-    const Vector3 frontEdge = chest.chestLid->transform().TransformPoint(ChestBuilder::Local({0.0f, 0.0f, -1.3f}));
+    const Vector3 frontEdge =
+        chest.chestLid->transform().TransformPoint(ChestBuilder::Local({0.0f, 0.0f, -1.3f}));
     EXPECT_GT(frontEdge.y, chest.chestLid->transform().position().y + 1.0f);
 }
 
@@ -274,7 +276,9 @@ protected:
     int CoinsOfAChest() const {
         return static_cast<int>(Authored().chests.chest.slots.size()) * Authored().pools.coin.value;
     }
-    Vector3 Ahead(const Vector3 hero) const { return {hero.x + placer->offset.x, 0.0f, hero.z + placer->offset.z}; }
+    Vector3 Ahead(const Vector3 hero) const {
+        return {hero.x + placer->offset.x, 0.0f, hero.z + placer->offset.z};
+    }
 
     // Steers the hero with the stick into `chest` until it opens.
     bool WalkInto(const ChestController& chest) {
@@ -315,7 +319,8 @@ TEST_F(PickupsChestGame, TheTeleportPutsTheChestAheadOfTheLanding) {
     const Vector3 takeOff = game.hero().transform().position();
     game.hero().Teleport();
     ASSERT_TRUE(game.engine.RunUntil(
-        [&] { return Vector3::FlatDistance(chest.transform().position(), Ahead(takeOff)) > 1.0f; }, 6.0f, kFrame));
+        [&] { return Vector3::FlatDistance(chest.transform().position(), Ahead(takeOff)) > 1.0f; }, 6.0f,
+        kFrame));
     EXPECT_TRUE(game.hero().isTeleport);
     EXPECT_TRUE(chest.gameObject().activeSelf());
     test::ExpectNear(chest.transform().position(), Ahead(game.hero().transform().position()));
