@@ -3,10 +3,11 @@
 // as a PNG.
 //
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
-//             [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight] [--fps-label]
-//             [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]
+//             [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight] [--stick X,Y]
+//             [--fps-label] [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/math/Vector2.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileKeyValueStore.h"
@@ -70,6 +73,7 @@ struct Options {
     // --record without a folder: one under the data folder, chosen once the data folder is known.
     bool recordIntoDataDir = false;
     bool bossFight = false;
+    std::optional<wb::Vector2> stick;
 };
 
 // Where `--record` writes when no folder follows it.
@@ -78,7 +82,8 @@ constexpr const char* kRecorderFolder = "ScreenRecorder";
 constexpr const char* kUsage =
     "usage: wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH]\n"
     "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight]\n"
-    "                 [--fps-label] [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]\n"
+    "                 [--stick X,Y] [--fps-label] [--hand MODE]\n"
+    "                 [--record [DIR] [--record-frames N] [--record-rate R]]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -96,7 +101,8 @@ constexpr const char* kUsage =
     "  --record [DIR]       write the first scene's frames as DIR/frame0.bmp, frame1.bmp, ... (default DIR:\n"
     "                       ScreenRecorder in the data folder)\n"
     "  --record-frames N    frames to record (default from content/devtools.json)\n"
-    "  --record-rate R      frames recorded per second of game time; the game runs at that rate meanwhile\n";
+    "  --record-rate R      frames recorded per second of game time; the game runs at that rate meanwhile\n"
+    "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -144,7 +150,7 @@ Options ParseArguments(const int argc, char** argv) {
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
                                 flag == "--seed" || flag == "--size" || flag == "--stress" ||
                                 flag == "--level" || flag == "--scene" || flag == "--hand" ||
-                                flag == "--record-frames" || flag == "--record-rate";
+                                flag == "--record-frames" || flag == "--record-rate" || flag == "--stick";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -180,6 +186,14 @@ Options ParseArguments(const int argc, char** argv) {
             options.devtools.record.maxFrames = PositiveInteger(flag, value, kMaxFrames);
         } else if (flag == "--record-rate") {
             options.devtools.record.frameRate = PositiveInteger(flag, value, kMaxRecordRate);
+        } else if (flag == "--stick") {
+            const size_t comma = value.find(',');
+            const auto x = wb::app::ParseNumber(value.substr(0, comma));
+            const auto y =
+                comma == std::string::npos ? std::nullopt : wb::app::ParseNumber(value.substr(comma + 1));
+            if (!x || !y || std::abs(*x) > 1.0 || std::abs(*y) > 1.0)
+                BadArguments("--stick is X,Y with each from -1 to 1, for example 0.9,0.4, not " + value);
+            options.stick = wb::Vector2(static_cast<float>(*x), static_cast<float>(*y));
         } else if (flag == "--stress") {
             options.stress = PositiveInteger(flag, value, kMaxStress);
         } else {
@@ -193,6 +207,16 @@ Options ParseArguments(const int argc, char** argv) {
     if (options.recordIntoDataDir) options.devtools.record.folder = options.dataDir / kRecorderFolder;
     return options;
 }
+
+// Holds the steering stick where --stick put it, over what the window reads from the devices.
+class HeldStick : public wb::FrameListener {
+public:
+    explicit HeldStick(const wb::Vector2 _axis) : axis(_axis) {}
+    void PollInput(wb::Input& input) override { input.SetAxis(axis); }
+
+private:
+    wb::Vector2 axis;
+};
 
 // Bullets in flight: the pool keeps the rest inactive.
 int CountActiveBullets(const wb::Scene& scene) {
@@ -251,6 +275,8 @@ int main(int argc, char** argv) {
 
     wb::Engine engine;
     engine.AddFrameListener(*window);
+    std::optional<HeldStick> heldStick;
+    if (options.stick) engine.AddFrameListener(heldStick.emplace(*options.stick));
     engine.SetStore(std::make_unique<wb::FileKeyValueStore>(options.dataDir));
     engine.analytics().AddSink(std::make_unique<wb::JsonLinesAnalyticsSink>(options.dataDir));
     if (screenshotRun || options.seeded) engine.random().SetSeed(options.seed);

@@ -10,6 +10,7 @@
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyStats.h"
 #include "pickups/BuffObject.h"
+#include "pickups/ChestController.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "run/LevelData.h"
@@ -266,6 +267,8 @@ struct MolotovContent {
 
 struct CoinContent {
     std::string name;
+    // Copies made at load: at least what every chest can have out at once.
+    int count = 0;
     int value = 0;
     float moveSpeed = 0.0f;
     float radius = 0.0f;
@@ -421,6 +424,39 @@ struct DevToolsContent {
     int recorderMaxFrames = 1;
 };
 
+// --- chests.json ---------------------------------------------------------------------------------------
+
+// The chest: its model, glow, trigger volume, coin slots, wobble, lid and burst. Points are given as seen
+// from the front: x to the right, y up from the ground, z away toward the lid's hinge; the builder turns
+// them into the chest's own axes.
+struct ChestContent {
+    // The box under the lid: width, height, depth.
+    Vector3 size{2.0f, 0.8f, 1.3f};
+    float lidHeight = 0.4f;
+    Color bodyColor = Color::white();
+    Color lidColor = Color::white();
+    // The bands and the lock.
+    Color trimColor = Color::white();
+    // What shows inside once the lid is up.
+    Color insideColor = Color::black();
+    float outline = 0.0f;
+    Color outlineColor = Color::black();
+    float triggerRadius = 1.0f;
+    EffectLook glow;
+    // One coin each, inside the box.
+    std::vector<Vector3> slots;
+    Vector3 forcePoint;
+    ChestController::Motion motion;
+};
+
+// The chests of a run: how many take turns, and where one stands from the hero.
+struct ChestsContent {
+    ChestContent chest;
+    int count = 0;
+    // x and z of the ground plane from the hero.
+    Vector3 offset{0.0f, 0.0f, 7.0f};
+};
+
 struct Content {
     HeroContent hero;
     MenuContent menu;
@@ -435,6 +471,7 @@ struct Content {
     LevelUpLook levelUp;
     DevToolsContent devtools;
     BossesContent bosses;
+    ChestsContent chests;
 
     // The kind of that name, or null.
     const EnemyKind* FindEnemyKind(const std::string& name) const;

@@ -1,7 +1,10 @@
 #include "content/ContentLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "content/ContentError.h"
 #include "content/ContentObject.h"
@@ -61,6 +64,10 @@ constexpr int kMaxUnitPrice = 1000000;         // of a menu row at level 1; toda
 constexpr size_t kMaxMenuText = 40;            // characters of a menu text; today at most 19
 constexpr size_t kMaxAttackTypes = 16;         // of a boss's attack list; today at most 4
 constexpr int kBossRoutines = 3;               // a boss's attack routines, animIndex 0 to 2
+constexpr size_t kMaxChestSlots = 64;          // coins in one chest; today 6
+constexpr int kMaxChests = 16;                 // chests taking turns in a run; today 2
+constexpr float kMaxForce = 100000.0f;         // of a chest's burst on one coin; today at most 300
+constexpr float kMaxTilt = 45.0f;              // degrees of a chest's wobble; today 4
 
 const char* GeneralKindName(const GeneralPoolKind kind) {
     switch (kind) {
@@ -364,6 +371,7 @@ PoolsContent ReadPools(const ContentValue& root) {
 
     ContentObject coin = file["coin"].Object();
     pools.coin.name = coin["name"].Name();
+    pools.coin.count = copies.Read(coin["count"]);
     pools.coin.value = coin["value"].PositiveInt(static_cast<int>(kMaxAmount));
     pools.coin.moveSpeed = coin["moveSpeed"].PositiveNumber(kMaxSpeed);
     pools.coin.radius = coin["radius"].NumberFrom(kMinRadius, kMaxRadius);
@@ -1015,13 +1023,96 @@ DevToolsContent ReadDevTools(const ContentValue& root, const PoolsContent& pools
     return tools;
 }
 
+// --- chests.json -------------------------------------------------------------------------------------
+
+// [least, most], each from 0 to `max`.
+std::pair<float, float> ReadRange(const ContentValue& value, const float max) {
+    const std::vector<ContentValue> ends = value.ArrayOfSize(2, 2);
+    const float least = ends[0].NonNegativeNumber(max);
+    const float most = ends[1].NonNegativeNumber(max);
+    if (most < least) ends[1].Expected("a number not below the range's first");
+    return {least, most};
+}
+
+// A point of the chest, as seen from its front, that must lie inside the box under the lid.
+Vector3 ReadPointInBox(const ContentValue& value, const Vector3 size) {
+    const Vector3 point = value.VectorFrom(-kMaxSize, kMaxSize);
+    if (std::abs(point.x) > size.x / 2.0f || point.y < 0.0f || point.y > size.y ||
+        std::abs(point.z) > size.z / 2.0f)
+        value.Expected(
+            "a point inside the chest's box (x and z within half its size, y from 0 to its height)");
+    return point;
+}
+
+ChestContent ReadChest(const ContentValue& value) {
+    ContentObject object = value.Object();
+    ChestContent chest;
+    chest.size = object["size"].VectorFrom(kMinSize, kMaxSize);
+    chest.lidHeight = object["lidHeight"].NumberFrom(kMinSize, kMaxSize);
+    chest.bodyColor = object["bodyColor"].ColorValue();
+    chest.lidColor = object["lidColor"].ColorValue();
+    chest.trimColor = object["trimColor"].ColorValue();
+    chest.insideColor = object["insideColor"].ColorValue();
+    chest.outline = object["outline"].NonNegativeNumber(kMaxOutline);
+    chest.outlineColor = object["outlineColor"].ColorValue();
+    chest.triggerRadius = object["triggerRadius"].NumberFrom(kMinRadius, kMaxRadius);
+    chest.glow = ReadEffect(object["glow"]);
+    for (const ContentValue& slot : object["slots"].ArrayOfSize(0, kMaxChestSlots))
+        chest.slots.push_back(ReadPointInBox(slot, chest.size));
+    chest.forcePoint = ReadPointInBox(object["forcePoint"], chest.size);
+
+    ContentObject wobble = object["wobble"].Object();
+    chest.motion.wobbleAngle = wobble["angle"].NonNegativeNumber(kMaxTilt);
+    chest.motion.wobbleSeconds = wobble["seconds"].PositiveNumber(kMaxSeconds);
+    wobble.Finish();
+    ContentObject lid = object["lid"].Object();
+    chest.motion.lidOpenAngle = lid["openAngle"].NumberFrom(-180.0f, 180.0f);
+    chest.motion.lidSeconds = lid["seconds"].PositiveNumber(kMaxSeconds);
+    lid.Finish();
+    ContentObject burst = object["burst"].Object();
+    std::tie(chest.motion.minSideForce, chest.motion.maxSideForce) = ReadRange(burst["sideForce"], kMaxForce);
+    std::tie(chest.motion.minUpForce, chest.motion.maxUpForce) = ReadRange(burst["upForce"], kMaxForce);
+    burst.Finish();
+    object.Finish();
+    return chest;
+}
+
+ChestsContent ReadChests(const ContentValue& root, const HeroContent& hero) {
+    ContentObject file = root.Object();
+    ChestsContent chests;
+    chests.chest = ReadChest(file["chest"]);
+    ContentObject placement = file["placement"].Object();
+    chests.count = placement["count"].PositiveInt(kMaxChests);
+    ContentValue offsetValue = placement["offset"];
+    chests.offset = offsetValue.VectorFrom(-kMaxSize, kMaxSize);
+    // A chest put where the hero already touches it would burst the moment it appears.
+    if (chests.offset.Flat().magnitude() <= chests.chest.triggerRadius + hero.colliderRadius)
+        offsetValue.Expected(
+            "an offset farther along the ground than the chest's triggerRadius and the "
+            "hero's colliderRadius together");
+    placement.Finish();
+    file.Finish();
+    return chests;
+}
+
+// The coin pool holds, from the start, every coin the chests can have out at once.
+void CheckCoinsForChests(const std::string& poolsFile, const nlohmann::json& poolsJson,
+                         const Content& content) {
+    const int needed = content.chests.count * static_cast<int>(content.chests.chest.slots.size());
+    if (content.pools.coin.count >= needed) return;
+    ContentValue(poolsFile, &poolsJson["coin"]["count"], "/coin/count")
+        .Expected("at least " + std::to_string(needed) + ": the chests of content/chests.json (" +
+                  std::to_string(content.chests.count) + " of " +
+                  std::to_string(content.chests.chest.slots.size()) + " slots) hold that many coins at once");
+}
+
 }  // namespace
 
 Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     // Parsed up front so that cross-checks can point into any file.
     std::map<std::string, nlohmann::json> parsed;
     for (const char* name : {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile, kCompanionsFile,
-                             kMenuFile, kSkillsFile, kDevToolsFile, kBossesFile}) {
+                             kMenuFile, kSkillsFile, kDevToolsFile, kBossesFile, kChestsFile}) {
         const auto file =
             std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.name == name; });
         if (file == files.end()) throw ContentError(name, "", "missing file");
@@ -1050,6 +1141,8 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
         CheckSkillOffers(levels, parsed[levels], content);
     }
     content.devtools = ReadDevTools(root(kDevToolsFile), content.pools);
+    content.chests = ReadChests(root(kChestsFile), content.hero);
+    CheckCoinsForChests(pools, parsed[pools], content);
     return content;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BossTemplates.h"
+#include "content/ChestBuilder.h"
 #include "content/CompanionBuilder.h"
 #include "content/DevToolsBuilder.h"
 #include "content/EnemyTemplates.h"
@@ -95,7 +96,7 @@ void BuildPool(Scene& scene, const Content& content, const SoundBank& sounds) {
                                     entry.count);
     for (const ParticlePoolEntry& entry : pools.particles)
         pool.particleList.emplace_back(PoolTemplates::MakeParticle(entry), entry.count);
-    pool.coins.prefab = PoolTemplates::MakeCoin(pools.coin);
+    pool.coins = {PoolTemplates::MakeCoin(pools.coin), pools.coin.count};
     for (const BuffPoolEntry& entry : pools.buffs)
         pool.buffObjList.emplace_back(PoolTemplates::MakeBuff(entry), entry.count);
     pool.molotovBulletList = {ProjectileTemplates::MakeMolotov(pools.molotov), pools.molotov.count};
@@ -142,6 +143,7 @@ void GameSceneBuilder::Build(Scene& scene, const Content& content, const GameSce
     BuildPool(scene, content, sounds);
     // After the pool: the tiles take their decorations from it before the first frame.
     GroundBuilder::Build(scene, content);
+    ChestBuilder::Build(scene, content.chests);
     BuildCamera(scene, content.hero.camera, hero.transform().position());
     DevToolsBuilder::AddDeveloperKeys(scene, content, hero, *managers.GetComponent<SkillManager>());
     if (options.stressEnemies > 0)

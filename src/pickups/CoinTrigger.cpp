@@ -45,6 +45,7 @@ Routine CoinTrigger::DisableDelay() {
 void CoinTrigger::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     gameObject().SetActive(false);
+    owner = nullptr;
     // Only collected coins go back on the pool's free list; one that timed out stays off it.
     ObjectPool::SharedInstance->coinList.push_back(this);
     PlayerController::playerController->playerStats->SetMoney(coin, true);

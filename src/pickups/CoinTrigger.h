@@ -6,6 +6,7 @@
 
 namespace wb {
 
+class ChestController;
 class Collider;
 class Rigidbody;
 
@@ -26,6 +27,9 @@ public:
     Rigidbody* rb = nullptr;
     bool isReady = false;
     int coin = 0;
+    // The chest that took this coin out of the pool and drives it, until the coin is collected: a coin
+    // handed out again belongs to its new user alone, however long the old chest keeps it listed.
+    ChestController* owner = nullptr;
 
     // Starts the flight from where the coin is now; the chest then sets isReady and makes col a trigger.
     void SetPos();

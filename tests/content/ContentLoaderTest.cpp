@@ -317,6 +317,21 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
          "content/hero.json: /hero: expected an object"},
         {"root not an object", "content/hero.json", [](json& j) { j = json::array(); },
          "content/hero.json: expected an object"},
+        {"coin slot outside the chest", "content/chests.json",
+         Set("/chest/slots/2", json::array({1.2, 0.2, 0})),
+         "content/chests.json: /chest/slots/2: expected a point inside the chest's box (x and z within half "
+         "its size, y from 0 to its height)"},
+        {"burst range upside down", "content/chests.json",
+         Set("/chest/burst/upForce", json::array({300, 200})),
+         "content/chests.json: /chest/burst/upForce/1: expected a number not below the range's first"},
+        {"chest on the hero", "content/chests.json", Set("/placement/offset", json::array({1.0, 0, 1.0})),
+         "content/chests.json: /placement/offset: expected an offset farther along the ground than the "
+         "chest's triggerRadius and the hero's colliderRadius together"},
+        {"coins too few for the chests", "content/pools.json", Set("/coin/count", 11),
+         "content/pools.json: /coin/count: expected at least 12: the chests of content/chests.json (2 of 6 "
+         "slots) hold that many coins at once"},
+        {"chest count", "content/chests.json", Set("/placement/count", 0),
+         "content/chests.json: /placement/count: expected a positive integer up to 16"},
     };
     for (const BrokenCase& c : cases) EXPECT_EQ(LoadError(WithChange(c.file, c.mutate)), c.message) << c.what;
 }

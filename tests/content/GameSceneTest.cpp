@@ -248,7 +248,7 @@ TEST(ContentGameScene, PoolsHoldTheAuthoredTemplatesAndCounts) {
     EXPECT_EQ(heal.buffType, BuffObject::Type::HEAL);
     EXPECT_NE(heal.gameObject().GetComponent<HealthBuff>(), nullptr);
     EXPECT_EQ(money.gameObject().GetComponentInChildren<BuffTrigger>(true)->buffObject, &money);
-    EXPECT_EQ(pool.coinList.size(), static_cast<size_t>(ObjectPool::kCoinCount));
+    EXPECT_EQ(pool.coinList.size(), static_cast<size_t>(content.pools.coin.count));
     EXPECT_EQ(pool.molotovBulletList.size(), static_cast<size_t>(content.pools.molotov.count));
 }
 
