@@ -34,8 +34,12 @@ constexpr float kOrbitPeriod = 10.0f;
 // (each flies up to 5 s, or stops a second at its first hit, so the crowd's density decides).
 constexpr int kCrowdBulletCount = 20;
 constexpr int kTargetBullets = 300;
-constexpr float kFirstAttackDelay = 0.05f;
+constexpr float kFirstAttackDelay = 0.1f;
+// The most the warm-up changes the fire interval in one second, each way.
+constexpr float kSlowestRateStep = 1.0f / 1.25f;
+constexpr float kFastestRateStep = 1.25f;
 constexpr int kWarmUpSeconds = 20;
+constexpr int kCrowdArrivesSeconds = 5;
 constexpr int kCountedFrames = 300;
 
 const Content& SharedContent() {
@@ -120,9 +124,12 @@ GameCrowd GameCrowd::Build(const int enemies) {
     for (int second = 0; second < kWarmUpSeconds; ++second) {
         for (int frame = 0; frame < 60; ++frame) crowd.Frame();
         // Two thirds of the way in the rate is left alone, so every pool reaches its size at the last one.
-        if (second < kWarmUpSeconds * 2 / 3)
-            hero.playerStats->attackDelay *=
-                static_cast<float>(std::max(crowd.LiveHeroBullets(), 1)) / kTargetBullets;
+        // The rate is tuned once the crowd has closed in (before, the bullets fly their whole life and the
+        // count says nothing of the fight), damped: the count answers a change of rate a bullet's life late.
+        if (second >= kCrowdArrivesSeconds && second < kWarmUpSeconds * 2 / 3) {
+            const float off = static_cast<float>(std::max(crowd.LiveHeroBullets(), 1)) / kTargetBullets;
+            hero.playerStats->attackDelay *= std::clamp(std::sqrt(off), kSlowestRateStep, kFastestRateStep);
+        }
         if (second == kWarmUpSeconds * 2 / 3) sizesWhileRateHolds = PoolSizes();
     }
 
