@@ -320,17 +320,15 @@ TEST(Ball, APieceTakesTheBarFromTheBallThatSplitNotFromAnEarlierUse) {
     BallScene s(4);
     s.Build();
     s.Frame();
-    // Every copy in the pool once served as a piece of a boss.
+    EnemyController& ball = s.PlaceBall(2);
+    // Every other copy in the pool once served as a piece of a boss.
     Image& staleBar = *s.finalManager->bossHpBar;
     for (EnemyController* copy : s.PooledBalls()) {
+        if (copy == &ball) continue;
         BallOf(*copy).hasHpBar = true;
         BallOf(*copy).hpBar = &staleBar;
     }
-    EnemyController& ball = s.PlaceBall(2);
-    ASSERT_TRUE(BallOf(ball).hasHpBar) << "the spawner does not know about bars";
-    // Without a boss fight, a count of the bar would need the chooser that is not there.
-    BallOf(ball).hasHpBar = false;
-    BallOf(ball).hpBar = nullptr;
+    // Out of a boss fight there is no chooser: a piece that took the stale flag would need one.
     Kill(ball);
     const std::vector<EnemyController*> pieces = s.LiveBalls();
     ASSERT_EQ(pieces.size(), 2u);
@@ -474,6 +472,9 @@ TEST(BallGameScene, TheBallBossIsBeatenPieceByPieceByTheHerosOwnFireAndWinsTheRu
         900.0f);
     ASSERT_TRUE(ended);
     EXPECT_TRUE(sawBalls) << "level 1 has its ordinary balls";
+    // The pool of the boss's pieces holds all of them at once: 16 live ones and, for a moment, the ball
+    // that split into the last two.
+    EXPECT_GE(content.pools.enemies[static_cast<size_t>(content.ballBoss.poolIndex)].count, 17);
     ASSERT_NE(chooser.boss, nullptr);
     EXPECT_EQ(chooser.boss->name, "BallBoss");
     EXPECT_TRUE(game.gm().hud->winPanel->activeSelf());
