@@ -237,6 +237,8 @@ TEST_P(BallHop, APieceIsUntouchableInTheAirAndLandsThreeUnitsAsideInTheFight) {
     while (s.now() < diedTime + 1.0) {
         for (EnemyController* piece : pieces) {
             piece->GetDamage(1000.0f, nullptr, nullptr);
+            // A level-up wave pushes every enemy it reaches: a piece in the air is not blown off course.
+            piece->rb->AddForce({0.0f, 0.0f, 3000.0f});
             highest = std::max(highest, piece->transform().position().y);
         }
         s.engine.Step(NextFrame());
