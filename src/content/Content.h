@@ -83,7 +83,8 @@ enum class AttackKind {
     FlyMinionAttack,
     MoliAttack
 };
-enum class DeathKind { MinionDeath, EvilDeath, FlyMinionDeath, Minion2Death, MinionDevilDeath };
+// BallDeath makes the kind a splitting ball (BallController beside it).
+enum class DeathKind { MinionDeath, EvilDeath, FlyMinionDeath, Minion2Death, MinionDevilDeath, BallDeath };
 
 struct EnemyAttackContent {
     AttackKind kind = AttackKind::BallAttack;
@@ -461,6 +462,9 @@ struct Content {
     HeroContent hero;
     MenuContent menu;
     std::vector<EnemyKind> enemyKinds;
+    // The splitting ball as a final boss: the kind of its pieces (whose pool they come from) with the
+    // boss's own name, look, reach, experience and level table.
+    EnemyKind ballBoss;
     // In ascending order of `level`; each spawn-plan entry carries its kind's pool index.
     std::vector<LevelData> levels;
     PoolsContent pools;

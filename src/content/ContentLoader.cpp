@@ -439,6 +439,10 @@ EnemyModelContent ReadModel(const ContentValue& value, const DeathKind death) {
             model.horn = object["horn"].ColorValue();
             model.head = object["head"].ColorValue();
             break;
+        case DeathKind::BallDeath:
+            // Balls neither blink nor tint: the horn colour is that of the antenna (or crown) and spikes.
+            model.horn = object["horn"].ColorValue();
+            break;
     }
     object.Finish();
     return model;
@@ -466,7 +470,32 @@ std::vector<EnemyData> ReadLevelTable(const ContentValue& value) {
     return rows;
 }
 
-std::vector<EnemyKind> ReadEnemies(const ContentValue& root, const PoolsContent& pools) {
+// The ball boss: the kind of its pieces, a splitting ball, with the boss's own name, reach, experience,
+// look and level table. It rises when it comes into play, standing until it has risen.
+EnemyKind ReadBallBoss(const ContentValue& value, const std::vector<EnemyKind>& kinds) {
+    ContentObject object = value.Object();
+    ContentValue piecesValue = object["pieces"];
+    const std::string pieces = piecesValue.Name();
+    const auto kind =
+        std::find_if(kinds.begin(), kinds.end(), [&](const EnemyKind& k) { return k.name == pieces; });
+    if (kind == kinds.end() || kind->death != DeathKind::BallDeath)
+        piecesValue.Expected(
+            "the name of an enemy kind in content/enemies.json whose death is \"BallDeath\"");
+    EnemyKind boss = *kind;
+    ContentValue nameValue = object["name"];
+    boss.name = nameValue.Name();
+    for (const EnemyKind& other : kinds)
+        if (other.name == boss.name) nameValue.Expected("a name no enemy kind has");
+    boss.state = EnemyController::State::WAIT;
+    boss.attackRange = object["attackRange"].PositiveNumber(kMaxReach);
+    boss.experience = object["experience"].NonNegativeNumber(kMaxAmount);
+    boss.model = ReadModel(object["model"], DeathKind::BallDeath);
+    boss.levels = ReadLevelTable(object["levels"]);
+    object.Finish();
+    return boss;
+}
+
+std::vector<EnemyKind> ReadEnemies(const ContentValue& root, const PoolsContent& pools, EnemyKind& ballBoss) {
     ContentObject file = root.Object();
     std::vector<EnemyKind> kinds;
     for (const ContentValue& kindValue : file["kinds"].Array(1)) {
@@ -481,7 +510,8 @@ std::vector<EnemyKind> ReadEnemies(const ContentValue& root, const PoolsContent&
                                                        {"EvilDeath", DeathKind::EvilDeath},
                                                        {"FlyMinionDeath", DeathKind::FlyMinionDeath},
                                                        {"Minion2Death", DeathKind::Minion2Death},
-                                                       {"MinionDevilDeath", DeathKind::MinionDevilDeath}});
+                                                       {"MinionDevilDeath", DeathKind::MinionDevilDeath},
+                                                       {"BallDeath", DeathKind::BallDeath}});
         ContentValue poolValue = object["poolIndex"];
         kind.poolIndex = poolValue.Int();
         if (kind.poolIndex < 0 || static_cast<size_t>(kind.poolIndex) >= pools.enemies.size() ||
@@ -500,6 +530,7 @@ std::vector<EnemyKind> ReadEnemies(const ContentValue& root, const PoolsContent&
         object.Finish();
         kinds.push_back(kind);
     }
+    ballBoss = ReadBallBoss(file["ballBoss"], kinds);
     file.Finish();
     return kinds;
 }
@@ -1125,7 +1156,7 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     Content content;
     // Pools first: the other files refer to their indices.
     content.pools = ReadPools(root(pools));
-    content.enemyKinds = ReadEnemies(root(enemies), content.pools);
+    content.enemyKinds = ReadEnemies(root(enemies), content.pools, content.ballBoss);
     CheckEnemyPools(pools, parsed[pools], content);
     content.levels = ReadLevels(root(levels), content.enemyKinds);
     content.bosses = ReadBosses(root(kBossesFile), content.levels);

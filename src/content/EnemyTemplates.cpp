@@ -9,6 +9,8 @@
 #include "content/models/EnemyPose.h"
 #include "content/models/Models.h"
 #include "enemies/BallAttack.h"
+#include "enemies/BallController.h"
+#include "enemies/BallDeath.h"
 #include "enemies/DashAttack.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyStats.h"
@@ -93,6 +95,7 @@ KindLooks MakeLooks(const EnemyKind& kind) {
         case DeathKind::Minion2Death:
             looks.body->SetColor(MaterialProperty::EmissionColor, kind.model.emission);
             break;
+        case DeathKind::BallDeath: break;
         case DeathKind::MinionDevilDeath:
             looks.body->SetFloat(MaterialProperty::HsvS, 0.0f);
             looks.horn->SetFloat(MaterialProperty::HsvS, 0.0f);
@@ -171,6 +174,8 @@ void AddDeath(Scene& scene, GameObject& root, Renderer& body, const EnemyKind& k
     }
     EnemyDeath* death = nullptr;
     switch (kind.death) {
+        // A splitting ball's death is its own, made with its collider (AddBall).
+        case DeathKind::BallDeath: return;
         case DeathKind::MinionDeath: death = &root.AddComponent<MinionDeath>(); break;
         case DeathKind::EvilDeath: death = &root.AddComponent<EvilDeath>(); break;
         case DeathKind::FlyMinionDeath: death = &root.AddComponent<FlyMinionDeath>(); break;
@@ -210,14 +215,24 @@ void AddPose(Scene& scene, GameObject& model, Animator& anim, Renderer& body, co
     shadow.opacity = kShadowOpacity;
 }
 
-}  // namespace
+// The size component and the death of a splitting ball; the boss also sets up and counts the boss bar.
+void AddBall(GameObject& root, SphereCollider& collider, EnemyController& controller, const bool isBoss) {
+    BallController& ball = root.AddComponent<BallController>();
+    ball.sphereCollider = &collider;
+    ball.enemyController = &controller;
+    ball.isBoos = isBoss;
+    ball.hasHpBar = isBoss;
+    BallDeath& death = root.AddComponent<BallDeath>();
+    death.ballController = &ball;
+    death.enemyController = &controller;
+}
 
-Template EnemyTemplates::Make(const EnemyKind& kind, const SoundBank& sounds) {
+Template MakeTemplate(const EnemyKind& kind, const SoundBank& sounds, const EnemyRig& rig,
+                      const bool isBoss) {
     const KindLooks looks = MakeLooks(kind);
     const std::shared_ptr<const AudioClip> dieSound = sounds.EnemyDeathSound(kind.death);
-    const EnemyRig rig = EnemyModels::Rig(kind.name, kind.death);
     const KindMeshes meshes = MakeMeshes(rig);
-    return Template(kind.name, [kind, looks, rig, meshes, dieSound](Scene& scene) -> GameObject& {
+    return Template(kind.name, [kind, looks, rig, meshes, dieSound, isBoss](Scene& scene) -> GameObject& {
         GameObject& root = scene.CreateGameObject(kind.name);
         root.tag = kEnemyTag;
         root.layer = EnemyController::kLiveEnemyLayer;
@@ -267,8 +282,20 @@ Template EnemyTemplates::Make(const EnemyKind& kind, const SoundBank& sounds) {
         controller.source = &source;
         controller.dieSound = dieSound;
         controller.state = kind.state;
+        // Added last, so that its size settles the chase speed after the level table has set it.
+        if (kind.death == DeathKind::BallDeath) AddBall(root, collider, controller, isBoss);
         return root;
     });
+}
+
+}  // namespace
+
+Template EnemyTemplates::Make(const EnemyKind& kind, const SoundBank& sounds) {
+    return MakeTemplate(kind, sounds, EnemyModels::Rig(kind.name, kind.death), false);
+}
+
+Template EnemyTemplates::MakeBallBoss(const EnemyKind& ballBoss, const SoundBank& sounds) {
+    return MakeTemplate(ballBoss, sounds, EnemyModels::BallRig(ballBoss.name, true), true);
 }
 
 }  // namespace wb

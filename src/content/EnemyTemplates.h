@@ -14,6 +14,10 @@ class SoundBank;
 class EnemyTemplates {
 public:
     static Template Make(const EnemyKind& kind, const SoundBank& sounds);
+    // The splitting ball as a final boss (content's `ballBoss`): a size-5 ball with its own look and a
+    // crown, which sets up the boss bar before its first frame, rises where it is made and shares the bar
+    // with all its pieces; these come from the pool of the kind it names as its pieces.
+    static Template MakeBallBoss(const EnemyKind& ballBoss, const SoundBank& sounds);
 };
 
 }  // namespace wb

@@ -392,7 +392,8 @@ std::shared_ptr<const AudioClip> SoundBank::EnemyDeathSound(const DeathKind kind
     switch (kind) {
         case DeathKind::EvilDeath:
         case DeathKind::MinionDevilDeath: return enemyDeathHeavy;
-        case DeathKind::Minion2Death: return enemyDeathBubble;
+        case DeathKind::Minion2Death:
+        case DeathKind::BallDeath: return enemyDeathBubble;
         case DeathKind::MinionDeath:
         case DeathKind::FlyMinionDeath: return enemyDeath;
     }

@@ -82,7 +82,14 @@ TEST(ContentLoader, RealContentLoads) {
         deaths.insert(kind.death);
     }
     EXPECT_EQ(attacks.size(), 6u) << "every attack behaviour has a kind";
-    EXPECT_EQ(deaths.size(), 5u) << "every death behaviour has a kind";
+    EXPECT_EQ(deaths.size(), 6u) << "every death behaviour has a kind";
+    // The ball boss splits into pieces of an ordinary splitting ball, from that kind's pool.
+    const EnemyKind* pieces = content.FindEnemyKind("Ball");
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_EQ(content.ballBoss.name, "BallBoss");
+    EXPECT_EQ(content.ballBoss.death, DeathKind::BallDeath);
+    EXPECT_EQ(content.ballBoss.poolIndex, pieces->poolIndex);
+    EXPECT_EQ(content.ballBoss.state, EnemyController::State::WAIT);
 
     // The indices the game's code names hold what the code expects.
     ASSERT_GE(content.pools.general.size(), 41u);
@@ -243,6 +250,14 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
          "content/enemies.json: /kinds/1/levels/2/level: expected a level above 3 (rows in ascending order)"},
         {"duplicate kind", "content/enemies.json", Set("/kinds/1/name", "Minion"),
          "content/enemies.json: /kinds/1/name: expected a name no other kind has"},
+        {"ball boss of pieces that do not split", "content/enemies.json", Set("/ballBoss/pieces", "Minion"),
+         "content/enemies.json: /ballBoss/pieces: expected the name of an enemy kind in content/enemies.json "
+         "whose death is \"BallDeath\""},
+        {"ball boss named as a kind", "content/enemies.json", Set("/ballBoss/name", "Ball"),
+         "content/enemies.json: /ballBoss/name: expected a name no enemy kind has"},
+        {"ball boss without its look", "content/enemies.json", Remove("/ballBoss/model/horn"),
+         "content/enemies.json: /ballBoss/model/horn: missing; expected a colour: an array of 3 or 4 numbers "
+         "from 0 to 1"},
         {"wrong entry index", "content/pools.json", Set("/general/3/index", 4),
          "content/pools.json: /general/3/index: expected 3 (the entry's position in the list)"},
         {"fixed general pool of the wrong kind", "content/pools.json", Set("/general/9/kind", "effect"),
@@ -364,8 +379,8 @@ TEST(ContentLoader, ValuesPastWhatAPhoneHoldsAreRefused) {
          "content/hero.json: /hero/healParticle/burstCount: expected a non-negative integer up to 1000"},
         {"emission rate", "content/pools.json", Set("/general/9/effect/emissionRate", 1e30),
          "content/pools.json: /general/9/effect/emissionRate: expected a non-negative number up to 1000"},
-        {"particle lifetime", "content/enemies.json", Set("/kinds/1/model/hornParticle/startLifetime", 1e30),
-         "content/enemies.json: /kinds/1/model/hornParticle/startLifetime: expected a positive number up to "
+        {"particle lifetime", "content/enemies.json", Set("/kinds/5/model/hornParticle/startLifetime", 1e30),
+         "content/enemies.json: /kinds/5/model/hornParticle/startLifetime: expected a positive number up to "
          "60"},
         {"copies of a general pool", "content/pools.json", Set("/general/3/count", kIntMax - 100),
          "content/pools.json: /general/3/count: expected a non-negative integer up to 1000"},

@@ -7,6 +7,8 @@
 
 #include "content/GameScenes.h"
 #include "content/SkillPicker.h"
+#include "enemies/BallController.h"
+#include "enemies/BallDeath.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDeath.h"
 #include "enemies/IAttack.h"
@@ -21,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -273,6 +276,14 @@ TEST(ContentGameScene, EnemyTemplatesCarryWhatTheirBehavioursUse) {
         EXPECT_FALSE(enemy.myCol->isTrigger) << kind.name;
         EXPECT_EQ(root.transform().GetChild(0).gameObject().name, "Model") << kind.name;
 
+        // A splitting ball neither blinks nor tints: its size component holds its collider and controller.
+        if (const auto* ball = root.GetComponent<BallController>()) {
+            EXPECT_NE(dynamic_cast<const BallDeath*>(enemy.deathScript), nullptr) << kind.name;
+            EXPECT_EQ(ball->sphereCollider, enemy.myCol) << kind.name;
+            EXPECT_EQ(ball->enemyController, &enemy) << kind.name;
+            EXPECT_FALSE(ball->isBoos || ball->hasHpBar) << kind.name;
+            continue;
+        }
         // The death's own material copies carry the properties it flashes and tints.
         const auto* death = dynamic_cast<const EnemyDeath*>(enemy.deathScript);
         ASSERT_NE(death, nullptr) << kind.name;

@@ -19,6 +19,7 @@
 #include "content/models/MeshBuilder.h"
 #include "content/models/ModelRecipes.h"
 #include "content/models/Models.h"
+#include "enemies/BallController.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDeath.h"
 #include "platform/core/Transform.h"
@@ -256,15 +257,17 @@ TEST(ContentModels, CopiesShareTheirKindsMeshesAndFlashOnEveryPart) {
         ASSERT_GE(list.size(), 2u);
         const EnemyController& first = *list[0];
         const EnemyController& second = *list[1];
+        // A splitting ball does not flash; every other death does.
         const auto* death = dynamic_cast<const EnemyDeath*>(first.deathScript);
-        ASSERT_NE(death, nullptr);
+        const bool splits = first.gameObject().GetComponent<BallController>() != nullptr;
+        ASSERT_TRUE(death != nullptr || splits);
         const std::vector<Renderer*> a = first.gameObject().GetComponentsInChildren<Renderer>(true);
         const std::vector<Renderer*> b = second.gameObject().GetComponentsInChildren<Renderer>(true);
         ASSERT_EQ(a.size(), b.size()) << first.gameObject().name;
         for (size_t i = 0; i < a.size(); ++i) {
             EXPECT_EQ(a[i]->mesh, b[i]->mesh) << a[i]->gameObject().name;
             // The limbs draw with the body's own material: the death's flash shows on them.
-            if (a[i]->sharedMaterial() && a[i]->mesh && a[i] != death->bodyRenderer &&
+            if (death && a[i]->sharedMaterial() && a[i]->mesh && a[i] != death->bodyRenderer &&
                 a[i] != death->hornRenderer && a[i]->gameObject().name != "Head") {
                 EXPECT_EQ(a[i]->sharedMaterial(), death->bodyMat) << a[i]->gameObject().name;
             }

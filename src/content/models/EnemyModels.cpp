@@ -193,6 +193,62 @@ EnemyRig Ball(RigMaker m) {
     return m.rig;
 }
 
+// The splitting ball, one unit across round the model's pivot: its size scales the model and lifts it by
+// 0.3 of a unit per size, so the ball sits a little in the grass, inside its collider of 0.4 per size.
+// A face and a spiked belt like the walking ball's; an antenna on top, or a crown on the boss. Its meshes
+// have names of their own: the walking ball's stand on their pivot.
+EnemyRig SplitBall(const std::string& kindName, const bool crowned) {
+    constexpr float kRadius = 0.38f;
+    const std::string prefix = "Enemy/" + kindName + "/";
+    EnemyRig rig;
+    rig.body = {prefix + "BodyRound", [](MeshBuilder& b) {
+                    b.Icosphere(Placement{}, kRadius, kTinted, 1);
+                    Eyes(b, {0.0f, 0.08f, 0.35f}, 0.12f, 0.06f);
+                }};
+    if (crowned) {
+        // Five points on a band round the top.
+        rig.hornPosition = {0.0f, kRadius - 0.06f, 0.0f};
+        rig.horn = {
+            prefix + "Crown", [](MeshBuilder& b) {
+                b.Cylinder(Placement{}, 0.2f, 0.22f, 0.08f, kTinted, 10);
+                for (int i = 0; i < 5; ++i) {
+                    const float degrees = 72.0f * static_cast<float>(i);
+                    const Vector3 at = Quaternion::Euler({0.0f, degrees, 0.0f}) * Vector3(0.0f, 0.08f, 0.17f);
+                    b.Cone(Placement::At(at), 0.06f, 0.16f, kTinted, 4);
+                    b.Sphere(Placement::At(at + Vector3(0.0f, 0.18f, 0.0f)), 0.03f, kShade, 4, 2);
+                }
+            }};
+    } else {
+        rig.hornPosition = {0.0f, kRadius - 0.02f, 0.0f};
+        rig.horn = {prefix + "Antenna", [](MeshBuilder& b) {
+                        b.Cylinder(Placement{}, 0.025f, 0.025f, 0.16f, kShade, 4);
+                        b.Sphere(Placement::At({0.0f, 0.19f, 0.0f}), 0.055f, kTinted, 5, 3);
+                    }};
+    }
+    EnemyLimb belt;
+    belt.name = "Belt";
+    belt.motion = LimbMotion::Wheel;
+    belt.model = {
+        prefix + "Belt", [](MeshBuilder& b) {
+            b.Cylinder(Placement::At({-0.06f, 0.0f, 0.0f}).Turned({0.0f, 0.0f, -90.0f}), 0.4f, 0.4f, 0.12f,
+                       kDeep, 10);
+            for (int i = 0; i < 8; ++i) {
+                const float degrees = 45.0f * static_cast<float>(i);
+                const Placement spike = Placement{}.Turned({degrees, 0.0f, 0.0f});
+                b.Cone(
+                    Placement::At(spike.rotation * Vector3(0.0f, 0.38f, 0.0f)).Turned({degrees, 0.0f, 0.0f}),
+                    0.07f, 0.2f, kShade, 4);
+            }
+        }};
+    rig.limbs.push_back(std::move(belt));
+    rig.gait = EnemyGait::Roll;
+    rig.shadowRadius = 0.4f;
+    rig.stepRate = 2.5f;
+    rig.bob = 0.06f;
+    rig.lunge = 0.25f;
+    return rig;
+}
+
 EnemyRig FlyMinion(RigMaker m) {
     m.Body(
         {0.0f, 1.4f, 0.0f},
@@ -449,7 +505,12 @@ EnemyRig Firefly(RigMaker m) {
 
 }  // namespace
 
+EnemyRig EnemyModels::BallRig(const std::string& kindName, const bool crowned) {
+    return SplitBall(kindName, crowned);
+}
+
 EnemyRig EnemyModels::Rig(const std::string& kindName, const DeathKind death) {
+    if (death == DeathKind::BallDeath) return BallRig(kindName, false);
     const bool separateHead = death == DeathKind::MinionDevilDeath;
     using Maker = EnemyRig (*)(RigMaker);
     struct Kind {

@@ -68,7 +68,11 @@ struct EnemyRig {
 class EnemyModels {
 public:
     // The rig of a kind; a death with a head of its own (MinionDevilDeath) gets the head apart.
+    // A splitting ball (BallDeath) of any name gets the unit ball of BallRig.
     static EnemyRig Rig(const std::string& kindName, DeathKind death);
+    // The splitting ball, one unit across round the model's pivot for its size to scale; the boss's is
+    // `crowned`.
+    static EnemyRig BallRig(const std::string& kindName, bool crowned);
 };
 
 }  // namespace wb

@@ -413,8 +413,10 @@ std::vector<ModelRecipe> ModelRecipes::All(const Content& content) {
             case GeneralPoolKind::GroundPiece: all.push_back(Dressing(entry)); break;
         }
     }
-    for (const EnemyKind& kind : content.enemyKinds) {
-        const EnemyRig rig = EnemyModels::Rig(kind.name, kind.death);
+    std::vector<EnemyRig> rigs;
+    for (const EnemyKind& kind : content.enemyKinds) rigs.push_back(EnemyModels::Rig(kind.name, kind.death));
+    rigs.push_back(EnemyModels::BallRig(content.ballBoss.name, true));
+    for (const EnemyRig& rig : rigs) {
         for (const ModelRecipe* part : {&rig.body, &rig.horn, &rig.head})
             if (!part->empty()) all.push_back(*part);
         for (const EnemyLimb& limb : rig.limbs) all.push_back(limb.model);
