@@ -7,6 +7,7 @@
 #include "bosses/Boss2.h"
 #include "bosses/FlameBoss.h"
 #include "content/AnimatorControllers.h"
+#include "content/EnemyTemplates.h"
 #include "content/TemplateParts.h"
 #include "content/models/BossModels.h"
 #include "content/models/EnemyPose.h"
@@ -176,20 +177,21 @@ Template MakeFighter(const BossFighterContent& fighter,
 
 }  // namespace
 
-Template BossTemplates::Make(const Content& content, const BossKind kind) {
+Template BossTemplates::Make(const Content& content, const BossKind kind, const SoundBank& sounds) {
     const BossesContent& bosses = content.bosses;
     switch (kind) {
         case BossKind::Boss2: return MakeFighter<Boss2>(*bosses.Find(kind), AnimatorControllers::Boss2());
         case BossKind::FlameBoss:
             return MakeFighter<FlameBoss>(*bosses.Find(kind), AnimatorControllers::FlameBoss());
+        case BossKind::BallBoss: return EnemyTemplates::MakeBallBoss(content.ballBoss, sounds);
     }
     return Template();
 }
 
-std::vector<GetFinalBoss::BossData> BossTemplates::Table(const Content& content) {
+std::vector<GetFinalBoss::BossData> BossTemplates::Table(const Content& content, const SoundBank& sounds) {
     std::vector<GetFinalBoss::BossData> table;
     for (const BossEntry& entry : content.bosses.table)
-        table.push_back({entry.level, Make(content, entry.kind)});
+        table.push_back({entry.level, Make(content, entry.kind, sounds)});
     return table;
 }
 

@@ -8,6 +8,8 @@
 
 namespace wb {
 
+class SoundBank;
+
 // Builds the final bosses' templates from content/bosses.json, one builder per boss kind. A fighter's root
 // carries its EnemyStats (level table), the fighter component, a kinematic body and its trigger volume on
 // the live-enemy layer, so the hero aims at it; its "Model" child carries the animator, the pose, the body
@@ -16,9 +18,9 @@ class BossTemplates {
 public:
     // The template of a boss of that kind; a fighter's definition must be in `content.bosses`. The whole
     // content is at hand, so that a kind built from an enemy kind finds it there.
-    static Template Make(const Content& content, BossKind kind);
+    static Template Make(const Content& content, BossKind kind, const SoundBank& sounds);
     // GetFinalBoss's table, in the order of `content.bosses.table`.
-    static std::vector<GetFinalBoss::BossData> Table(const Content& content);
+    static std::vector<GetFinalBoss::BossData> Table(const Content& content, const SoundBank& sounds);
 };
 
 }  // namespace wb

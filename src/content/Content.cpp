@@ -18,6 +18,7 @@ const char* BossKindName(const BossKind kind) {
     switch (kind) {
         case BossKind::Boss2: return "Boss2";
         case BossKind::FlameBoss: return "FlameBoss";
+        case BossKind::BallBoss: return "BallBoss";
     }
     return "";
 }
@@ -26,6 +27,7 @@ bool IsBossFighter(const BossKind kind) {
     switch (kind) {
         case BossKind::Boss2:
         case BossKind::FlameBoss: return true;
+        case BossKind::BallBoss: return false;
     }
     return false;
 }

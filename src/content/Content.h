@@ -133,8 +133,9 @@ struct EnemyKind {
 // --- bosses.json ---------------------------------------------------------------------------------------
 
 // The kinds of final boss; each has its template builder in BossTemplates.
-enum class BossKind { Boss2, FlameBoss };
-inline constexpr BossKind kBossKinds[] = {BossKind::Boss2, BossKind::FlameBoss};
+// The fighters are defined in bosses.json; the ball boss is the splitting ball of enemies.json's `ballBoss`.
+enum class BossKind { Boss2, FlameBoss, BallBoss };
+inline constexpr BossKind kBossKinds[] = {BossKind::Boss2, BossKind::FlameBoss, BossKind::BallBoss};
 
 // A boss's colours and size: it must stand out from the enemies at a glance.
 struct BossModelContent {

@@ -125,7 +125,7 @@ void BuildScreen(Scene& scene, const Content& content, GameManager& gm, LevelMan
     Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas");
     const RunHud& hud = RunHudBuilder::Build(canvas.rectTransform(), {gm, levels, skills, sounds.button});
     RunHudBuilder::GiveHeroItsScreenParts(hud, hero);
-    FinalBuilder::Build(scene, levels, hud, BossTemplates::Table(content));
+    FinalBuilder::Build(scene, levels, hud, BossTemplates::Table(content, sounds));
 }
 
 }  // namespace

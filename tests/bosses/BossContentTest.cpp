@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -20,7 +21,7 @@ using test::GameSceneFixture;
 
 const Content& RealContent() { return GameSceneFixture::SharedContent(); }
 
-TEST(BossContent, EveryBossLevelMeetsAFighterAndBothFightersAreMet) {
+TEST(BossContent, EveryThirdLevelEndsInABossFightAndEveryBossKindIsMet) {
     const Content& content = RealContent();
     std::vector<GetFinalBoss::BossData> table;
     for (const BossEntry& entry : content.bosses.table) table.push_back({entry.level, Template()});
@@ -32,7 +33,7 @@ TEST(BossContent, EveryBossLevelMeetsAFighterAndBothFightersAreMet) {
         met.insert(content.bosses.table[GetFinalBoss::ChooseBoss(table, level.level)].kind);
     }
     EXPECT_GE(bossLevels, static_cast<int>(content.levels.size()) / 3) << "at least every third level";
-    EXPECT_EQ(met, (std::set<BossKind>{BossKind::Boss2, BossKind::FlameBoss}));
+    EXPECT_EQ(met, (std::set<BossKind>(std::begin(kBossKinds), std::end(kBossKinds))));
 }
 
 // On a phone a boss must stand out from the crowd at a glance: far bigger than any enemy, in colours of

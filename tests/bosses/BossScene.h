@@ -4,6 +4,7 @@
 #include "content/BossTemplates.h"
 #include "content/Content.h"
 #include "content/ContentLoader.h"
+#include "content/SoundBank.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/SphereCollider.h"
@@ -46,7 +47,7 @@ public:
     Kind& AddBoss(const BossFighterContent& fighter, const Vector3 position = {0.0f, 0.0f, 8.0f}) {
         Content content;
         content.bosses.fighters = {fighter};
-        const Template boss = BossTemplates::Make(content, fighter.kind);
+        const Template boss = BossTemplates::Make(content, fighter.kind, SoundBank::For({}));
         GameObject& root = boss.Instantiate(scene(), position, Quaternion::identity(), nullptr);
         return *root.GetComponent<Kind>();
     }

@@ -179,7 +179,7 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
          "content/bosses.json: /bosses/2/level: expected a level above 6 (bosses in ascending order of "
          "level)"},
         {"unknown boss kind", "content/bosses.json", Set("/bosses/1/boss", "Dragon"),
-         "content/bosses.json: /bosses/1/boss: expected one of \"Boss2\", \"FlameBoss\""},
+         "content/bosses.json: /bosses/1/boss: expected one of \"Boss2\", \"FlameBoss\", \"BallBoss\""},
         {"boss without its fighter", "content/bosses.json", [](json& j) { j["fighters"].erase(1); },
          "content/bosses.json: /bosses/1/boss: expected a boss kind defined in /fighters"},
         {"fighter defined twice", "content/bosses.json", Set("/fighters/1/kind", "Boss2"),

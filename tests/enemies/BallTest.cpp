@@ -449,9 +449,10 @@ void ExpectLiveListRight(const test::GameSceneFixture& game) {
 TEST(BallGameScene, TheBallBossIsBeatenPieceByPieceByTheHerosOwnFireAndWinsTheRun) {
     test::GameSceneFixture game(5);
     const Content& content = test::GameSceneFixture::SharedContent();
+    game.StoreLevel(2);
     game.Load();
     game.Frame();
-    // Level 1 as a boss level with the ball boss, as the boss table will hold it.
+    // Level 2, which has ordinary balls, as a boss level with the ball boss as its boss.
     GetFinalBoss& chooser = *game.scene().FindObjectOfType<GetFinalBoss>(true);
     chooser.bosses = {
         {1, EnemyTemplates::MakeBallBoss(content.ballBoss, SoundBank::For(content.hero.hitSounds))}};
@@ -473,17 +474,24 @@ TEST(BallGameScene, TheBallBossIsBeatenPieceByPieceByTheHerosOwnFireAndWinsTheRu
         },
         900.0f);
     ASSERT_TRUE(ended);
-    EXPECT_TRUE(sawBalls) << "level 1 has its ordinary balls";
+    EXPECT_TRUE(sawBalls) << "level 2 has its ordinary balls";
     // The pool of the boss's pieces holds all of them at once: 16 live ones and, for a moment, the ball
     // that split into the last two.
     EXPECT_GE(content.pools.enemies[static_cast<size_t>(content.ballBoss.poolIndex)].count, 17);
     ASSERT_NE(chooser.boss, nullptr);
     EXPECT_EQ(chooser.boss->name, "BallBoss");
     EXPECT_TRUE(game.gm().hud->winPanel->activeSelf());
-    // Every one of the 31 deaths showed on the bar, down to its last thirty-second.
-    ASSERT_EQ(fills.size(), 32u);
-    for (size_t k = 0; k < fills.size(); ++k)
-        EXPECT_FLOAT_EQ(fills[k], static_cast<float>(32 - k) / 32.0f) << k;
+    // The bar counted the 31 deaths down in thirty-seconds, from full to its last one (two pieces dying
+    // in one frame take two steps at once).
+    ASSERT_GE(fills.size(), 2u);
+    EXPECT_FLOAT_EQ(fills.front(), 1.0f);
+    EXPECT_FLOAT_EQ(fills.back(), 1.0f / 32.0f);
+    for (size_t k = 1; k < fills.size(); ++k) {
+        EXPECT_LT(fills[k], fills[k - 1]) << k;
+        EXPECT_FLOAT_EQ(fills[k] * 32.0f, std::round(fills[k] * 32.0f)) << k;
+    }
+    EXPECT_EQ(chooser.ballHpCount, 1.0f);
+    EXPECT_EQ(chooser.ballMaxHpCount, 32.0f);
 }
 
 }  // namespace
