@@ -35,11 +35,10 @@ constexpr float kOrbitPeriod = 10.0f;
 constexpr int kCrowdBulletCount = 20;
 constexpr int kTargetBullets = 300;
 constexpr float kFirstAttackDelay = 0.1f;
-// The most the warm-up changes the fire interval in one second, each way.
-constexpr float kSlowestRateStep = 1.0f / 1.25f;
-constexpr float kFastestRateStep = 1.25f;
+// Seconds a fire rate is held before the live bullets are counted against the target: longer than a
+// bullet flies.
+constexpr int kRateHoldSeconds = 6;
 constexpr int kWarmUpSeconds = 20;
-constexpr int kCrowdArrivesSeconds = 5;
 constexpr int kCountedFrames = 300;
 
 const Content& SharedContent() {
@@ -124,12 +123,12 @@ GameCrowd GameCrowd::Build(const int enemies) {
     for (int second = 0; second < kWarmUpSeconds; ++second) {
         for (int frame = 0; frame < 60; ++frame) crowd.Frame();
         // Two thirds of the way in the rate is left alone, so every pool reaches its size at the last one.
-        // The rate is tuned once the crowd has closed in (before, the bullets fly their whole life and the
-        // count says nothing of the fight), damped: the count answers a change of rate a bullet's life late.
-        if (second >= kCrowdArrivesSeconds && second < kWarmUpSeconds * 2 / 3) {
-            const float off = static_cast<float>(std::max(crowd.LiveHeroBullets(), 1)) / kTargetBullets;
-            hero.playerStats->attackDelay *= std::clamp(std::sqrt(off), kSlowestRateStep, kFastestRateStep);
-        }
+        // The live count follows a change of rate only a bullet's life later (up to 5 s), so the rate is
+        // corrected in full, but only after it has held that long: the count is then the rate times the
+        // bullets' mean life, and the correction lands on the target.
+        if (second % kRateHoldSeconds == kRateHoldSeconds - 1 && second < kWarmUpSeconds * 2 / 3)
+            hero.playerStats->attackDelay *=
+                static_cast<float>(std::max(crowd.LiveHeroBullets(), 1)) / kTargetBullets;
         if (second == kWarmUpSeconds * 2 / 3) sizesWhileRateHolds = PoolSizes();
     }
 
