@@ -1,6 +1,7 @@
 #include "bosses/Boss2.h"
 
 #include "bosses/BossAnimatorParams.h"
+#include "enemies/DashLane.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleEffect.h"
@@ -55,12 +56,7 @@ Routine Boss2::Attack0(const AttackType type) {
 Routine Boss2::Attack1(const AttackType /*type*/) {
     // 1. The lane blinks on the ground while the boss winds up.
     SetTriggerUnlessDead(BossParams::Attack1);
-    dashArea->gameObject().SetActive(true);
-    tweens().Kill(dashArea->gameObject());
-    tweens()
-        .Fade(*dashArea, kLaneBrightAlpha, kLaneBlinkSeconds)
-        .From(kLaneDimAlpha)
-        .SetLoops(kLaneBlinkLoops, LoopType::Yoyo);
+    ShowDashLane(tweens(), *dashArea);
     co_await Wait(kDashWindUpSeconds);
 
     // 2. The spin dash, along the facing it starts with.

@@ -20,11 +20,6 @@ public:
     static constexpr float kDashLength = 15.0f;
     static constexpr float kDashSeconds = 1.0f;
     static constexpr float kDashRecoverSeconds = 3.0f;
-    // The lane blinks between these alphas, 0.25 s each way, six times: the whole wind-up.
-    static constexpr float kLaneDimAlpha = 0.5f;
-    static constexpr float kLaneBrightAlpha = 1.0f;
-    static constexpr float kLaneBlinkSeconds = 0.25f;
-    static constexpr int kLaneBlinkLoops = 6;
     static constexpr float kSpinDamageFactor = 4.0f;
     static constexpr float kSpinPushForce = 2000.0f;
     // Whole turns the model makes during the dash.

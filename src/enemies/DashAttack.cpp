@@ -1,5 +1,6 @@
 #include "enemies/DashAttack.h"
 
+#include "enemies/DashLane.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyStats.h"
 #include "platform/physics/Collider.h"
@@ -13,11 +14,6 @@ namespace wb {
 namespace {
 
 constexpr float kWindUpSeconds = 1.5f;
-// The lane blinks between these alphas, 0.25 s each way, six times: the whole wind-up.
-constexpr float kLaneDimAlpha = 0.5f;
-constexpr float kLaneBrightAlpha = 1.0f;
-constexpr float kLaneBlinkSeconds = 0.25f;
-constexpr int kLaneBlinkLoops = 6;
 constexpr float kDashLength = 7.0f;
 constexpr float kDashSeconds = 0.4f;
 // Contact stays armed for the dash and a little after it.
@@ -33,12 +29,7 @@ Routine DashAttack::DashAttackAnim() {
     // 1. Wind-up: the enemy stands still while its lane blinks.
     enemyController->notReadyNextAttack = true;
     enemyController->state = EnemyController::State::WAIT;
-    dashArea->gameObject().SetActive(true);
-    tweens().Kill(dashArea->gameObject());
-    tweens()
-        .Fade(*dashArea, kLaneBrightAlpha, kLaneBlinkSeconds)
-        .From(kLaneDimAlpha)
-        .SetLoops(kLaneBlinkLoops, LoopType::Yoyo);
+    ShowDashLane(tweens(), *dashArea);
     co_await Wait(kWindUpSeconds);
 
     // 2. Dash along the facing.
