@@ -3,16 +3,17 @@
 #include <string>
 
 #include "content/models/MeshBuilder.h"
+#include "content/models/ModelColors.h"
 #include "content/models/ModelRecipes.h"
 
 namespace wb {
 
 namespace {
 
-constexpr Color kTinted = Color::white();
-constexpr Color kShade{0.78f, 0.78f, 0.8f};
+using ModelColors::kEye;
+using ModelColors::kShade;
+using ModelColors::kTinted;
 constexpr Color kDeep{0.45f, 0.45f, 0.5f};
-constexpr Color kEye{0.07f, 0.07f, 0.1f};
 constexpr Color kGleam{0.95f, 0.95f, 1.0f};
 
 void PetBodyShape(MeshBuilder& b) {

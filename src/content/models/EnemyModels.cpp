@@ -5,15 +5,16 @@
 #include <utility>
 
 #include "content/models/MeshBuilder.h"
+#include "content/models/ModelColors.h"
 
 namespace wb {
 
 namespace {
 
-constexpr Color kTinted = Color::white();
-constexpr Color kShade{0.78f, 0.78f, 0.8f};
+using ModelColors::kEye;
+using ModelColors::kShade;
+using ModelColors::kTinted;
 constexpr Color kDeep{0.5f, 0.5f, 0.55f};
-constexpr Color kEye{0.07f, 0.07f, 0.1f};
 constexpr float kRight = 1.0f;
 constexpr float kLeft = -1.0f;
 

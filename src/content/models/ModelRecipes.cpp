@@ -9,17 +9,18 @@
 
 #include "content/models/EnemyModels.h"
 #include "content/models/MeshBuilder.h"
+#include "content/models/ModelColors.h"
 #include "platform/math/Mathf.h"
 
 namespace wb {
 
 namespace {
 
-// Vertex colours of tinted models: white shows the material's colour, the shades darken it.
-constexpr Color kTinted = Color::white();
-constexpr Color kShade{0.78f, 0.78f, 0.8f};
+using ModelColors::kEye;
+using ModelColors::kShade;
+using ModelColors::kTinted;
+// A deeper shade for the tinted models' clefts and soles.
 constexpr Color kDeep{0.5f, 0.5f, 0.55f};
-constexpr Color kEye{0.07f, 0.07f, 0.1f};
 constexpr Color kCharred{0.2f, 0.18f, 0.18f};
 
 // Accents of the ground dressing, which is never tinted.
