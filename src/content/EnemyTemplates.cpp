@@ -216,8 +216,12 @@ void AddPose(Scene& scene, GameObject& model, Animator& anim, Renderer& body, co
 }
 
 // The size component and the death of a splitting ball; the boss also sets up and counts the boss bar.
-void AddBall(GameObject& root, SphereCollider& collider, EnemyController& controller, const bool isBoss) {
+void AddBall(GameObject& root, SphereCollider& collider, EnemyController& controller, Renderer& body,
+             const bool isBoss) {
     BallController& ball = root.AddComponent<BallController>();
+    ball.skin.push_back(&body);
+    for (Renderer* limb : body.gameObject().GetComponentsInChildren<Renderer>(true))
+        if (limb != &body) ball.skin.push_back(limb);
     ball.sphereCollider = &collider;
     ball.enemyController = &controller;
     ball.isBoos = isBoss;
@@ -283,7 +287,7 @@ Template MakeTemplate(const EnemyKind& kind, const SoundBank& sounds, const Enem
         controller.dieSound = dieSound;
         controller.state = kind.state;
         // Added last, so that its size settles the chase speed after the level table has set it.
-        if (kind.death == DeathKind::BallDeath) AddBall(root, collider, controller, isBoss);
+        if (kind.death == DeathKind::BallDeath) AddBall(root, collider, controller, body, isBoss);
         return root;
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Image.h"
@@ -42,7 +43,21 @@ float BallController::HpCountFor(const int size) {
     return std::trunc(std::pow(2.0f, static_cast<float>(size)));
 }
 
-void BallController::Awake() { SetBallStats(); }
+void BallController::Awake() {
+    SetBallStats();
+    if (!skin.empty()) ownSkin = skin.front()->sharedMaterial();
+}
+
+void BallController::WearSkinOf(const BallController& ball) {
+    if (!ball.skin.empty()) Wear(ball.skin.front()->sharedMaterial());
+}
+
+void BallController::WearOwnSkin() { Wear(ownSkin); }
+
+void BallController::Wear(const std::shared_ptr<Material>& look) {
+    if (!look) return;
+    for (Renderer* part : skin) part->SetSharedMaterial(look);
+}
 
 void BallController::Start() {
     if (!isBoos) return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
@@ -7,6 +10,8 @@ namespace wb {
 
 class EnemyController;
 class Image;
+class Material;
+class Renderer;
 class SphereCollider;
 
 // The size of a splitting ball, from 5 (largest) down to 1, and the hop of a new piece. The ball's object
@@ -25,11 +30,17 @@ public:
     bool hasHpBar = false;
     // The final boss: it sets the bar and its count up before its first frame.
     bool isBoos = false;
+    // The renderers of the ball's skin (body and limbs), all in one material.
+    std::vector<Renderer*> skin;
 
     // The model's scale and place, the collider and the chase speed for `ballCount`.
     void SetBallStats();
     // The hop of a new piece away from where its ball died, towards `_dir` (world right or left).
     void Spawn(Vector3 _dir);
+    // A piece wears the skin of the ball it split from, so the boss's pieces look like the boss and not
+    // like the ordinary balls of the same pool; a ball put away wears its own again.
+    void WearSkinOf(const BallController& ball);
+    void WearOwnSkin();
 
     void Awake() override;
     void Start() override;
@@ -45,6 +56,9 @@ private:
     // Gives the body back to the physics after a hop.
     void Land();
 
+    void Wear(const std::shared_ptr<Material>& look);
+
+    std::shared_ptr<Material> ownSkin;
     bool hopping = false;
     bool bodyWasKinematic = false;
 };

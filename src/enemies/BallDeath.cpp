@@ -41,6 +41,7 @@ void BallDeath::Death() {
     // the pool next starts it clean.
     ball.hasHpBar = false;
     ball.hpBar = nullptr;
+    ball.WearOwnSkin();
     gameObject().SetActive(false);
 }
 
@@ -59,6 +60,7 @@ bool BallDeath::MakePiece(const int size, const Vector3 _dir) const {
     pieceBall.hasHpBar = ball.hasHpBar;
     pieceBall.hpBar = ball.hasHpBar ? ball.hpBar : nullptr;
     pieceBall.isBoos = false;
+    pieceBall.WearSkinOf(ball);
 
     piece->gameObject().SetActive(true);
     pieceBall.Spawn(_dir);

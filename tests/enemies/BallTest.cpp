@@ -34,6 +34,7 @@ namespace {
 using test::EnemyRig;
 
 constexpr int kBallPool = 0;
+constexpr Color kBossSkin{0.5f, 0.1f, 0.6f, 1.0f};
 
 // A splitting ball as the content builds one: controller, statistics, a bump that does no harm (so a
 // crowd of pieces never ends the run), the size component and the split, the model first.
@@ -51,6 +52,9 @@ Template BallTemplate(const bool boss = false) {
         ball.enemyController = rig.controller;
         ball.isBoos = boss;
         ball.hasHpBar = boss;
+        // The boss's skin is its own colour; every copy of the ordinary ball has its own material.
+        rig.bodyRenderer->SetSharedMaterial(test::ModelMaterial(boss ? kBossSkin : test::kBodyColor));
+        ball.skin = {rig.bodyRenderer, rig.hornRenderer};
         BallDeath& death = rig.root->AddComponent<BallDeath>();
         death.ballController = &ball;
         death.enemyController = rig.controller;
@@ -345,6 +349,37 @@ TEST(Ball, APieceTakesTheBarFromTheBallThatSplitNotFromAnEarlierUse) {
         EXPECT_FALSE(BallOf(*copy).hasHpBar);
         EXPECT_EQ(BallOf(*copy).hpBar, nullptr);
     }
+}
+
+// The pieces of the boss look like it, not like the ordinary balls of the same pool, and a piece put away
+// looks like an ordinary ball again.
+TEST(BallBoss, ItsPiecesWearItsSkinAndAPiecePutAwayItsOwn) {
+    BallScene s;
+    s.Build();
+    s.Frame();
+    EnemyController& ordinary = s.PlaceBall(3, {6.0f, 0.0f, 0.0f});
+    const std::shared_ptr<Material> ordinarySkin = BallOf(ordinary).skin.front()->sharedMaterial();
+    EnemyController& boss = s.StartBossFight();
+    const std::shared_ptr<Material> bossSkin = BallOf(boss).skin.front()->sharedMaterial();
+    ASSERT_NE(bossSkin, ordinarySkin);
+    s.RunFor(1.1f);
+
+    Kill(ordinary);
+    Kill(boss);
+    std::vector<EnemyController*> bossPieces;
+    for (EnemyController* piece : s.LiveBalls()) {
+        const BallController& ball = BallOf(*piece);
+        for (const Renderer* part : ball.skin)
+            EXPECT_EQ(part->sharedMaterial() == bossSkin, ball.hasHpBar) << "a piece looks like its ball";
+        if (ball.hasHpBar) bossPieces.push_back(piece);
+    }
+    ASSERT_EQ(bossPieces.size(), 2u);
+    EXPECT_EQ(s.LiveBalls().size(), 4u);
+
+    s.RunFor(1.2f);
+    Kill(*bossPieces[0]);
+    ASSERT_FALSE(bossPieces[0]->gameObject().activeInHierarchy());
+    for (const Renderer* part : BallOf(*bossPieces[0]).skin) EXPECT_NE(part->sharedMaterial(), bossSkin);
 }
 
 // Kills landed balls one at a time until none is left, checking after every death that the count is one
