@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PairSet.h"
+#include "platform/physics/RadixSort.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/UniformGrid.h"
 
@@ -147,24 +148,6 @@ struct SortEntry {
     uint32_t index = 0;
 };
 
-// Orders the entries by key, least significant byte first, skipping the bytes in which all keys agree
-// (collider sequences stay small, so most of a key's bytes are the same). Keys are unique.
-void RadixSortByKey(std::vector<SortEntry>& entries, std::vector<SortEntry>& scratch) {
-    if (entries.size() < 2) return;
-    uint64_t differing = 0;
-    const uint64_t firstKey = entries.front().key;
-    for (const SortEntry& entry : entries) differing |= entry.key ^ firstKey;
-    scratch.resize(entries.size());
-    for (unsigned shift = 0; shift < 64; shift += 8) {
-        if (((differing >> shift) & 0xffu) == 0) continue;
-        std::size_t starts[257] = {};
-        for (const SortEntry& entry : entries) ++starts[((entry.key >> shift) & 0xffu) + 1];
-        for (std::size_t digit = 0; digit < 256; ++digit) starts[digit + 1] += starts[digit];
-        for (const SortEntry& entry : entries) scratch[starts[(entry.key >> shift) & 0xffu]++] = entry;
-        entries.swap(scratch);
-    }
-}
-
 struct PairRecord {
     uint64_t key = 0;
     Collider* first = nullptr;
@@ -250,6 +233,8 @@ struct PhysicsWorld::State {
 
 PhysicsWorld::PhysicsWorld() : state(std::make_unique<State>()) {
     for (uint32_t& row : state->layerMatrix) row = ~0u;
+    // Its cells hold dozens of a packed crowd's bodies: runs in order of x let the pair walk stop early.
+    state->pairGrid.SetSortsRuns(true);
     // Pools put objects away every frame; this list should not have to grow during play.
     state->removed.reserve(64);
 }
@@ -611,7 +596,8 @@ void PhysicsWorld::FindContacts() {
     s.sortEntries.resize(s.contacts.size());
     for (size_t i = 0; i < s.contacts.size(); ++i)
         s.sortEntries[i] = {s.contacts[i].key, static_cast<uint32_t>(i)};
-    RadixSortByKey(s.sortEntries, s.sortScratch);
+    // Keys are unique, so the order is that of the keys alone.
+    RadixSortBy(s.sortEntries, s.sortScratch, [](const SortEntry& entry) { return entry.key; });
     s.sortedContacts.resize(s.contacts.size());
     for (size_t i = 0; i < s.sortEntries.size(); ++i)
         s.sortedContacts[i] = s.contacts[s.sortEntries[i].index];
