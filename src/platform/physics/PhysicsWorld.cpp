@@ -216,6 +216,8 @@ struct PhysicsWorld::State {
     std::vector<ContactEvent> events;
     // Sequences of colliders that left since the last step; their pairs are dropped without an Exit.
     std::vector<uint32_t> removed;
+    // The same as a bit per sequence while they are purged: each pair then looks up its two in one read.
+    std::vector<uint64_t> removedBits;
 
     PairSet ignored;
     uint32_t layerMatrix[kLayerCount] = {};
@@ -401,17 +403,21 @@ void PhysicsWorld::Step(const float deltaTime) {
 void PhysicsWorld::PurgeRemovedPairs() {
     State& s = *state;
     if (s.removed.empty()) return;
-    std::sort(s.removed.begin(), s.removed.end());
+    const size_t words = (static_cast<size_t>(s.nextSequence) + 63) / 64;
+    MakeRoom(s.removedBits, words);
+    if (s.removedBits.size() < words) s.removedBits.resize(words, 0);
+    for (const uint32_t sequence : s.removed) s.removedBits[sequence / 64] |= uint64_t{1} << (sequence % 64);
+    const auto gone = [&](const uint32_t sequence) {
+        return ((s.removedBits[sequence / 64] >> (sequence % 64)) & 1u) != 0;
+    };
     // Only sequences are compared: a removed collider may already be destroyed.
-    s.previousPairs.erase(
-        std::remove_if(s.previousPairs.begin(), s.previousPairs.end(),
-                       [&](const PairRecord& pair) {
-                           const auto first = static_cast<uint32_t>(pair.key >> 32);
-                           const auto second = static_cast<uint32_t>(pair.key & 0xffffffffu);
-                           return std::binary_search(s.removed.begin(), s.removed.end(), first) ||
-                                  std::binary_search(s.removed.begin(), s.removed.end(), second);
-                       }),
-        s.previousPairs.end());
+    s.previousPairs.erase(std::remove_if(s.previousPairs.begin(), s.previousPairs.end(),
+                                         [&](const PairRecord& pair) {
+                                             return gone(static_cast<uint32_t>(pair.key >> 32)) ||
+                                                    gone(static_cast<uint32_t>(pair.key & 0xffffffffu));
+                                         }),
+                          s.previousPairs.end());
+    for (const uint32_t sequence : s.removed) s.removedBits[sequence / 64] = 0;
     s.removed.clear();
 }
 
