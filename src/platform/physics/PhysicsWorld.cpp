@@ -117,6 +117,8 @@ struct SolidPair {
     int proxyA = 0;
     int proxyB = 0;
     bool spheres = false;
+    // The separation's test at which the two last gave no push, 0 if they did or were not tested yet.
+    uint32_t restingSince = 0;
 };
 
 // Per-body working values of one step.
@@ -129,6 +131,8 @@ struct BodyScratch {
     bool dynamic = false;
     bool restsOnGround = false;
     bool hasSolidCollider = false;
+    // The separation's test that last pushed the body, 0 for none.
+    uint32_t pushedAt = 0;
 };
 
 struct ContactRecord {
@@ -673,12 +677,20 @@ void PhysicsWorld::SeparateBodies() {
         if (!body) return 0.0f;
         return body->inverseMass * Vector3::Dot(Vector3::Scale(normal, normal), body->freeAxes);
     };
+    // Tests are numbered so that a pair which gave no push is passed over until one of its bodies moves:
+    // tested again where both still are, it would give none again.
+    uint32_t test = 0;
     for (int pass = 0; pass < kSeparationIterations; ++pass) {
         bool pushed = false;
-        for (const SolidPair& pair : s.solidPairs) {
+        for (SolidPair& pair : s.solidPairs) {
             BodyScratch* bodyA = pair.bodyA >= 0 ? &s.scratch[static_cast<size_t>(pair.bodyA)] : nullptr;
             BodyScratch* bodyB = pair.bodyB >= 0 ? &s.scratch[static_cast<size_t>(pair.bodyB)] : nullptr;
             if (!bodyA && !bodyB) continue;
+            ++test;
+            if (pair.restingSince != 0 && (!bodyA || bodyA->pushedAt < pair.restingSince) &&
+                (!bodyB || bodyB->pushedAt < pair.restingSince))
+                continue;
+            pair.restingSince = test;
 
             // Test again where the earlier pushes of this step have put the two.
             ShapeContact contact;
@@ -703,6 +715,9 @@ void PhysicsWorld::SeparateBodies() {
             const float weights = weightA + weightB;
             if (weights <= 1e-12f) continue;
             pushed = true;
+            pair.restingSince = 0;
+            if (bodyA) bodyA->pushedAt = test;
+            if (bodyB) bodyB->pushedAt = test;
             // Moving each body on its free axes only; per unit of weight that covers the depth exactly.
             const Vector3 push = contact.normal * (contact.depth / weights);
             if (bodyA) bodyA->offset -= Vector3::Scale(push * bodyA->inverseMass, bodyA->freeAxes);
