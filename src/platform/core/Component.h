@@ -76,6 +76,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
 
     // Brings the hooks in line with enabled && activeInHierarchy: Awake once, OnEnable/OnDisable on change.
     void SyncLifecycle();
@@ -89,6 +90,9 @@ private:
     bool isStarted = false;
     bool isQueuedForStart = false;
     bool isDestroyed = false;
+    // Routines of this component that are not stopped: most components run none, and deactivating one
+    // need not look through the scene's routines then.
+    uint32_t routinesHeld = 0;
 };
 
 }  // namespace wb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Component.h"
 #include "platform/core/Time.h"
 
 namespace wb {
@@ -50,6 +51,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Entry& entry = *fresh;
     entry.id = nextId++;
     entry.owner = &owner;
+    ++owner.routinesHeld;
     entry.handle = routine.Release();
     entries.push_back(std::move(fresh));
     const RoutineHandle handle{entry.id};
@@ -121,6 +123,8 @@ void RoutineScheduler::Resume() {
 }
 
 void RoutineScheduler::Release(Entry& entry) {
+    // A running routine is released twice: when stopped, and again once its body is back at a wait.
+    if (!entry.stopped) --entry.owner->routinesHeld;
     entry.stopped = true;
     if (entry.running) return;  // destroyed by Advance once the body is back at a wait
     if (entry.handle) entry.handle.destroy();
@@ -134,6 +138,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    if (owner.routinesHeld == 0) return;
     for (auto& e : entries)
         if (e->owner == &owner && !e->stopped) Release(*e);
 }

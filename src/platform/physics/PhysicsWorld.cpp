@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PairSet.h"
+#include "platform/physics/RadixSort.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/UniformGrid.h"
 
@@ -116,6 +117,8 @@ struct SolidPair {
     int proxyA = 0;
     int proxyB = 0;
     bool spheres = false;
+    // The separation's test at which the two last gave no push, 0 if they did or were not tested yet.
+    uint32_t restingSince = 0;
 };
 
 // Per-body working values of one step.
@@ -128,6 +131,8 @@ struct BodyScratch {
     bool dynamic = false;
     bool restsOnGround = false;
     bool hasSolidCollider = false;
+    // The separation's test that last pushed the body, 0 for none.
+    uint32_t pushedAt = 0;
 };
 
 struct ContactRecord {
@@ -146,24 +151,6 @@ struct SortEntry {
     uint64_t key = 0;
     uint32_t index = 0;
 };
-
-// Orders the entries by key, least significant byte first, skipping the bytes in which all keys agree
-// (collider sequences stay small, so most of a key's bytes are the same). Keys are unique.
-void RadixSortByKey(std::vector<SortEntry>& entries, std::vector<SortEntry>& scratch) {
-    if (entries.size() < 2) return;
-    uint64_t differing = 0;
-    const uint64_t firstKey = entries.front().key;
-    for (const SortEntry& entry : entries) differing |= entry.key ^ firstKey;
-    scratch.resize(entries.size());
-    for (unsigned shift = 0; shift < 64; shift += 8) {
-        if (((differing >> shift) & 0xffu) == 0) continue;
-        std::size_t starts[257] = {};
-        for (const SortEntry& entry : entries) ++starts[((entry.key >> shift) & 0xffu) + 1];
-        for (std::size_t digit = 0; digit < 256; ++digit) starts[digit + 1] += starts[digit];
-        for (const SortEntry& entry : entries) scratch[starts[(entry.key >> shift) & 0xffu]++] = entry;
-        entries.swap(scratch);
-    }
-}
 
 struct PairRecord {
     uint64_t key = 0;
@@ -233,6 +220,8 @@ struct PhysicsWorld::State {
     std::vector<ContactEvent> events;
     // Sequences of colliders that left since the last step; their pairs are dropped without an Exit.
     std::vector<uint32_t> removed;
+    // The same as a bit per sequence while they are purged: each pair then looks up its two in one read.
+    std::vector<uint64_t> removedBits;
 
     PairSet ignored;
     uint32_t layerMatrix[kLayerCount] = {};
@@ -250,6 +239,8 @@ struct PhysicsWorld::State {
 
 PhysicsWorld::PhysicsWorld() : state(std::make_unique<State>()) {
     for (uint32_t& row : state->layerMatrix) row = ~0u;
+    // Its cells hold dozens of a packed crowd's bodies: runs in order of x let the pair walk stop early.
+    state->pairGrid.SetSortsRuns(true);
     // Pools put objects away every frame; this list should not have to grow during play.
     state->removed.reserve(64);
 }
@@ -416,17 +407,21 @@ void PhysicsWorld::Step(const float deltaTime) {
 void PhysicsWorld::PurgeRemovedPairs() {
     State& s = *state;
     if (s.removed.empty()) return;
-    std::sort(s.removed.begin(), s.removed.end());
+    const size_t words = (static_cast<size_t>(s.nextSequence) + 63) / 64;
+    MakeRoom(s.removedBits, words);
+    if (s.removedBits.size() < words) s.removedBits.resize(words, 0);
+    for (const uint32_t sequence : s.removed) s.removedBits[sequence / 64] |= uint64_t{1} << (sequence % 64);
+    const auto gone = [&](const uint32_t sequence) {
+        return ((s.removedBits[sequence / 64] >> (sequence % 64)) & 1u) != 0;
+    };
     // Only sequences are compared: a removed collider may already be destroyed.
-    s.previousPairs.erase(
-        std::remove_if(s.previousPairs.begin(), s.previousPairs.end(),
-                       [&](const PairRecord& pair) {
-                           const auto first = static_cast<uint32_t>(pair.key >> 32);
-                           const auto second = static_cast<uint32_t>(pair.key & 0xffffffffu);
-                           return std::binary_search(s.removed.begin(), s.removed.end(), first) ||
-                                  std::binary_search(s.removed.begin(), s.removed.end(), second);
-                       }),
-        s.previousPairs.end());
+    s.previousPairs.erase(std::remove_if(s.previousPairs.begin(), s.previousPairs.end(),
+                                         [&](const PairRecord& pair) {
+                                             return gone(static_cast<uint32_t>(pair.key >> 32)) ||
+                                                    gone(static_cast<uint32_t>(pair.key & 0xffffffffu));
+                                         }),
+                          s.previousPairs.end());
+    for (const uint32_t sequence : s.removed) s.removedBits[sequence / 64] = 0;
     s.removed.clear();
 }
 
@@ -611,7 +606,8 @@ void PhysicsWorld::FindContacts() {
     s.sortEntries.resize(s.contacts.size());
     for (size_t i = 0; i < s.contacts.size(); ++i)
         s.sortEntries[i] = {s.contacts[i].key, static_cast<uint32_t>(i)};
-    RadixSortByKey(s.sortEntries, s.sortScratch);
+    // Keys are unique, so the order is that of the keys alone.
+    RadixSortBy(s.sortEntries, s.sortScratch, [](const SortEntry& entry) { return entry.key; });
     s.sortedContacts.resize(s.contacts.size());
     for (size_t i = 0; i < s.sortEntries.size(); ++i)
         s.sortedContacts[i] = s.contacts[s.sortEntries[i].index];
@@ -681,12 +677,20 @@ void PhysicsWorld::SeparateBodies() {
         if (!body) return 0.0f;
         return body->inverseMass * Vector3::Dot(Vector3::Scale(normal, normal), body->freeAxes);
     };
+    // Tests are numbered so that a pair which gave no push is passed over until one of its bodies moves:
+    // tested again where both still are, it would give none again.
+    uint32_t test = 0;
     for (int pass = 0; pass < kSeparationIterations; ++pass) {
         bool pushed = false;
-        for (const SolidPair& pair : s.solidPairs) {
+        for (SolidPair& pair : s.solidPairs) {
             BodyScratch* bodyA = pair.bodyA >= 0 ? &s.scratch[static_cast<size_t>(pair.bodyA)] : nullptr;
             BodyScratch* bodyB = pair.bodyB >= 0 ? &s.scratch[static_cast<size_t>(pair.bodyB)] : nullptr;
             if (!bodyA && !bodyB) continue;
+            ++test;
+            if (pair.restingSince != 0 && (!bodyA || bodyA->pushedAt < pair.restingSince) &&
+                (!bodyB || bodyB->pushedAt < pair.restingSince))
+                continue;
+            pair.restingSince = test;
 
             // Test again where the earlier pushes of this step have put the two.
             ShapeContact contact;
@@ -711,6 +715,9 @@ void PhysicsWorld::SeparateBodies() {
             const float weights = weightA + weightB;
             if (weights <= 1e-12f) continue;
             pushed = true;
+            pair.restingSince = 0;
+            if (bodyA) bodyA->pushedAt = test;
+            if (bodyB) bodyB->pushedAt = test;
             // Moving each body on its free axes only; per unit of weight that covers the depth exactly.
             const Vector3 push = contact.normal * (contact.depth / weights);
             if (bodyA) bodyA->offset -= Vector3::Scale(push * bodyA->inverseMass, bodyA->freeAxes);

@@ -1,9 +1,11 @@
 #include "platform/physics/UniformGrid.h"
 
+#include <cstring>
 #include <limits>
 
 #include "platform/core/Assert.h"
 #include "platform/physics/BufferRoom.h"
+#include "platform/physics/RadixSort.h"
 
 namespace wb {
 
@@ -13,6 +15,14 @@ uint32_t TableSizeFor(size_t entries) {
     uint32_t size = 64;
     while (size < entries * 2) size <<= 1;
     return size;
+}
+
+// A float's bits as an unsigned number in the float's order (negatives flipped whole, positives only in
+// the sign), so that an integer sort orders the floats.
+uint32_t OrderedBits(const float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
 }  // namespace
@@ -73,8 +83,8 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
     }
     const size_t buckets = dense ? static_cast<size_t>(denseCells) : tableSize;
 
-    // A counting sort by bucket: count, prefix sums, scatter. Items are visited in order both times, so
-    // each bucket holds its items in item order and the items' bounds are read in order.
+    // A counting sort by bucket: count, prefix sums, scatter. The scatter is stable, so each bucket holds
+    // its items in the order they are visited: item order (their bounds then read in order) or by low x.
     MakeRoom(bucketStart, buckets + 1);
     MakeRoom(bucketFill, buckets);
     MakeRoom(slots, total);
@@ -87,7 +97,21 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
     for (size_t b = 0; b < buckets; ++b) bucketStart[b + 1] += bucketStart[b];
     bucketFill.assign(bucketStart.begin(), bucketStart.end() - 1);
     slots.resize(total);
-    for (size_t i = 0; i < count; ++i) {
+    // The scatter keeps the order it visits items in, so visiting them by low x sorts every run.
+    if (sortsRuns) {
+        MakeRoom(sortKeys, count);
+        MakeRoom(order, count);
+        MakeRoom(sortScratch, count);
+        sortKeys.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            sortKeys[i] = (static_cast<uint64_t>(OrderedBits(bounds[i].min.x)) << 32) | i;
+        // Low half the item, high half its ordered low x.
+        RadixSortBy(sortKeys, sortScratch, [](const uint64_t key) { return key; });
+        order.resize(count);
+        for (size_t k = 0; k < count; ++k) order[k] = static_cast<int>(sortKeys[k] & 0xffffffffu);
+    }
+    for (size_t k = 0; k < count; ++k) {
+        const size_t i = sortsRuns ? static_cast<size_t>(order[k]) : k;
         const CellRange& range = ranges[i];
         if (range.oversized) continue;
         Slot slot{bounds[i], 0, 0, range.x0, range.z0, filters[i], static_cast<int>(i)};

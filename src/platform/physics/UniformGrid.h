@@ -19,6 +19,10 @@ public:
 
     void SetCellSize(float size);
     float cellSize() const { return size; }
+    // Whether each cell's run holds its items in order of their low x, so that the pair walk stops where the
+    // rest of a run starts past an item. Worth the sort where cells hold dozens of items (a packed crowd);
+    // queries and the pairs found are the same either way.
+    void SetSortsRuns(bool sorts) { sortsRuns = sorts; }
     int itemCount() const { return static_cast<int>(ranges.size()); }
 
     // Which pairs can meet at all: two items are paired only when one's mask has a bit of the other's
@@ -104,6 +108,7 @@ private:
     // hashing, and each bucket is exactly one cell. Scattered items fall back to a hashed table, where a
     // bucket may hold several cells.
     bool dense = false;
+    bool sortsRuns = false;
     int denseX0 = 0;
     int denseZ0 = 0;
     int denseWidth = 0;
@@ -115,6 +120,10 @@ private:
     std::vector<Slot> slots;
     std::vector<int> bucketStart;
     std::vector<int> bucketFill;
+    // For sorted runs: the items by low x, and the sort's keys.
+    std::vector<int> order;
+    std::vector<uint64_t> sortKeys;
+    std::vector<uint64_t> sortScratch;
     std::vector<int> oversized;
     // Each item's filter, for the oversized items' pairs.
     std::vector<Filter> itemFilters;
@@ -134,6 +143,8 @@ void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&
             const unsigned startsHereZ = first.z0 == first.z;
             for (int q = p + 1; q < end; ++q) {
                 const Slot& second = slots[static_cast<size_t>(q)];
+                // In a sorted run nothing from here on reaches back to the first.
+                if (sortsRuns && second.box.min.x > first.box.max.x) break;
                 // Another cell in this bucket.
                 unsigned meet = second.x == first.x;
                 meet &= second.z == first.z;

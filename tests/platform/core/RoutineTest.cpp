@@ -42,6 +42,13 @@ public:
         co_await NextFrame();
         Mark();  // ...but never past it
     }
+    Routine StopAllThenMark() {
+        co_await NextFrame();
+        StopAllRoutines();
+        Mark();
+        co_await NextFrame();
+        Mark();
+    }
 };
 
 class RoutineTiming : public ::testing::Test {
@@ -167,6 +174,25 @@ TEST_F(RoutineTiming, StopRoutineAndStopAllRoutines) {
     seq.StopAllRoutines();
     EXPECT_EQ(world.scene->routines().CountOf(seq), 0);
     seq.StopRoutine(first);  // stopping twice is harmless
+}
+
+TEST_F(RoutineTiming, DeactivationStopsARoutineStartedAfterOthersFinishedOrWereStoppedFromWithin) {
+    // Finished, stopped by handle and stopped while running each leave the component holding none, so
+    // the one started next is still found when the object goes inactive.
+    seq.StartRoutine(seq.FrameSteps(1));
+    seq.StopRoutine(seq.StartRoutine(seq.WaitSteps(0.5f, 100)));
+    seq.StartRoutine(seq.FrameSteps(100));
+    seq.StartRoutine(seq.StopAllThenMark());
+    world.Frames(4);
+    EXPECT_EQ(world.scene->routines().CountOf(seq), 0);
+
+    seq.StartRoutine(seq.FrameSteps(100));
+    world.Frames(2);
+    seq.gameObject().SetActive(false);
+    const size_t marks = seq.marks.size();
+    world.Frames(5);
+    EXPECT_EQ(seq.marks.size(), marks);
+    EXPECT_EQ(world.scene->routines().CountOf(seq), 0);
 }
 
 TEST_F(RoutineTiming, RoutinesResumeAfterUpdateInStartOrder) {

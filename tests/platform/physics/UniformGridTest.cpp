@@ -41,23 +41,25 @@ TEST(PhysicsUniformGrid, PairWalkReportsExactlyTheOverlappingPairsTheFiltersAllo
         const int category = random.Range(0, 4);
         filters.push_back({1u << category, masks[category]});
     }
-    UniformGrid grid(4.0f);
-    grid.Build(bounds, filters);
-
     Pairs expected;
     for (int a = 0; a < static_cast<int>(bounds.size()); ++a)
         for (int b = a + 1; b < static_cast<int>(bounds.size()); ++b)
             if ((filters[a].mask & filters[b].category) != 0 && bounds[a].Overlaps(bounds[b]))
                 expected.insert({a, b});
-    EXPECT_EQ(WalkedPairs(grid, bounds), expected);
-
-    // The default filter lets every pair meet.
-    grid.Build(bounds, std::vector<UniformGrid::Filter>(bounds.size()));
     Pairs all;
     for (int a = 0; a < static_cast<int>(bounds.size()); ++a)
         for (int b = a + 1; b < static_cast<int>(bounds.size()); ++b)
             if (bounds[a].Overlaps(bounds[b])) all.insert({a, b});
-    EXPECT_EQ(WalkedPairs(grid, bounds), all);
+    for (const bool sortsRuns : {false, true}) {
+        SCOPED_TRACE(sortsRuns ? "runs sorted by x" : "runs in item order");
+        UniformGrid grid(4.0f);
+        grid.SetSortsRuns(sortsRuns);
+        grid.Build(bounds, filters);
+        EXPECT_EQ(WalkedPairs(grid, bounds), expected);
+        // The default filter lets every pair meet.
+        grid.Build(bounds, std::vector<UniformGrid::Filter>(bounds.size()));
+        EXPECT_EQ(WalkedPairs(grid, bounds), all);
+    }
 }
 
 // Items in one compact block index a dense array of cells; a few far away make the grid hash its cells
@@ -67,6 +69,8 @@ struct LayoutCase {
     const char* name;
     // Items placed this far out on the four diagonals, beside the block around the origin; 0 for none.
     float outlier;
+    // Each cell's run in order of low x, letting the pair walk stop early.
+    bool sortsRuns;
 };
 
 class PhysicsUniformGridLayout : public ::testing::TestWithParam<LayoutCase> {};
@@ -85,6 +89,7 @@ TEST_P(PhysicsUniformGridLayout, PairsAndQueriesMatchTheBruteForceScan) {
             bounds.push_back({corner - Vector3::one(), corner + Vector3::one()});
     const int count = static_cast<int>(bounds.size());
     UniformGrid grid(4.0f);
+    grid.SetSortsRuns(GetParam().sortsRuns);
     grid.Build(bounds, std::vector<UniformGrid::Filter>(bounds.size()));
 
     Pairs expected;
@@ -111,7 +116,9 @@ TEST_P(PhysicsUniformGridLayout, PairsAndQueriesMatchTheBruteForceScan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PhysicsUniformGridLayout,
-                         ::testing::Values(LayoutCase{"Compact", 0.0f}, LayoutCase{"Scattered", 1.0e5f}),
+                         ::testing::Values(LayoutCase{"Compact", 0.0f, false}, LayoutCase{"Scattered", 1.0e5f, false},
+                                           LayoutCase{"CompactSorted", 0.0f, true},
+                                           LayoutCase{"ScatteredSorted", 1.0e5f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
