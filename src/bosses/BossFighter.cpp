@@ -55,6 +55,7 @@ void BossFighter::TakeStats() {
     hsv = bodyMat->GetFloat(MaterialProperty::HsvS);
     hornMat = hornRenderer->material();
     startHornColor = hornMat->GetColor(MaterialProperty::Color);
+    hasStats = true;
 }
 
 void BossFighter::TakeTarget() { target = &PlayerController::playerController->transform(); }
@@ -160,6 +161,8 @@ void BossFighter::SetRunning(const bool running) const {
 }
 
 void BossFighter::OnTriggerEnter(Collider& other) {
+    // Not in the fight yet: what touches the boss before it has its numbers passes it by.
+    if (!hasStats) return;
     GameObject& hit = other.gameObject();
     if (hit.CompareTag(kPlayerBulletTag)) {
         Bullet* const bullet = hit.GetComponent<Bullet>();

@@ -122,6 +122,11 @@ private:
     void SetRunning(bool running) const;
     // One step of the approach: straight toward the hero, never past it.
     void CloseIn();
+
+    // Set once TakeStats has run. The chooser makes the boss in a Start pass, so a boss that takes its
+    // numbers in its own Start can hear of a bullet from the physics step before it: without hit points,
+    // bar or materials, such a hit would kill it at once.
+    bool hasStats = false;
 };
 
 }  // namespace wb

@@ -46,6 +46,17 @@ float BallController::HpCountFor(const int size) {
 void BallController::Awake() {
     SetBallStats();
     if (!skin.empty()) ownSkin = skin.front()->sharedMaterial();
+    // The boss sets up its bar as it is made, not in its Start: the chooser makes it in a Start pass, and
+    // the physics step before its own Start can already bring it a killing hit to count.
+    if (isBoos) TakeBossBar();
+}
+
+void BallController::TakeBossBar() {
+    // The boss's pieces all count down one bar: the count starts at one more than the deaths it takes.
+    hpBar = FinalManager::finalManager->bossHpBar;
+    hpBar->fillAmount = 1.0f;
+    GetFinalBoss& chooser = *GetFinalBoss::getFinalBoss;
+    chooser.ballHpCount = chooser.ballMaxHpCount = HpCountFor(ballCount);
 }
 
 void BallController::WearSkinOf(const BallController& ball) {
@@ -61,11 +72,6 @@ void BallController::Wear(const std::shared_ptr<Material>& look) {
 
 void BallController::Start() {
     if (!isBoos) return;
-    // The boss's pieces all count down one bar: the count starts at one more than the deaths it takes.
-    hpBar = FinalManager::finalManager->bossHpBar;
-    hpBar->fillAmount = 1.0f;
-    GetFinalBoss& chooser = *GetFinalBoss::getFinalBoss;
-    chooser.ballHpCount = chooser.ballMaxHpCount = HpCountFor(ballCount);
     // Nobody spawns the boss: it rises where the final group put it, and fights once it has risen.
     enemyController->Spawn();
 }

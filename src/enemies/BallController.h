@@ -53,6 +53,8 @@ public:
 
 private:
     Routine SpawnDelay(Vector3 _dir);
+    // The final boss's share of the boss bar: the bar full and the count of deaths to come.
+    void TakeBossBar();
     // Gives the body back to the physics after a hop.
     void Land();
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "player/PlayerController.h"
 #include "run/FinalManager.h"
+#include "run/GetFinalBoss.h"
 #include "run/GameManager.h"
 #include "skills/RotDefenceObj.h"
 #include "skills/RotDefenceTrigger.h"
@@ -192,6 +193,31 @@ TEST_F(BossFight, TheLastHitPointsWinTheLevelOnceEvenUnderSeveralBulletsInOneFra
     RunFor(BossFighter::kGoneSeconds + 2.0f);
     EXPECT_FALSE(boss.gameObject().activeSelf());
     EXPECT_EQ(Reports("levelCompleted"), 1);
+}
+
+// The chooser makes the boss in a Start pass, so the boss's own Start waits for the next one, and the
+// physics step between them can already tell it of a bullet flying where the final group came in.
+TEST_F(BossFight, ABulletInTheArenaAsTheBossAppearsNeitherKillsItNorCrashes) {
+    for (const BossKind kind : {BossKind::Boss2, BossKind::FlameBoss}) {
+        SCOPED_TRACE(BossKindName(kind));
+        Build();
+        Frame();
+        Content content;
+        content.bosses.fighters = {BossScene::Fighter(kind)};
+        GetFinalBoss& chooser = *scene().FindObjectOfType<GetFinalBoss>(true);
+        chooser.bosses = {{1, BossTemplates::Make(content, kind, SoundBank::For({}))}};
+        FinalManager::finalManager->Final();
+        const Vector3 arena = FinalManager::finalManager->finalObj->transform().position();
+        ShootAt(arena + Vector3::up() * 1.5f, 1.0f);
+        Step();
+        ASSERT_NE(chooser.boss, nullptr);
+        const BossFighter& boss = *chooser.boss->GetComponent<BossFighter>();
+        RunFor(2.0f);
+        EXPECT_FALSE(boss.isDead);
+        EXPECT_FALSE(gm->isGameFinish);
+        EXPECT_GT(boss.hp, 0.0f);
+        EXPECT_LE(boss.hp, boss.maxHp);
+    }
 }
 
 TEST_F(BossFight, ABulletThatHasHitIsSpentAndEndsItsOwnLifeASecondLater) {

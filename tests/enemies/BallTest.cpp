@@ -401,6 +401,22 @@ int BeatPieceByPiece(BallScene& s, const std::function<void(int kills)>& afterEa
     return kills;
 }
 
+// A physics step can reach the boss between its making, in the chooser's Start, and its own Start: a hit
+// that kills it there is its first death on the bar, not a win over a boss that had no count yet.
+TEST(BallBoss, AKillBeforeItsFirstFrameIsTheFirstDeathOnTheBar) {
+    BallScene s;
+    s.Build();
+    s.Frame();
+    s.finalManager->Final();
+    GameObject& made = s.chooser().bosses.front().boss.Instantiate(s.scene(), &s.chooser().transform());
+    EnemyController& boss = *made.GetComponent<EnemyController>();
+    boss.isImmortal = false;
+    Kill(boss);
+    EXPECT_FALSE(s.gm->isGameFinish);
+    EXPECT_EQ(s.chooser().ballHpCount, 31.0f);
+    EXPECT_FLOAT_EQ(s.fill(), 31.0f / 32.0f);
+}
+
 TEST(BallBoss, RisesUnderTheChooserWithTheBarFullAndFightsOnceItHasRisen) {
     BallScene s;
     s.Build();
