@@ -87,7 +87,7 @@ void HandGestures::PulseHandArea() {
 }
 
 Routine HandGestures::ClickFeedBack() {
-    // 1. The ring starts from nothing at the pointer; the picture pulses from its rest scale.
+    // The ring starts from nothing at the pointer; the picture pulses from its rest scale.
     if (clickFeedBackImage != nullptr) {
         tweens().Kill(*clickFeedBackImage);
         clickFeedBackImage->transform().SetLocalScale(Vector3::zero());
@@ -100,10 +100,9 @@ Routine HandGestures::ClickFeedBack() {
         tweens().Scale(picture.transform(), pulse.imageScale, pulse.imageSeconds).SetLoops(2, LoopType::Yoyo);
     }
 
-    // 2.
     co_await Wait(pulse.feedbackDelay);
 
-    // 3. The ring grows and goes.
+    // The ring grows and goes.
     if (clickFeedBackArea == nullptr || clickFeedBackImage == nullptr) co_return;
     clickFeedBackArea->SetActive(true);
     GameObject* area = clickFeedBackArea;

@@ -19,10 +19,9 @@ const Quaternion kEffectRotation = Quaternion::Euler(-90.0f, 0.0f, 0.0f);
 }  // namespace
 
 void SkillStun::Stun() {
-    // 1.
+    // Every enemy within reach stands still under frost.
     enemies.clear();
     physics().OverlapSphere(transform().position(), radius, targetMask, overlap);
-    // 2.
     for (Collider* hit : overlap) {
         EnemyController* enemy = hit->gameObject().GetComponent<EnemyController>();
         if (enemy == nullptr) continue;
@@ -43,9 +42,8 @@ void SkillStun::Stun() {
 }
 
 Routine SkillStun::StunDelay() {
-    // 3.
     co_await Wait(freezeTime);
-    // 4. Those still in play move again.
+    // Those still in play move again.
     for (EnemyController* enemy : enemies) {
         if (!enemy->gameObject().activeInHierarchy()) continue;
         if (enemy->anim != nullptr) enemy->anim->SetEnabled(true);

@@ -41,7 +41,7 @@ void ChestController::OnEnable() {
     isOpened = false;
     isMove = false;
 
-    // 4.
+    // 4. Wobbling until the hero's touch.
     StartRoutine(IdleAnim());
 }
 
@@ -69,9 +69,8 @@ void ChestController::OnTriggerEnter(Collider& other) {
     isOpened = true;
     tweens().Kill(gameObject());
     transform().SetEulerAngles(kFacing);
-    // 2.
+    // 2. Coins into the slots, and the lid goes up.
     GetChestObjects();
-    // 3.
     StartRoutine(OpenChestAnim());
 }
 
