@@ -101,7 +101,11 @@ void EnemyController::Update() {
     if (distance > enemyStats->attackRange) {
         LookTarget(*target, kTurnSpeed);
         SetRunning(true);
-        transform().SetPosition(Vector3::MoveTowards(position, target->position(), moveSpeed * deltaTime));
+        // Toward the hero's ground point: chasing a hero in the air of its level-up jump drew the enemies up
+        // after it, and one that came within range up there hovered above the bullets' path for good.
+        Vector3 groundPoint = target->position();
+        groundPoint.y = hero->startYPos;
+        transform().SetPosition(Vector3::MoveTowards(position, groundPoint, moveSpeed * deltaTime));
         return;
     }
 

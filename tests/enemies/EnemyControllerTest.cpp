@@ -96,6 +96,24 @@ TEST_F(EnemiesController, AChaseStopsOnTheHeroNeverPastIt) {
     test::ExpectNear(rig.root->transform().position(), Vector3::zero(), 1e-6f);
 }
 
+// An untouched hero lost level 1 this way: a minion that reached it in the air stopped there, in range, with
+// the hero's shots passing under it, and the hero kept aiming at it while the others bit.
+TEST_F(EnemiesController, AHeroInTheAirOfItsJumpDrawsNoEnemyOffTheGround) {
+    const test::EnemyRig far = Enemy({6.0f, 0.0f, 0.0f});
+    const test::EnemyRig near = Enemy({0.0f, 0.0f, 2.5f});
+    world.Frame();
+    world.player->LevelUp();
+    float highest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {  // up for 0.5 s, down for 0.5 s
+        world.Frame();
+        highest = std::max(highest, world.hero->transform().position().y);
+        ASSERT_NEAR(far.root->transform().position().y, 0.0f, 1e-5f) << "frame " << frame;
+        ASSERT_NEAR(near.root->transform().position().y, 0.0f, 1e-5f) << "frame " << frame;
+    }
+    EXPECT_GT(highest, 1.0f);
+    EXPECT_LT(far.root->transform().position().x, 4.0f);  // it chased all the while
+}
+
 struct TeleportCase {
     float distance;
     bool teleports;

@@ -12,9 +12,10 @@ describe("long play in the phone page", () => {
       const end = await playUntil(page, 40);
       console.log(`untouched: ${JSON.stringify(end)}`);
       assert.equal(end.result, "running", `the hero died: ${JSON.stringify(end)}`);
-      // Headless at 10 to 144 frames a second, steady or jittered, the same 40 s give 30 to 34 kills with
-      // at least 28 of 30 health: the first stage's quota of 30 and the start of the second. The page must
-      // at least reach the quota; a crowd that cannot be hit stops the kills well short of it (10 to 16).
+      // Headless at 10 to 144 frames a second, steady or jittered, over eight seeds and either pick, the
+      // same 40 s give 30 to 39 kills with at least 23 of 30 health: the first stage's quota of 30 and the
+      // start of the second. The page must at least reach the quota; a crowd that cannot be hit stops the
+      // kills well short of it (6 to 16), as an enemy left hovering after the hero's level-up jump did.
       assert.ok(end.kills >= 30, `only ${end.kills} kills in 40 s`);
       assert.ok(end.hp >= 15, `health fell to ${end.hp}`);
     });
