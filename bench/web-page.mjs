@@ -9,7 +9,9 @@
 // Beside each ratio it measures the browser's own floor: a bare page whose only content is one WebGL
 // canvas of the same size, cleared to a new colour every animation frame. No game can draw faster than
 // that on this browser; where the floor is far above 16 ms, the cost lies in how this browser composites
-// a changed canvas of that size, not in what the game draws.
+// a changed canvas of that size, not in what the game draws. A second floor adds one pass over the whole
+// canvas, stretching a texture a third of its size: the least a page must draw each frame that keeps its
+// scene smaller and its interface at the full ratio.
 //
 //   node bench/web-page.mjs [--seconds S] [--runs N]
 import { loadavg } from "node:os";
@@ -68,6 +70,10 @@ try {
     for (let run = 0; run < runs; run++) floors.push(await bareCanvasFrameMs(browser, ratio, seconds));
     result.bareCanvasFrameMs = Number(median(floors.map((floor) => floor.frameMs)).toFixed(2));
     result.bareCanvas = floors[0].canvas;
+    const stretched = [];
+    for (let run = 0; run < runs; run++)
+      stretched.push(await bareCanvasFrameMs(browser, ratio, seconds, { stretched: true }));
+    result.stretchedCanvasFrameMs = Number(median(stretched.map((floor) => floor.frameMs)).toFixed(2));
     results[`ratio ${ratio}`] = result;
   }
   console.log(JSON.stringify({ load: loadavg().map((l) => Number(l.toFixed(2))), ...results }, null, 2));

@@ -269,8 +269,10 @@ export async function withRun(shared, body) {
 
 // The time between animation frames of a bare page at `ratio` holding one full-screen WebGL canvas that is
 // cleared to a new colour every frame: the median time between frames over `seconds`, in ms, and the
-// canvas's size. It is the floor this browser sets for any page of that size, the game's included.
-export async function bareCanvasFrameMs(browser, ratio, seconds) {
+// canvas's size. It is the floor this browser sets for any page of that size, the game's included. With
+// `stretched`, each frame also covers the canvas once with a texture a third of its size, as a page must
+// that draws its scene smaller and its interface at the full ratio: the floor for such a page.
+export async function bareCanvasFrameMs(browser, ratio, seconds, { stretched = false } = {}) {
   const context = await browser.newContext({ ...phone, deviceScaleFactor: ratio });
   const page = await context.newPage();
   await page.setContent(`<!doctype html><html><head>
@@ -282,14 +284,43 @@ export async function bareCanvasFrameMs(browser, ratio, seconds) {
       canvas.width = Math.round(innerWidth * devicePixelRatio);
       canvas.height = Math.round(innerHeight * devicePixelRatio);
       const gl = canvas.getContext("webgl2", { alpha: false, depth: false, stencil: false, antialias: false });
+      const stretch = ${stretched} ? makeStretch() : null;
       let frame = 0;
       const draw = () => {
         frame += 1;
         gl.clearColor((frame % 60) / 60, 0.5, 0.3, 1);
         gl.clear(gl.COLOR_BUFFER_BIT);
+        if (stretch) stretch();
         requestAnimationFrame(draw);
       };
       requestAnimationFrame(draw);
+
+      // One triangle over the whole canvas, sampling a texture a third of its size with bilinear filtering.
+      function makeStretch() {
+        const shader = (type, source) => {
+          const made = gl.createShader(type);
+          gl.shaderSource(made, "#version 300 es\\n" + source);
+          gl.compileShader(made);
+          return made;
+        };
+        const program = gl.createProgram();
+        gl.attachShader(program, shader(gl.VERTEX_SHADER,
+          "out vec2 uv; void main() { vec2 c = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));" +
+          " uv = c; gl_Position = vec4(c * 2.0 - 1.0, 0.0, 1.0); }"));
+        gl.attachShader(program, shader(gl.FRAGMENT_SHADER,
+          "precision mediump float; uniform sampler2D scene; in vec2 uv; out vec4 colour;" +
+          " void main() { colour = vec4(texture(scene, uv).rgb, 1.0); }"));
+        gl.linkProgram(program);
+        const texture = gl.createTexture();
+        gl.bindTexture(gl.TEXTURE_2D, texture);
+        gl.texStorage2D(gl.TEXTURE_2D, 1, gl.RGBA8, Math.ceil(canvas.width / 3), Math.ceil(canvas.height / 3));
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+        return () => {
+          gl.useProgram(program);
+          gl.drawArrays(gl.TRIANGLES, 0, 3);
+        };
+      }
     </script></body></html>`);
   const size = await page.evaluate(() => [canvas.width, canvas.height]);
   const sorted = await frameIntervals(page, seconds);

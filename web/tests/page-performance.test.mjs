@@ -62,6 +62,7 @@ describe("the page's cost on a phone", () => {
         bytes: median(visits.map((v) => v.bytes)),
         frameMs: played.frameMs,
         floor: await bareCanvasFrameMs(shared.browser, Number(ratio), 2),
+        stretchedFloor: await bareCanvasFrameMs(shared.browser, Number(ratio), 2, { stretched: true }),
         sceneScale: played.sceneScale,
       };
     }
@@ -70,7 +71,8 @@ describe("the page's cost on a phone", () => {
       t.diagnostic(
         `ratio ${ratio}: first frame of a first visit ${Math.round(r.firstFrameMs)} ms (median of ` +
           `${r.eachFirstFrameMs.join(", ")}), ${r.bytes} bytes downloaded, ${r.frameMs.toFixed(1)} ms between ` +
-          `frames in play (a bare cleared canvas of ${r.floor.canvas}: ${r.floor.frameMs.toFixed(1)} ms), scene drawn at ` +
+          `frames in play (a bare cleared canvas of ${r.floor.canvas}: ${r.floor.frameMs.toFixed(1)} ms; with one ` +
+          `stretched full-screen pass: ${r.stretchedFloor.frameMs.toFixed(1)} ms), scene drawn at ` +
           `${(r.sceneScale * Number(ratio)).toFixed(2)} pixels per CSS pixel`,
       );
   });
