@@ -63,21 +63,25 @@ TEST(WorldPoolGrowth, EnemiesGrownInPlayTakeTheRunsLevelWithoutReadingTheRecord)
 TEST(WorldPoolGrowth, PoolsOfTheCrowdAreMadeForItBeforePlay) {
     struct Case {
         const char* name;
+        int level;
         int stressEnemies;
         bool mayGrow;
-        // Copies each pool of the level's kinds holds after the first frame; 0: as authored.
+        // Copies each pool of the level's kinds holds after the first frame, unless it was authored with
+        // more.
         std::size_t expected;
     };
-    // Level 1 keeps at most 6 alive, of two kinds, far below the 16 authored.
-    const Case cases[] = {{"level", 0, true, 0},
-                          {"stress crowd", 300, true, 150 + 150 / 4},
-                          {"stress crowd, pools that may not grow", 300, false, 0}};
+    // Level 1 keeps at most 6 alive, of two kinds: far below the 16 authored. Level 12's last stage keeps
+    // 17, which any one of its seven kinds could fill.
+    const Case cases[] = {{"level 1", 1, 0, true, 0},
+                          {"level 12", 12, 0, true, 17 + 17 / 4},
+                          {"stress crowd", 1, 300, true, 150 + 150 / 4},
+                          {"stress crowd, pools that may not grow", 1, 300, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameSceneOptions options;
         options.stressEnemies = c.stressEnemies;
         test::GameSceneFixture game(1, options);
-        game.StoreLevel(1);
+        game.StoreLevel(c.level);
         game.Load();
         ObjectPool& pool = *ObjectPool::SharedInstance;
         pool.isNotEnough = c.mayGrow;
@@ -90,7 +94,7 @@ TEST(WorldPoolGrowth, PoolsOfTheCrowdAreMadeForItBeforePlay) {
             const bool ofTheLevel = std::any_of(
                 level.enemies.begin(), level.enemies.end(),
                 [i](const LevelData::EnemyData& e) { return e.poolIndex == static_cast<int>(i); });
-            const std::size_t expected = ofTheLevel && c.expected > 0 ? c.expected : authored[i];
+            const std::size_t expected = ofTheLevel ? std::max(c.expected, authored[i]) : authored[i];
             EXPECT_EQ(pool.enemyList[i].size(), expected) << "pool " << i;
             for (std::size_t k = authored[i]; k < pool.enemyList[i].size(); ++k)
                 EXPECT_EQ(pool.enemyList[i][k]->transform().parent(), &pool.transform());
