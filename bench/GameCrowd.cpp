@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "AllocationCounter.h"
 #include "content/ContentLoader.h"
@@ -46,14 +45,6 @@ const Content& SharedContent() {
     return content;
 }
 
-// The pools whose use follows the kills and hits (enemies still dying, effects, bullets, pickups) reach
-// their peak slowly; one still growing in the warm-up's last stretch, where the fire rate holds, gets this
-// share of its size more before the count, so that a chance higher peak in the counted frames does not
-// grow it. The warm-up itself is left as it was: the crowd's dynamics, and the fire rate tuned from them,
-// follow every change in the order objects are made. Pools already steady get nothing: spare copies cost
-// a little in every frame.
-constexpr std::size_t kPeakHeadroomDivisor = 4;
-
 std::size_t EnemyPoolEntries() {
     std::size_t entries = 0;
     for (const Pool<EnemyController>& pool : ObjectPool::SharedInstance->enemyList) entries += pool.size();
@@ -64,20 +55,6 @@ std::size_t PoolEntries() {
     std::size_t entries = 0;
     ObjectPool::SharedInstance->ForEachPool([&entries](const auto& pool) { entries += pool.size(); });
     return entries;
-}
-
-std::vector<std::size_t> PoolSizes() {
-    std::vector<std::size_t> sizes;
-    ObjectPool::SharedInstance->ForEachPool([&sizes](const auto& pool) { sizes.push_back(pool.size()); });
-    return sizes;
-}
-
-void ReserveHeadroomForGrowing(const std::vector<std::size_t>& sizesBefore) {
-    std::size_t position = 0;
-    ObjectPool::SharedInstance->ForEachPool([&](auto& pool) {
-        if (pool.size() > sizesBefore[position++])
-            pool.Reserve(pool.size() + pool.size() / kPeakHeadroomDivisor);
-    });
 }
 
 }  // namespace
@@ -119,20 +96,16 @@ GameCrowd GameCrowd::Build(const int enemies) {
     SkillManager::skillManager->dontOpenBar = true;
     for (StageData& stage : LevelManager::levelManager->stageDatas)
         stage.stageEnemyCount = std::numeric_limits<int>::max();
-    std::vector<std::size_t> sizesWhileRateHolds;
     for (int second = 0; second < kWarmUpSeconds; ++second) {
         for (int frame = 0; frame < 60; ++frame) crowd.Frame();
-        // Two thirds of the way in the rate is left alone, so every pool reaches its size at the last one.
+        // Two thirds of the way in the rate is left alone, so every pool reaches its size by the end.
         // The live count follows a change of rate only a bullet's life later (up to 5 s), so the rate is
         // corrected in full, but only after it has held that long: the count is then the rate times the
         // bullets' mean life, and the correction lands on the target.
         if (second % kRateHoldSeconds == kRateHoldSeconds - 1 && second < kWarmUpSeconds * 2 / 3)
             hero.playerStats->attackDelay *=
                 static_cast<float>(std::max(crowd.LiveHeroBullets(), 1)) / kTargetBullets;
-        if (second == kWarmUpSeconds * 2 / 3) sizesWhileRateHolds = PoolSizes();
     }
-
-    ReserveHeadroomForGrowing(sizesWhileRateHolds);
 
     const std::size_t enemiesBefore = EnemyPoolEntries();
     const std::size_t copiesBefore = PoolEntries();

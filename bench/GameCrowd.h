@@ -16,13 +16,13 @@ struct GameCrowd {
     // Heap allocations per frame over a stretch of frames after the warm-up.
     double allocationsPerFrame = 0.0;
     // Copies the pools had to add in that stretch (enemies, and every other pool together): a pool that
-    // runs out grows, as designed, and allocates.
+    // runs out grows, by a share of its size, and allocates.
     std::size_t grownEnemies = 0;
     std::size_t grownCopies = 0;
 
-    // Builds the crowd at level 1 and warms it up until every pool, buffer and list has reached its size,
-    // gives each pool still growing in its last stretch a quarter more copies, then counts the allocations
-    // of a stretch of frames.
+    // Builds the crowd at level 1 and warms it up until every pool, buffer and list has reached its size
+    // (the crowd's pools are made for it at its start, the others grow as the game grows them), then
+    // counts the allocations of a stretch of frames.
     static GameCrowd Build(int enemies);
     // One frame of 1/60 s, the hero steered along its circle.
     void Frame() const;

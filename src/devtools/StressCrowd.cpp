@@ -23,10 +23,16 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 void StressCrowd::Start() {
     // The level manager chose the level in its own Start, which runs first: it was made first.
     const LevelData* level = LevelManager::levelManager->levelData;
-    if (!poolIndices.empty() || level == nullptr) return;
-    for (const LevelData::EnemyData& entry : level->enemies)
-        if (std::find(poolIndices.begin(), poolIndices.end(), entry.poolIndex) == poolIndices.end())
-            poolIndices.push_back(entry.poolIndex);
+    if (poolIndices.empty() && level != nullptr)
+        for (const LevelData::EnemyData& entry : level->enemies)
+            if (std::find(poolIndices.begin(), poolIndices.end(), entry.poolIndex) == poolIndices.end())
+                poolIndices.push_back(entry.poolIndex);
+    // Each pool's share of the crowd is made before play rather than one enemy at a time in its first frames.
+    const auto turns = static_cast<int>(poolIndices.size());
+    for (const int poolIndex : poolIndices) {
+        const auto share = static_cast<int>(std::count(poolIndices.begin(), poolIndices.end(), poolIndex));
+        ObjectPool::SharedInstance->ReserveEnemies(poolIndex, (enemyCount * share + turns - 1) / turns);
+    }
 }
 
 void StressCrowd::Update() {

@@ -59,6 +59,12 @@ void LevelManager::Start() {
     stageCounter = 1;
     hud->ShowStage(stageCounter, stageMaxCount);
     hasBoss = levelData->hasBoss;
+    // The plan's order can fill every place with one kind: each of its pools is made for the largest cap.
+    int mostAlive = 0;
+    for (const StageData& stage : stageDatas) mostAlive = std::max(mostAlive, stage.maxEnemyCount);
+    if (ObjectPool::SharedInstance != nullptr)
+        for (const LevelData::EnemyData& entry : levelData->enemies)
+            ObjectPool::SharedInstance->ReserveEnemies(entry.poolIndex, mostAlive);
     skillManager->SetData();
     if (!dontSpawn) StartRoutine(SpawnDelay());
 }

@@ -27,6 +27,14 @@ void ObjectPool::Awake() {
     if (molotovBulletList.prefab) molotovBulletList.Fill(transform());
 }
 
+void ObjectPool::ReserveEnemies(const int _index, const int _alive) {
+    // Made ahead, the copies are growth all the same: a pool that may not grow keeps its authored count. A
+    // scene that leaves the kind's pool out (a rig of a few pools) has nothing to make.
+    if (!isNotEnough || _alive <= 0 || _index < 0 || static_cast<size_t>(_index) >= enemyList.size()) return;
+    const auto alive = static_cast<std::size_t>(_alive);
+    enemyList[static_cast<size_t>(_index)].Reserve(alive + alive / kDyingShareDivisor);
+}
+
 GameObject* ObjectPool::GetPooledObject(const int _index) {
     return lists[static_cast<size_t>(_index)].Take(isNotEnough);
 }

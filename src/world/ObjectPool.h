@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -50,6 +51,12 @@ public:
     BuffObject* GetPooledBuffObject(int _index);
     MolotovBullet* GetPooledMolotovBullet();
 
+    // Before play: makes inactive enemies of pool `_index` until it holds `_alive` of them in play at once
+    // and a quarter more still in their death animation (the spawner fills a dead enemy's place before its
+    // body has gone), so a crowd of that size does not grow the pool while it plays. A pool that may not
+    // grow, or an index the scene has no pool for, makes nothing.
+    void ReserveEnemies(int _index, int _alive);
+
     void Awake() override;
 
     // Calls `visit` with each pool that hands out its entries (the coins keep their own free list).
@@ -64,6 +71,9 @@ public:
     }
 
 private:
+    // Room for those still dying beside a crowd in play: a quarter of it.
+    static constexpr std::size_t kDyingShareDivisor = 4;
+
     // Activates the object at once and deactivates it `_delay` seconds of game time later.
     Routine OpenCloseObject(GameObject& object, float _delay);
 };

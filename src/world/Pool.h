@@ -49,9 +49,15 @@ public:
         while (entries.size() < copies) AppendInactive();
     }
 
+    // A pool that runs out adds this share of its size at once (at least the copy asked for).
+    static constexpr std::size_t kGrowthDivisor = 4;
+
     // The free entry with the lowest position, still inactive (parked unless `reuse` says otherwise); when
     // none is free, a new active copy appended at the end and left where the template built it, if
-    // `mayGrow`; otherwise null.
+    // `mayGrow`; otherwise null. A pool that ran out once in play is likely to run out again as the need
+    // climbs, and each growth is a burst of allocations: so behind the copy handed out it also makes
+    // inactive spares, a quarter of its size (none while it holds fewer than four), and a need that keeps
+    // climbing grows it only a few times in a whole run.
     T* Take(const bool mayGrow, const Reuse reuse = Reuse::Parked) {
         for (T* entry : entries) {
             if (ObjectOf(*entry).activeInHierarchy()) continue;
@@ -59,9 +65,11 @@ public:
             return entry;
         }
         if (!mayGrow || !prefab) return nullptr;
+        const std::size_t grown = entries.size() + 1 + entries.size() / kGrowthDivisor;
         T* entry = MakeUntracked();
         ObjectOf(*entry).SetActive(true);
         entries.push_back(entry);
+        while (entries.size() < grown) AppendInactive();
         return entry;
     }
 

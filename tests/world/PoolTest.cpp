@@ -93,6 +93,39 @@ TEST_F(WorldPool, ExhaustedPoolGivesNullOrGrowsByOneActiveCopyLeftWhereBuilt) {
     test::ExpectNear(grown->transform().position(), kPoolParkingPosition);
 }
 
+// Past a few copies a pool that runs out grows by a share of its size: the copy handed out is the one a
+// pool growing by one would give (active, left where built, next after the old entries, which keep their
+// places), and the spares behind it are inactive copies that later takes hand out, lowest first, before
+// the pool grows again.
+TEST_F(WorldPool, LargerPoolThatRunsOutGrowsByAQuarterBehindTheCopyItHandsOut) {
+    pool.Reserve(8);
+    for (Token* entry : pool) entry->gameObject().SetActive(true);
+    const std::vector<Token*> before = Entries();
+
+    Token* grown = pool.Take(true);
+    ASSERT_EQ(pool.size(), 8u + 1 + 8 / Pool<Token>::kGrowthDivisor);
+    EXPECT_EQ(made, 11);
+    EXPECT_EQ(std::vector<Token*>(pool.begin(), pool.begin() + 8), before);
+    EXPECT_EQ(pool[8], grown);
+    EXPECT_TRUE(grown->gameObject().activeSelf());
+    test::ExpectNear(grown->transform().position(), kHomeAt + kBuiltAt);
+    for (std::size_t i = 9; i < pool.size(); ++i) {
+        EXPECT_FALSE(pool[i]->gameObject().activeSelf());
+        EXPECT_EQ(pool[i]->transform().parent(), &home.transform());
+    }
+
+    for (std::size_t i = 9; i < 11; ++i) {
+        Token* spare = pool.Take(true);
+        EXPECT_EQ(spare, pool[i]);
+        EXPECT_FALSE(spare->gameObject().activeSelf());
+        test::ExpectNear(spare->transform().position(), kPoolParkingPosition);
+        spare->gameObject().SetActive(true);
+    }
+    EXPECT_EQ(made, 11);
+    pool.Take(true);
+    EXPECT_EQ(pool.size(), 11u + 1 + 11 / Pool<Token>::kGrowthDivisor);
+}
+
 TEST_F(WorldPool, ReserveMakesInactiveCopiesUpToItsSizeThatTakesUseBeforeGrowing) {
     const std::vector<Token*> loaded = Entries();
     loaded[0]->gameObject().SetActive(true);

@@ -13,13 +13,26 @@ namespace {
 
 float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 
+static_assert(sizeof(Vector3) == 3 * sizeof(uint32_t) && sizeof(Quaternion) == 4 * sizeof(uint32_t),
+              "the identity test reads the pose's floats as words");
+
 }  // namespace
 
+// On the bits, without float compares: +0 exactly for the position (a placed object fails there, at
+// once); for the turn and the scale the same test as `== 0.0f` (either zero) and `== 1.0f` (1 has one
+// encoding), in one go.
 inline bool Transform::IsIdentityPose() const {
+    constexpr uint32_t kOne = 0x3f800000u;
+    constexpr uint32_t kMagnitude = 0x7fffffffu;
     uint32_t origin[3] = {};
     std::memcpy(origin, &localPos, sizeof origin);
-    return (origin[0] | origin[1] | origin[2]) == 0 && localRot.w == 1.0f && localRot.x == 0.0f &&
-           localRot.y == 0.0f && localRot.z == 0.0f && localScl == Vector3::one();
+    if ((origin[0] | origin[1] | origin[2]) != 0) return false;
+    uint32_t turn[4] = {};
+    uint32_t scale[3] = {};
+    std::memcpy(turn, &localRot, sizeof turn);
+    std::memcpy(scale, &localScl, sizeof scale);
+    return (((turn[0] | turn[1] | turn[2]) & kMagnitude) | (turn[3] ^ kOne) | (scale[0] ^ kOne) |
+            (scale[1] ^ kOne) | (scale[2] ^ kOne)) == 0;
 }
 
 bool Transform::UnderIdentityRoot() const {
@@ -27,7 +40,10 @@ bool Transform::UnderIdentityRoot() const {
 }
 
 Vector3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+    if (!parentTransform) return localPos;
+    // A pooled copy, under its holder: the holder's level adds only zeros, as TransformPoint would.
+    if (UnderIdentityRoot()) return {localPos.x + 0.0f, localPos.y + 0.0f, localPos.z + 0.0f};
+    return parentTransform->TransformPoint(localPos);
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {

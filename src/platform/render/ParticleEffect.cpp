@@ -30,9 +30,15 @@ void ParticleEffect::Play() {
     emissionBudget = 0.0;
     generator.SetSeed(randomSeed + playCount);
     ++playCount;
+    ReserveBuffer();
+}
+
+void ParticleEffect::ReserveBuffer() {
     if (maxParticles > 0 && live.capacity() < static_cast<size_t>(maxParticles))
         live.reserve(static_cast<size_t>(maxParticles));
 }
+
+void ParticleEffect::Awake() { ReserveBuffer(); }
 
 void ParticleEffect::Stop(const bool clear) {
     playing = false;

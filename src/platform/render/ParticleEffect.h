@@ -39,7 +39,9 @@ public:
     int burstCount = 0;
     // Particles per second while emitting.
     float emissionRate = 10.0f;
-    // Emission beyond this many live particles is dropped; the buffer is sized to it at Play().
+    // Emission beyond this many live particles is dropped; the buffer is sized to it when the effect wakes
+    // (an effect that waits for Play, such as a heal's, must not allocate at its first use in play), and
+    // again at Play() if it was raised since.
     int maxParticles = 100;
     // Half-angle in degrees of the emission cone around the object's forward axis; 180 emits in every
     // direction.
@@ -63,6 +65,7 @@ public:
     // Advances the particles and the playing state by `seconds` of game time; Update calls it.
     void Simulate(float seconds);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnObjectDeactivated() override;
@@ -70,6 +73,7 @@ public:
 
 private:
     void Emit(int count);
+    void ReserveBuffer();
 
     std::vector<Particle> live;
     Random generator;

@@ -127,7 +127,9 @@ TEST(TransformIdentityParent, GivesTheFullFormulasBits) {
                               {{-0.0f, 0.0f, 0.0f}, {}, Vector3::one()},
                               {{0.0f, 1e-30f, 0.0f}, {}, Vector3::one()},
                               {{}, Quaternion::Euler(0, 1e-3f, 0), Vector3::one()},
-                              {{}, {}, {1.0f, 1.0f, -1.0f}}};
+                              {{}, {}, {1.0f, 1.0f, -1.0f}},
+                              {{}, {0.0f, 0.0f, 0.0f, -1.0f}, Vector3::one()},
+                              {{}, {}, {1.0f, 1.0000001f, 1.0f}}};
     const Vector3 points[] = {{1.5f, -0.0f, 2.0f}, {-0.0f, -0.0f, -0.0f}, {0, 0, 0}, {-3.25f, 7.0f, -1e-40f}};
     for (const Holder& h : holders) {
         holder.SetLocalPosition(h.position);

@@ -220,4 +220,16 @@ TEST_F(RenderParticles, ActivationPlaysAndDeactivationClears) {
     EXPECT_EQ(effect.particleCount(), 0);
 }
 
+// An effect that waits for Play (a heal's) has its buffer from the moment it wakes, so its first use in
+// play allocates nothing; a cap raised later is met at the next Play.
+TEST_F(RenderParticles, BufferIsSizedWhenTheEffectWakesAndAgainForARaisedCap) {
+    auto& effect = MakeEffect();
+    EXPECT_FALSE(effect.isPlaying());
+    EXPECT_GE(effect.particles().capacity(), static_cast<size_t>(effect.maxParticles));
+
+    effect.maxParticles = 500;
+    effect.Play();
+    EXPECT_GE(effect.particles().capacity(), 500u);
+}
+
 }  // namespace
