@@ -141,8 +141,11 @@ void EnemyPose::Update() {
     stepPhase = Wrap(stepPhase + dt * rate);
     flapPhase = Wrap(flapPhase + dt * flapRate * (1.0f + 0.5f * run));
     // A spawn or a teleport jumps the enemy far in one frame: not a roll.
-    if (speed < kDashLeanTo * 2.0f)
-        rolled = std::fmod(rolled + speed * dt / kWheelRadius * Mathf::Rad2Deg, 360.0f);
+    if (speed < kDashLeanTo * 2.0f) {
+        // Within a turn already, the remainder is the angle itself: fmod only at each new turn.
+        const float turned = rolled + speed * dt / kWheelRadius * Mathf::Rad2Deg;
+        rolled = turned >= 0.0f && turned < 360.0f ? turned : std::fmod(turned, 360.0f);
+    }
 
     AnimatorStateInfo state;
     if (anim) state = anim->GetCurrentStateInfo();

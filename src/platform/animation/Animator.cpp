@@ -170,6 +170,7 @@ bool Animator::SwitchTo(const int state, const double normalizedTime) {
 
 void Animator::Enter() {
     entered = true;
+    if (!HasBehaviours()) return;
     const unsigned serial = stateSerial;
     auto& list = behaviours[static_cast<size_t>(currentState)];
     for (size_t i = 0; i < list.size() && stateSerial == serial; ++i)
@@ -177,10 +178,15 @@ void Animator::Enter() {
 }
 
 void Animator::Exit() {
+    if (!HasBehaviours()) return;
     const unsigned serial = stateSerial;
     auto& list = behaviours[static_cast<size_t>(currentState)];
     for (size_t i = 0; i < list.size() && stateSerial == serial; ++i)
         list[i]->OnStateExit(*this, GetCurrentStateInfo());
+}
+
+bool Animator::HasBehaviours() const {
+    return !ownController->states()[static_cast<size_t>(currentState)].behaviours.empty();
 }
 
 void Animator::LateUpdate() {
@@ -207,6 +213,7 @@ void Animator::Advance(const float step) {
         if (SwitchTo(transition.to(), 0.0)) Enter();
         return;
     }
+    if (state.behaviours.empty()) return;
     const unsigned serial = stateSerial;
     auto& list = behaviours[static_cast<size_t>(currentState)];
     for (size_t i = 0; i < list.size() && stateSerial == serial; ++i)

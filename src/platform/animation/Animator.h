@@ -91,6 +91,9 @@ private:
     // time, or -1.
     int FindTransition(double before, double now) const;
     bool Holds(const AnimatorTransition& transition, double before, double now) const;
+    // Whether the current state has behaviours to call: most have none, and their animators then never
+    // read their own (empty) lists.
+    bool HasBehaviours() const;
     void Enter();
     void Exit();
     // Leaves the current state and makes `state` current, to be entered; false if an exit callback

@@ -128,6 +128,19 @@ TEST_F(AnimatorParameters, ATableDeclaresItsParametersInOrderWithTheirDefaults) 
     EXPECT_FALSE(animator.GetTrigger("isDie"));
 }
 
+TEST(AnimatorControllerNames, AParameterIsFoundByItsWholeName) {
+    // Names that share a length, their first eight letters, or are a prefix of another.
+    AnimatorController controller;
+    const std::vector<std::string> names = {"a",           "ab",          "attack",       "attack01",
+                                            "attack012",   "attack013",   "attack01longer", "",
+                                            "isRunFaster", "isRunSlower", std::string("x\0y", 3)};
+    for (const std::string& name : names) controller.AddBool(name);
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(controller.FindParameter(names[i]), int(i)) << i;
+    for (const char* missing : {"attack0", "attack014", "attack01longe", "isRunFastest", "A", "x"})
+        EXPECT_EQ(controller.FindParameter(missing), -1) << missing;
+    EXPECT_EQ(controller.FindParameter(std::string("x\0z", 3)), -1);
+}
+
 #if GTEST_HAS_DEATH_TEST && !defined(NDEBUG)
 // A misspelt or misused name is a programming error: it stops at once instead of quietly making a
 // parameter nothing reads (a hero that never runs). Death tests need fork, so the web suite has none.
