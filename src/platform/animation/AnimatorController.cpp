@@ -113,7 +113,8 @@ int AnimatorController::FindState(const std::string_view name) const {
 
 AnimatorController::NameKey::NameKey(const std::string_view name) : size(name.size()) {
     const size_t count = std::min(name.size(), sizeof head);
-    for (size_t i = 0; i < count; ++i) head |= static_cast<uint64_t>(static_cast<uint8_t>(name[i])) << (8 * i);
+    for (size_t i = 0; i < count; ++i)
+        head |= static_cast<uint64_t>(static_cast<uint8_t>(name[i])) << (8 * i);
 }
 
 int AnimatorController::FindParameter(const std::string_view name) const {

@@ -60,9 +60,10 @@ private:
 };
 
 // The calls of every frame (an enemy's turn toward the hero, a renormalised rotation) are defined here,
-// so that the callers inline them: the same arithmetic, without passing quaternions through memory.
+// and always inlined (the compiler's own measure keeps the slerp apart): the same arithmetic, without
+// passing quaternions through memory.
 
-inline Quaternion Quaternion::normalized() const {
+[[gnu::always_inline]] inline Quaternion Quaternion::normalized() const {
     const float m = std::sqrt(x * x + y * y + z * z + w * w);
     if (m < 1e-12f) return identity();
     return {x / m, y / m, z / m, w / m};
@@ -71,7 +72,7 @@ inline Quaternion Quaternion::normalized() const {
 // The half-angle form of the rotation the general path builds, with two roots where that takes four and
 // fourteen divisions. Of tan(yaw / 2) = x / (length + z) = (length - z) / x it takes the form whose
 // denominator is not small.
-inline Quaternion Quaternion::FlatLook(const Vector3 forward, const float length) {
+[[gnu::always_inline]] inline Quaternion Quaternion::FlatLook(const Vector3 forward, const float length) {
     if (forward.z >= 0.0f) {
         const float along = length + forward.z;
         const float scale = 1.0f / std::sqrt(2.0f * length * along);
@@ -82,7 +83,7 @@ inline Quaternion Quaternion::FlatLook(const Vector3 forward, const float length
     return {0.0f, against * scale, 0.0f, forward.x * scale};
 }
 
-inline Quaternion Quaternion::LookRotation(const Vector3 forward, const Vector3 up) {
+[[gnu::always_inline]] inline Quaternion Quaternion::LookRotation(const Vector3 forward, const Vector3 up) {
     if (forward.y == 0.0f && up == Vector3::up()) {
         const float length = forward.magnitude();
         return length > Vector3::kNormalizeEpsilon ? FlatLook(forward, length) : identity();
@@ -90,7 +91,8 @@ inline Quaternion Quaternion::LookRotation(const Vector3 forward, const Vector3 
     return GeneralLookRotation(forward, up);
 }
 
-inline Quaternion Quaternion::SlerpUnclamped(const Quaternion a, Quaternion b, const float t) {
+[[gnu::always_inline]] inline Quaternion Quaternion::SlerpUnclamped(const Quaternion a, Quaternion b,
+                                                                    const float t) {
     float cosine = Dot(a, b);
     if (cosine < 0.0f) {  // take the shorter arc
         b = {-b.x, -b.y, -b.z, -b.w};
@@ -108,7 +110,8 @@ inline Quaternion Quaternion::SlerpUnclamped(const Quaternion a, Quaternion b, c
         .normalized();
 }
 
-inline Quaternion Quaternion::Slerp(const Quaternion a, const Quaternion b, const float t) {
+[[gnu::always_inline]] inline Quaternion Quaternion::Slerp(const Quaternion a, const Quaternion b,
+                                                           const float t) {
     return SlerpUnclamped(a, b, Mathf::Clamp01(t));
 }
 

@@ -131,9 +131,17 @@ TEST_F(AnimatorParameters, ATableDeclaresItsParametersInOrderWithTheirDefaults) 
 TEST(AnimatorControllerNames, AParameterIsFoundByItsWholeName) {
     // Names that share a length, their first eight letters, or are a prefix of another.
     AnimatorController controller;
-    const std::vector<std::string> names = {"a",           "ab",          "attack",       "attack01",
-                                            "attack012",   "attack013",   "attack01longer", "",
-                                            "isRunFaster", "isRunSlower", std::string("x\0y", 3)};
+    const std::vector<std::string> names = {"a",
+                                            "ab",
+                                            "attack",
+                                            "attack01",
+                                            "attack012",
+                                            "attack013",
+                                            "attack01longer",
+                                            "",
+                                            "isRunFaster",
+                                            "isRunSlower",
+                                            std::string("x\0y", 3)};
     for (const std::string& name : names) controller.AddBool(name);
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(controller.FindParameter(names[i]), int(i)) << i;
     for (const char* missing : {"attack0", "attack014", "attack01longe", "isRunFastest", "A", "x"})
