@@ -226,6 +226,30 @@ TEST_F(AnimatorParameters, ATriggerIsConsumedByTheOneTransitionThatFires) {
     EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Jump"));
 }
 
+TEST_F(AnimatorParameters, TriggersSetTogetherFireInTurnWhateverWasResetBefore) {
+    // Resetting triggers that are not set, and setting one twice, leaves both set ones to fire in turn.
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddTrigger("a");
+    controller->AddTrigger("b");
+    controller->AddState("Idle", 1.0f, true);
+    controller->AddState("A", 1.0f, true);
+    controller->AddState("B", 1.0f, true);
+    controller->AddTransition("Idle", "A").WhenTrigger("a");
+    controller->AddTransition("A", "B").WhenTrigger("b");
+    Animator& animator = Make(controller);
+    animator.ResetTrigger("a");
+    animator.ResetTrigger("b");
+    animator.SetTrigger("a");
+    animator.SetTrigger("a");
+    animator.SetTrigger("b");
+    Frames(2);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("A"));
+    EXPECT_FALSE(animator.GetTrigger("a"));
+    Frames(1);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("B"));
+    EXPECT_FALSE(animator.GetTrigger("b"));
+}
+
 TEST_F(AnimatorParameters, DampedSetterFollowsACriticallyDampedApproach) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddFloat("BoredAnimation");
