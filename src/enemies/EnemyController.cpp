@@ -90,27 +90,28 @@ void EnemyController::Update() {
     }
     moveSpeed = enemyStats->moveSpeed;
 
+    // Neither the enemy nor the hero moves before the step below: each place is read once.
     const Vector3 position = transform().position();
-    distance = Vector3::FlatDistance(position, target->position());
+    const Vector3 heroPosition = target->position();
+    distance = Vector3::FlatDistance(position, heroPosition);
     if (distance > maxDistance) {
         Teleport();
         return;
     }
 
     const float deltaTime = time().deltaTime;
+    TurnToward(transform(), position, heroPosition, deltaTime, kTurnSpeed);
     if (distance > enemyStats->attackRange) {
-        LookTarget(*target, kTurnSpeed);
         SetRunning(true);
         // Toward the hero's ground point: chasing a hero in the air of its level-up jump drew the enemies up
         // after it, and one that came within range up there hovered above the bullets' path for good.
-        Vector3 groundPoint = target->position();
+        Vector3 groundPoint = heroPosition;
         groundPoint.y = hero->startYPos;
         transform().SetPosition(Vector3::MoveTowards(position, groundPoint, moveSpeed * deltaTime));
         return;
     }
 
     SetRunning(false);
-    LookTarget(*target, kTurnSpeed);
     if (canAttack) {
         attackScript->Attack(enemyStats->damage);
         canAttack = false;

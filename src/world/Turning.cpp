@@ -6,7 +6,12 @@
 namespace wb {
 
 void TurnToward(Transform& who, const Vector3 point, const float deltaTime, const float speed) {
-    const Vector3 offset = point - who.position();
+    TurnToward(who, who.position(), point, deltaTime, speed);
+}
+
+void TurnToward(Transform& who, const Vector3 from, const Vector3 point, const float deltaTime,
+                const float speed) {
+    const Vector3 offset = point - from;
     const Vector3 flat{offset.x, 0.0f, offset.z};
     if (flat.IsApproximatelyZero()) return;
     const Quaternion look = Quaternion::LookRotation(flat, Vector3::up());

@@ -129,6 +129,27 @@ TEST(ContentEnemyPose, EachLimbSwingsAtItsOwnPhaseEvenOneChangedWhileRunning) {
     }
 }
 
+TEST(ContentEnemyPose, AStillLimbKeepsItsTurnUntilItsRestChangesOrTheModelComesBack) {
+    // A standing minion's legs do not swing: their angle holds, and the pose leaves them be, but a new
+    // rest shows at once and a model that comes back (from its pool) poses every limb afresh.
+    EnemyRigScene minion("Minion");
+    minion.Seconds(1.0f);
+    EnemyPose::Limb* leg = nullptr;
+    for (EnemyPose::Limb& limb : minion.pose->limbs)
+        if (limb.transform == &minion.Limb("LegR")) leg = &limb;
+    ASSERT_NE(leg, nullptr);
+    EXPECT_EQ(leg->transform->localRotation(), leg->rest);
+
+    leg->rest = Quaternion::Euler(0.0f, 0.0f, 20.0f);
+    minion.t.Frame();
+    EXPECT_EQ(leg->transform->localRotation(), leg->rest);
+
+    leg->transform->SetLocalRotation(Quaternion::Euler(50.0f, 0.0f, 0.0f));
+    minion.model->gameObject().SetActive(false);
+    minion.model->gameObject().SetActive(true);
+    EXPECT_EQ(leg->transform->localRotation(), leg->rest);
+}
+
 TEST(ContentEnemyPose, TheAnimatorsStatesShapeTheBodyAndLimbs) {
     struct Case {
         const char* what;

@@ -1,6 +1,7 @@
 #include "content/models/EnemyPose.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -82,6 +83,23 @@ struct Cycle {
     float At(const EnemyPose::Limb& limb) const { return sine * limb.phaseCosine + cosine * limb.phaseSine; }
 };
 
+enum class Axis { X, Y, Z };
+
+// rest × Quaternion::Euler of `degrees` about one axis, multiplied out: the terms of the other two axes
+// are products with zero, and leaving them out changes no value (at most the sign of a zero).
+Quaternion TurnedAbout(const Quaternion& r, const Axis axis, const float degrees) {
+    if (degrees == 0.0f) return r;
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
+    const float s = std::sin(half);
+    const float c = std::cos(half);
+    switch (axis) {
+        case Axis::X: return {r.w * s + r.x * c, r.y * c + r.z * s, r.z * c - r.y * s, r.w * c - r.x * s};
+        case Axis::Y: return {r.x * c - r.z * s, r.w * s + r.y * c, r.z * c + r.x * s, r.w * c - r.y * s};
+        case Axis::Z: return {r.x * c + r.y * s, r.y * c - r.x * s, r.w * s + r.z * c, r.w * c - r.z * s};
+    }
+    return r;
+}
+
 }  // namespace
 
 void EnemyPose::SetMotion(const EnemyRig& rig) {
@@ -103,6 +121,8 @@ void EnemyPose::OnEnable() {
     flapPhase = stepPhase;
     rolled = 0.0f;
     run = attack = charge = raise = fall = dash = 0.0f;
+    // Whatever happened to the limbs while away, the first pose sets every one.
+    for (Limb& limb : limbs) limb.posedAngle = std::numeric_limits<float>::quiet_NaN();
     Apply();
 }
 
@@ -121,8 +141,11 @@ void EnemyPose::Update() {
     stepPhase = Wrap(stepPhase + dt * rate);
     flapPhase = Wrap(flapPhase + dt * flapRate * (1.0f + 0.5f * run));
     // A spawn or a teleport jumps the enemy far in one frame: not a roll.
-    if (speed < kDashLeanTo * 2.0f)
-        rolled = std::fmod(rolled + speed * dt / kWheelRadius * Mathf::Rad2Deg, 360.0f);
+    if (speed < kDashLeanTo * 2.0f) {
+        // Within a turn already, the remainder is the angle itself: fmod only at each new turn.
+        const float turned = rolled + speed * dt / kWheelRadius * Mathf::Rad2Deg;
+        rolled = turned >= 0.0f && turned < 360.0f ? turned : std::fmod(turned, 360.0f);
+    }
 
     AnimatorStateInfo state;
     if (anim) state = anim->GetCurrentStateInfo();
@@ -166,8 +189,13 @@ void EnemyPose::Apply() {
     if (body) {
         const float pitch = attack * kLungePitchDegrees + dash * kDashLeanDegrees -
                             charge * kChargeRearDegrees - fall * kFallDegrees;
+        if (pitch != bodyPitch || roll != bodyRoll) {
+            bodyPitch = pitch;
+            bodyRoll = roll;
+            bodyTurn = Quaternion::Euler(pitch, 0.0f, roll);
+        }
         body->SetLocalPosition(bodyPosition + Vector3(0.0f, lift, attack * lunge));
-        body->SetLocalRotation(Quaternion::Euler(pitch, 0.0f, roll));
+        body->SetLocalRotation(bodyTurn);
         body->SetLocalScale({1.0f + squash * 0.5f, 1.0f - squash, 1.0f + squash * 0.5f});
     }
 
@@ -183,24 +211,31 @@ void EnemyPose::Apply() {
             limb.phaseCosine = phase.cosine;
         }
         const float wave = stepCycle.At(limb);
-        Vector3 euler;
+        float angle = 0.0f;
+        Axis axis = Axis::X;
         switch (limb.motion) {
-            case LimbMotion::Leg: euler.x = wave * swing * run; break;
-            case LimbMotion::Arm: euler.x = wave * swing * 0.8f * run - attack * kArmStrikeDegrees; break;
+            case LimbMotion::Leg: angle = wave * swing * run; break;
+            case LimbMotion::Arm: angle = wave * swing * 0.8f * run - attack * kArmStrikeDegrees; break;
             case LimbMotion::ThrowArm:
-                euler.x = wave * swing * 0.5f * run * (1.0f - raise) - raise * kThrowRaiseDegrees;
+                angle = wave * swing * 0.5f * run * (1.0f - raise) - raise * kThrowRaiseDegrees;
                 break;
             case LimbMotion::Wing:
                 if (!flapCycle) flapCycle.emplace(flapPhase);
-                euler.z = flapCycle->At(limb) * kFlapDegrees * limb.side;
+                angle = flapCycle->At(limb) * kFlapDegrees * limb.side;
+                axis = Axis::Z;
                 break;
             case LimbMotion::Tail:
                 if (!swayCycle) swayCycle.emplace(stepPhase * 0.5f);
-                euler.y = swayCycle->At(limb) * kTailSwayDegrees;
+                angle = swayCycle->At(limb) * kTailSwayDegrees;
+                axis = Axis::Y;
                 break;
-            case LimbMotion::Wheel: euler.x = rolled; break;
+            case LimbMotion::Wheel: angle = rolled; break;
         }
-        limb.transform->SetLocalRotation(limb.rest * Quaternion::Euler(euler));
+        // The same angle from the same rest is the same rotation: equal floats give equal products.
+        if (angle == limb.posedAngle && limb.rest == limb.posedRest) continue;
+        limb.posedAngle = angle;
+        limb.posedRest = limb.rest;
+        limb.transform->SetLocalRotation(TurnedAbout(limb.rest, axis, angle));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "content/models/EnemyModels.h"
@@ -31,6 +32,11 @@ public:
         float phaseOfSines = 0.0f;
         float phaseSine = 0.0f;
         float phaseCosine = 1.0f;
+        // The turn last given, in degrees about the limb's one axis, and the rest it turned from: a limb
+        // whose angle has not moved (a standing enemy's legs, a still wheel) keeps its rotation untouched.
+        // NaN until the first pose, which then always sets it.
+        float posedAngle = std::numeric_limits<float>::quiet_NaN();
+        Quaternion posedRest = Quaternion::identity();
     };
 
     Animator* anim = nullptr;
@@ -68,6 +74,10 @@ private:
     float fall = 0.0f;
     float dash = 0.0f;
     Vector3 lastPosition;
+    // The body's last pitch and roll and the rotation made of them, reused while they hold.
+    float bodyPitch = 0.0f;
+    float bodyRoll = 0.0f;
+    Quaternion bodyTurn;
 };
 
 }  // namespace wb

@@ -27,12 +27,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::Rebind() {
+    setTriggers = 0;
     if (ownController) {
         const auto& declared = ownController->parameters();
         for (size_t i = 0; i < declared.size(); ++i) {
             parameterValues[i].value = declared[i].defaultFloat;
             parameterValues[i].flag = declared[i].defaultBool;
             parameterValues[i].velocity = 0.0f;
+            if (declared[i].type == AnimatorParameterType::Trigger && declared[i].defaultBool) ++setTriggers;
         }
     }
     currentState = ownController && !ownController->states().empty() ? ownController->defaultState() : -1;
@@ -114,12 +116,17 @@ bool Animator::GetBool(const std::string_view name) const {
     return p && p->flag;
 }
 
+void Animator::SetTriggerFlag(Parameter& trigger, const bool set) {
+    if (trigger.flag != set) setTriggers += set ? 1 : -1;
+    trigger.flag = set;
+}
+
 void Animator::SetTrigger(const std::string_view name) {
-    if (Parameter* const p = Declared(name, AnimatorParameterType::Trigger)) p->flag = true;
+    if (Parameter* const p = Declared(name, AnimatorParameterType::Trigger)) SetTriggerFlag(*p, true);
 }
 
 void Animator::ResetTrigger(const std::string_view name) {
-    if (Parameter* const p = Declared(name, AnimatorParameterType::Trigger)) p->flag = false;
+    if (Parameter* const p = Declared(name, AnimatorParameterType::Trigger)) SetTriggerFlag(*p, false);
 }
 
 bool Animator::GetTrigger(const std::string_view name) const {
@@ -170,6 +177,7 @@ bool Animator::SwitchTo(const int state, const double normalizedTime) {
 
 void Animator::Enter() {
     entered = true;
+    if (!HasBehaviours()) return;
     const unsigned serial = stateSerial;
     auto& list = behaviours[static_cast<size_t>(currentState)];
     for (size_t i = 0; i < list.size() && stateSerial == serial; ++i)
@@ -177,10 +185,15 @@ void Animator::Enter() {
 }
 
 void Animator::Exit() {
+    if (!HasBehaviours()) return;
     const unsigned serial = stateSerial;
     auto& list = behaviours[static_cast<size_t>(currentState)];
     for (size_t i = 0; i < list.size() && stateSerial == serial; ++i)
         list[i]->OnStateExit(*this, GetCurrentStateInfo());
+}
+
+bool Animator::HasBehaviours() const {
+    return !ownController->states()[static_cast<size_t>(currentState)].behaviours.empty();
 }
 
 void Animator::LateUpdate() {
@@ -203,10 +216,11 @@ void Animator::Advance(const float step) {
         const AnimatorTransition& transition = ownController->transitions()[static_cast<size_t>(fired)];
         for (const AnimatorCondition& c : transition.conditions())
             if (c.mode == AnimatorCondition::Mode::Trigger)
-                parameterValues[static_cast<size_t>(c.parameter)].flag = false;
+                SetTriggerFlag(parameterValues[static_cast<size_t>(c.parameter)], false);
         if (SwitchTo(transition.to(), 0.0)) Enter();
         return;
     }
+    if (state.behaviours.empty()) return;
     const unsigned serial = stateSerial;
     auto& list = behaviours[static_cast<size_t>(currentState)];
     for (size_t i = 0; i < list.size() && stateSerial == serial; ++i)
@@ -220,6 +234,7 @@ int Animator::FindTransition(const double before, const double now) const {
         const int from = pass == 0 ? -1 : currentState;
         for (const int i : ownController->TransitionsFrom(from)) {
             const AnimatorTransition& t = all[static_cast<size_t>(i)];
+            if (setTriggers == 0 && t.needsTrigger()) continue;
             if (from < 0 && !t.canTransitionToSelf() && t.to() == currentState) continue;
             if (Holds(t, before, now)) return i;
         }

@@ -84,6 +84,8 @@ private:
     // Its value, or null.
     Parameter* Declared(std::string_view name, AnimatorParameterType type);
     const Parameter* Declared(std::string_view name, AnimatorParameterType type) const;
+    // Sets or clears a trigger's flag, keeping the count of those set.
+    void SetTriggerFlag(Parameter& trigger, bool set);
 
     void Advance(float step);
     float StateSpeed(const AnimatorState& state) const;
@@ -91,6 +93,9 @@ private:
     // time, or -1.
     int FindTransition(double before, double now) const;
     bool Holds(const AnimatorTransition& transition, double before, double now) const;
+    // Whether the current state has behaviours to call: most have none, and their animators then never
+    // read their own (empty) lists.
+    bool HasBehaviours() const;
     void Enter();
     void Exit();
     // Leaves the current state and makes `state` current, to be entered; false if an exit callback
@@ -108,6 +113,8 @@ private:
     bool entered = false;
     // Counts state changes, so a callback loop can tell that a callback moved the animator on.
     unsigned stateSerial = 0;
+    // How many triggers are set: while none is, the transitions that test one are passed over unread.
+    int setTriggers = 0;
 };
 
 }  // namespace wb

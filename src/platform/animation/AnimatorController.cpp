@@ -1,5 +1,6 @@
 #include "platform/animation/AnimatorController.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,7 @@ int AnimatorController::Declare(const std::string_view name, const AnimatorParam
     parameter.name = std::string(name);
     parameter.type = type;
     parameterList.push_back(std::move(parameter));
+    parameterKeys.emplace_back(name);
     return static_cast<int>(parameterList.size()) - 1;
 }
 
@@ -109,9 +111,17 @@ int AnimatorController::FindState(const std::string_view name) const {
     return -1;
 }
 
+AnimatorController::NameKey::NameKey(const std::string_view name) : size(name.size()) {
+    const size_t count = std::min(name.size(), sizeof head);
+    for (size_t i = 0; i < count; ++i)
+        head |= static_cast<uint64_t>(static_cast<uint8_t>(name[i])) << (8 * i);
+}
+
 int AnimatorController::FindParameter(const std::string_view name) const {
-    for (size_t i = 0; i < parameterList.size(); ++i)
-        if (parameterList[i].name == name) return static_cast<int>(i);
+    const NameKey key(name);
+    for (size_t i = 0; i < parameterKeys.size(); ++i)
+        if (parameterKeys[i] == key && (key.size <= sizeof key.head || parameterList[i].name == name))
+            return static_cast<int>(i);
     return -1;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <span>
@@ -73,7 +75,17 @@ private:
     int Declared(std::string_view name, AnimatorParameterType type);
     int StateIndex(std::string_view name) const;
 
+    // A name's length and first eight bytes: a lookup by name, which animators do every frame, compares
+    // these integers and reads the whole name only for a longer one that matches them.
+    struct NameKey {
+        size_t size = 0;
+        uint64_t head = 0;
+        explicit NameKey(std::string_view name);
+        bool operator==(const NameKey&) const = default;
+    };
+
     std::vector<AnimatorParameter> parameterList;
+    std::vector<NameKey> parameterKeys;
     std::vector<AnimatorState> stateList;
     // A deque, so the reference AddTransition returns stays valid while more are added.
     std::deque<AnimatorTransition> transitionList;

@@ -8,6 +8,7 @@ namespace wb {
 AnimatorTransition& AnimatorTransition::Add(const std::string_view parameter,
                                             const AnimatorParameterType type, AnimatorCondition condition) {
     condition.parameter = owner->Declared(parameter, type);
+    if (condition.mode == AnimatorCondition::Mode::Trigger) testsTrigger = true;
     conditionList.push_back(condition);
     return *this;
 }

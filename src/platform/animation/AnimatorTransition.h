@@ -42,6 +42,8 @@ public:
     bool hasExitTime() const { return exitTimeSet; }
     float exitTime() const { return exitNormalizedTime; }
     bool canTransitionToSelf() const { return toSelf; }
+    // Whether a condition tests a trigger: the transition cannot fire while no trigger is set.
+    bool needsTrigger() const { return testsTrigger; }
 
 private:
     friend class AnimatorController;
@@ -60,6 +62,7 @@ private:
     bool exitTimeSet = false;
     float exitNormalizedTime = 0.0f;
     bool toSelf = true;
+    bool testsTrigger = false;
 };
 
 }  // namespace wb

@@ -71,29 +71,7 @@ Quaternion FromAxes(Vector3 right, Vector3 up, Vector3 forward) {
 
 }  // namespace
 
-namespace {
-
-// A turn about the vertical alone, looking along a flat, non-zero `forward`: the half-angle form of the
-// rotation the general path builds, with two roots where that takes four and fourteen divisions. Of
-// tan(yaw / 2) = x / (length + z) = (length - z) / x it takes the form whose denominator is not small.
-Quaternion FlatLook(const Vector3 forward, const float length) {
-    if (forward.z >= 0.0f) {
-        const float along = length + forward.z;
-        const float scale = 1.0f / std::sqrt(2.0f * length * along);
-        return {0.0f, forward.x * scale, 0.0f, along * scale};
-    }
-    const float against = length - forward.z;
-    const float scale = 1.0f / std::sqrt(2.0f * length * against);
-    return {0.0f, against * scale, 0.0f, forward.x * scale};
-}
-
-}  // namespace
-
-Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
-    if (forward.y == 0.0f && up == Vector3::up()) {
-        const float length = forward.magnitude();
-        return length > Vector3::kNormalizeEpsilon ? FlatLook(forward, length) : identity();
-    }
+Quaternion Quaternion::GeneralLookRotation(Vector3 forward, Vector3 up) {
     const Vector3 f = forward.normalized();
     if (f.IsApproximatelyZero()) return identity();
     Vector3 r = Vector3::Cross(up, f).normalized();
@@ -105,34 +83,6 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     }
     const Vector3 u = Vector3::Cross(f, r);
     return FromAxes(r, u, f);
-}
-
-Quaternion Quaternion::normalized() const {
-    const float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
-Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
-    float cosine = Dot(a, b);
-    if (cosine < 0.0f) {  // take the shorter arc
-        b = {-b.x, -b.y, -b.z, -b.w};
-        cosine = -cosine;
-    }
-    float wa = 1.0f - t;
-    float wb = t;
-    if (cosine < 0.9995f) {
-        const float angle = std::acos(cosine);
-        const float sine = std::sin(angle);
-        wa = std::sin((1.0f - t) * angle) / sine;
-        wb = std::sin(t * angle) / sine;
-    }
-    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
-        .normalized();
-}
-
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+
+#include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
 
 namespace wb {
@@ -48,6 +51,68 @@ struct Quaternion {
         return v + t * w + Vector3::Cross(u, t);
     }
     constexpr bool operator==(const Quaternion&) const = default;
+
+private:
+    // A turn about the vertical alone, looking along a flat, non-zero `forward`.
+    static Quaternion FlatLook(Vector3 forward, float length);
+    // Any other direction or up: through the rotation matrix of the three axes.
+    static Quaternion GeneralLookRotation(Vector3 forward, Vector3 up);
 };
+
+// The calls of every frame (an enemy's turn toward the hero, a renormalised rotation) are defined here,
+// and always inlined (the compiler's own measure keeps the slerp apart): the same arithmetic, without
+// passing quaternions through memory.
+
+[[gnu::always_inline]] inline Quaternion Quaternion::normalized() const {
+    const float m = std::sqrt(x * x + y * y + z * z + w * w);
+    if (m < 1e-12f) return identity();
+    return {x / m, y / m, z / m, w / m};
+}
+
+// The half-angle form of the rotation the general path builds, with two roots where that takes four and
+// fourteen divisions. Of tan(yaw / 2) = x / (length + z) = (length - z) / x it takes the form whose
+// denominator is not small.
+[[gnu::always_inline]] inline Quaternion Quaternion::FlatLook(const Vector3 forward, const float length) {
+    if (forward.z >= 0.0f) {
+        const float along = length + forward.z;
+        const float scale = 1.0f / std::sqrt(2.0f * length * along);
+        return {0.0f, forward.x * scale, 0.0f, along * scale};
+    }
+    const float against = length - forward.z;
+    const float scale = 1.0f / std::sqrt(2.0f * length * against);
+    return {0.0f, against * scale, 0.0f, forward.x * scale};
+}
+
+[[gnu::always_inline]] inline Quaternion Quaternion::LookRotation(const Vector3 forward, const Vector3 up) {
+    if (forward.y == 0.0f && up == Vector3::up()) {
+        const float length = forward.magnitude();
+        return length > Vector3::kNormalizeEpsilon ? FlatLook(forward, length) : identity();
+    }
+    return GeneralLookRotation(forward, up);
+}
+
+[[gnu::always_inline]] inline Quaternion Quaternion::SlerpUnclamped(const Quaternion a, Quaternion b,
+                                                                    const float t) {
+    float cosine = Dot(a, b);
+    if (cosine < 0.0f) {  // take the shorter arc
+        b = {-b.x, -b.y, -b.z, -b.w};
+        cosine = -cosine;
+    }
+    float wa = 1.0f - t;
+    float wb = t;
+    if (cosine < 0.9995f) {
+        const float angle = std::acos(cosine);
+        const float sine = std::sin(angle);
+        wa = std::sin((1.0f - t) * angle) / sine;
+        wb = std::sin(t * angle) / sine;
+    }
+    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
+        .normalized();
+}
+
+[[gnu::always_inline]] inline Quaternion Quaternion::Slerp(const Quaternion a, const Quaternion b,
+                                                           const float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 }  // namespace wb

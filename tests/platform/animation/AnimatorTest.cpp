@@ -128,6 +128,27 @@ TEST_F(AnimatorParameters, ATableDeclaresItsParametersInOrderWithTheirDefaults) 
     EXPECT_FALSE(animator.GetTrigger("isDie"));
 }
 
+TEST(AnimatorControllerNames, AParameterIsFoundByItsWholeName) {
+    // Names that share a length, their first eight letters, or are a prefix of another.
+    AnimatorController controller;
+    const std::vector<std::string> names = {"a",
+                                            "ab",
+                                            "attack",
+                                            "attack01",
+                                            "attack012",
+                                            "attack013",
+                                            "attack01longer",
+                                            "",
+                                            "isRunFaster",
+                                            "isRunSlower",
+                                            std::string("x\0y", 3)};
+    for (const std::string& name : names) controller.AddBool(name);
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(controller.FindParameter(names[i]), int(i)) << i;
+    for (const char* missing : {"attack0", "attack014", "attack01longe", "isRunFastest", "A", "x"})
+        EXPECT_EQ(controller.FindParameter(missing), -1) << missing;
+    EXPECT_EQ(controller.FindParameter(std::string("x\0z", 3)), -1);
+}
+
 #if GTEST_HAS_DEATH_TEST && !defined(NDEBUG)
 // A misspelt or misused name is a programming error: it stops at once instead of quietly making a
 // parameter nothing reads (a hero that never runs). Death tests need fork, so the web suite has none.
@@ -203,6 +224,30 @@ TEST_F(AnimatorParameters, ATriggerIsConsumedByTheOneTransitionThatFires) {
     EXPECT_FALSE(animator.GetTrigger("jump"));
     Frames(30);
     EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Jump"));
+}
+
+TEST_F(AnimatorParameters, TriggersSetTogetherFireInTurnWhateverWasResetBefore) {
+    // Resetting triggers that are not set, and setting one twice, leaves both set ones to fire in turn.
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddTrigger("a");
+    controller->AddTrigger("b");
+    controller->AddState("Idle", 1.0f, true);
+    controller->AddState("A", 1.0f, true);
+    controller->AddState("B", 1.0f, true);
+    controller->AddTransition("Idle", "A").WhenTrigger("a");
+    controller->AddTransition("A", "B").WhenTrigger("b");
+    Animator& animator = Make(controller);
+    animator.ResetTrigger("a");
+    animator.ResetTrigger("b");
+    animator.SetTrigger("a");
+    animator.SetTrigger("a");
+    animator.SetTrigger("b");
+    Frames(2);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("A"));
+    EXPECT_FALSE(animator.GetTrigger("a"));
+    Frames(1);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("B"));
+    EXPECT_FALSE(animator.GetTrigger("b"));
 }
 
 TEST_F(AnimatorParameters, DampedSetterFollowsACriticallyDampedApproach) {
