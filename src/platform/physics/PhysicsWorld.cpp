@@ -80,6 +80,9 @@ struct Proxy {
     Collider* collider = nullptr;
     ColliderShape shape;
     uint32_t sequence = 0;
+    // The collider's registration at the capture: events made from this step's contacts carry it without
+    // reading the collider again.
+    uint32_t registration = 0;
     // Index into the step's bodies, -1 for a static collider.
     int body = -1;
     int layer = 0;
@@ -156,6 +159,10 @@ struct PairRecord {
     uint64_t key = 0;
     Collider* first = nullptr;
     Collider* second = nullptr;
+    // The colliders' registrations when the pair was found; a collider that left since has had its pairs
+    // purged, so these are still its current ones when the pair's Exit is made.
+    uint32_t firstRegistration = 0;
+    uint32_t secondRegistration = 0;
     PairKind kind = PairKind::Trigger;
 };
 
@@ -229,8 +236,12 @@ struct PhysicsWorld::State {
     // The step's own grid for its pairs, with cells about the size of a body: in a packed crowd each cell
     // then holds a few bodies rather than dozens, and the pair walk pays for every two in a cell.
     UniformGrid pairGrid{kPairCellSize};
-    // The last step found many candidate pairs per collider: bodies crowd, so the next walks the fine grid.
+    // The last step found many candidate pairs per collider: bodies crowd, so the next builds the fine grid
+    // rather than the other, and queries until the next build are answered from it too (any grid gives the
+    // same answers).
     bool crowded = false;
+    // The grid of the last build, which queries and the step's pair walk use.
+    const UniformGrid* builtGrid = &grid;
     uint32_t nextSequence = 1;
     // How far bodies moved after the grid was built; queries widen their cell range by it.
     float gridLag = 0.0f;
@@ -485,6 +496,7 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
         proxy.collider = &collider;
         proxy.shape = collider.worldShape();
         proxy.sequence = collider.sequence;
+        proxy.registration = collider.registration;
         proxy.layer = collider.gameObject().layer;
         proxy.isTrigger = collider.isTrigger;
         proxy.ignoredPartnerBits = collider.ignoredPartnerBits;
@@ -571,7 +583,9 @@ void PhysicsWorld::BuildGrid() {
         s.queryProxies[i] = {proxy.shape.centre, sphere ? proxy.shape.radius : -1.0f, proxy.sequence,
                              proxy.collider, &proxy.collider->gameObject().layer};
     }
-    s.grid.Build(s.bounds, s.filters);
+    UniformGrid& built = s.crowded ? s.pairGrid : s.grid;
+    built.Build(s.bounds, s.filters);
+    s.builtGrid = &built;
     s.gridLag = 0.0f;
 }
 
@@ -579,14 +593,9 @@ void PhysicsWorld::FindContacts() {
     State& s = *state;
     s.contacts.clear();
     s.contactShapes.clear();
-    // Either grid yields the same pairs; the finer one pays for its own build only where bodies crowd.
-    const UniformGrid* pairs = &s.grid;
-    if (s.crowded) {
-        s.pairGrid.Build(s.bounds, s.filters);
-        pairs = &s.pairGrid;
-    }
+    // Either grid yields the same pairs; the finer one is built where bodies crowd (see BuildGrid).
     size_t candidates = 0;
-    pairs->ForEachOverlappingPair(s.bounds, [&](const int first, const int second) {
+    s.builtGrid->ForEachOverlappingPair(s.bounds, [&](const int first, const int second) {
         ++candidates;
         ConsiderPair(first, second);
     });
@@ -742,9 +751,12 @@ void PhysicsWorld::SeparateBodies() {
 void PhysicsWorld::CollectEvents() {
     State& s = *state;
     s.currentPairs.clear();
-    for (const ContactRecord& record : s.contacts)
-        s.currentPairs.push_back({record.key, s.proxies[static_cast<size_t>(record.first)].collider,
-                                  s.proxies[static_cast<size_t>(record.second)].collider, record.kind});
+    for (const ContactRecord& record : s.contacts) {
+        const Proxy& first = s.proxies[static_cast<size_t>(record.first)];
+        const Proxy& second = s.proxies[static_cast<size_t>(record.second)];
+        s.currentPairs.push_back(
+            {record.key, first.collider, second.collider, first.registration, second.registration, record.kind});
+    }
 
     s.events.clear();
     auto add = [&](const EventKind kind, const PairRecord& pair, const ContactRecord* record) {
@@ -752,8 +764,8 @@ void PhysicsWorld::CollectEvents() {
         event.kind = kind;
         event.first = pair.first;
         event.second = pair.second;
-        event.firstRegistration = pair.first->registration;
-        event.secondRegistration = pair.second->registration;
+        event.firstRegistration = pair.firstRegistration;
+        event.secondRegistration = pair.secondRegistration;
         if (record) {
             const ShapeContact& contact = s.contactShapes[record->shape];
             event.point = contact.point;
@@ -850,6 +862,18 @@ void PhysicsWorld::DeliverEvents() {
     };
     // Callbacks cannot add events (Step is not re-entrant), so indexing the list is safe.
     for (size_t i = 0; i < s.events.size(); ++i) {
+        // Each event reads its two colliders and their objects, spread over the heap: ask ahead, the
+        // colliders first and their objects once those have arrived.
+        if (i + 2 * kPrefetchAhead < s.events.size()) {
+            Prefetch(s.events[i + 2 * kPrefetchAhead].first);
+            Prefetch(s.events[i + 2 * kPrefetchAhead].second);
+        }
+        if (i + kPrefetchAhead < s.events.size()) {
+            // Colliders outlive the step's delivery (isCurrent reads them too), so reading ahead is safe.
+            const ContactEvent& ahead = s.events[i + kPrefetchAhead];
+            Prefetch(&ahead.first->gameObject());
+            Prefetch(&ahead.second->gameObject());
+        }
         const ContactEvent event = s.events[i];
         deliver(event, *event.first, *event.second);
         deliver(event, *event.second, *event.first);
@@ -866,7 +890,7 @@ void PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius, const
     // The grid tests the bounds of the last build against the box widened by how far bodies moved since;
     // what is left is tested where it is now.
     std::vector<int>& candidates = s.queryCandidates;
-    const size_t found = s.grid.Query(box.Expanded(s.gridLag), s.bounds, candidates);
+    const size_t found = s.builtGrid->Query(box.Expanded(s.gridLag), s.bounds, candidates);
     // Nothing moved since the build: the grid's bounds are the current ones.
     const bool boundsAsBuilt = s.gridLag == 0.0f;
     // The exact test, then the layer, each pass keeping its survivors in place without a branch on the

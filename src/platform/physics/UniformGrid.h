@@ -71,6 +71,10 @@ private:
         int item = 0;
     };
 
+    // The pairs within the cells' runs, the tests that the kind of table and run make certain left out.
+    template <bool kDense, bool kSorted, typename Visit>
+    void WalkCellPairs(Visit& visit) const;
+
     // Inline: the rebuild calls these for every item and a query for its box.
     CellRange RangeOf(const Aabb& box) const {
         CellRange range{CellOf(box.min.x), CellOf(box.min.z), CellOf(box.max.x), CellOf(box.max.z)};
@@ -129,8 +133,8 @@ private:
     std::vector<Filter> itemFilters;
 };
 
-template <typename Visit>
-void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&& visit) const {
+template <bool kDense, bool kSorted, typename Visit>
+void UniformGrid::WalkCellPairs(Visit& visit) const {
     const int buckets = static_cast<int>(bucketStart.size()) - 1;
     for (int b = 0; b < buckets; ++b) {
         const int end = bucketStart[static_cast<size_t>(b) + 1];
@@ -143,17 +147,22 @@ void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&
             const unsigned startsHereZ = first.z0 == first.z;
             for (int q = p + 1; q < end; ++q) {
                 const Slot& second = slots[static_cast<size_t>(q)];
-                // In a sorted run nothing from here on reaches back to the first.
-                if (sortsRuns && second.box.min.x > first.box.max.x) break;
-                // Another cell in this bucket.
-                unsigned meet = second.x == first.x;
-                meet &= second.z == first.z;
-                meet &= (firstMask & second.filter.category) != 0;
+                // In a sorted run nothing from here on reaches back to the first; what is left starts at or
+                // after the first's low x, so it reaches the first from the right whenever it starts in time.
+                if constexpr (kSorted)
+                    if (second.box.min.x > first.box.max.x) break;
+                unsigned meet = (firstMask & second.filter.category) != 0;
+                // A hashed bucket may mix cells; a dense one is a single cell.
+                if constexpr (!kDense) {
+                    meet &= second.x == first.x;
+                    meet &= second.z == first.z;
+                }
                 // Reported only from the lowest cell the two share: where the later-starting one starts.
                 meet &= startsHereX | (second.x0 == first.x);
                 meet &= startsHereZ | (second.z0 == first.z);
-                meet &= first.box.min.x <= second.box.max.x;
+                // Kept in sorted runs too, where it is what the break tests: a NaN bound then still fails it.
                 meet &= second.box.min.x <= first.box.max.x;
+                if constexpr (!kSorted) meet &= first.box.min.x <= second.box.max.x;
                 meet &= first.box.min.y <= second.box.max.y;
                 meet &= second.box.min.y <= first.box.max.y;
                 meet &= first.box.min.z <= second.box.max.z;
@@ -162,6 +171,14 @@ void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&
             }
         }
     }
+}
+
+template <typename Visit>
+void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&& visit) const {
+    if (dense)
+        sortsRuns ? WalkCellPairs<true, true>(visit) : WalkCellPairs<true, false>(visit);
+    else
+        sortsRuns ? WalkCellPairs<false, true>(visit) : WalkCellPairs<false, false>(visit);
     const int count = itemCount();
     for (const int big : oversized)
         for (int other = 0; other < count; ++other) {
