@@ -80,15 +80,20 @@ struct Proxy {
     Collider* collider = nullptr;
     ColliderShape shape;
     uint32_t sequence = 0;
-    // The collider's registration at the capture: events made from this step's contacts carry it without
-    // reading the collider again.
-    uint32_t registration = 0;
     // Index into the step's bodies, -1 for a static collider.
     int body = -1;
     int layer = 0;
     bool isTrigger = false;
     // The collider's ignoredPartnerBits: only pairs each of which has the other's bit look in the ignore set.
     uint64_t ignoredPartnerBits = 0;
+};
+
+// What the step's events read of one proxy, packed apart from the shape: a crowd makes thousands of
+// contacts a step, each naming two proxies.
+struct EventProxy {
+    Collider* collider = nullptr;
+    // The collider's registration at the capture, so the events need not read the collider again.
+    uint32_t registration = 0;
     // Taken with the shape: nothing between the capture and the events can add a listener.
     bool hearsStay = false;
 };
@@ -205,6 +210,7 @@ struct PhysicsWorld::State {
 
     // Per-step tables, rebuilt in place so a steady game does not allocate.
     std::vector<Proxy> proxies;
+    std::vector<EventProxy> eventProxies;
     std::vector<Aabb> bounds;
     // Each proxy's layer bit and the layers it meets, so the grid drops pairs the matrix forbids.
     std::vector<UniformGrid::Filter> filters;
@@ -290,6 +296,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     s.colliders.pop_back();
     if (collider.proxyIndex >= 0) {
         s.proxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
+        s.eventProxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
         if (static_cast<size_t>(collider.proxyIndex) < s.queryProxies.size())
             s.queryProxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
     }
@@ -476,11 +483,13 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
     State& s = *state;
     const size_t count = s.colliders.size();
     MakeRoom(s.proxies, count);
+    MakeRoom(s.eventProxies, count);
     MakeRoom(s.bounds, count);
     MakeRoom(s.pairProxies, count);
     MakeRoom(s.filters, count);
     MakeRoom(s.queryProxies, count);
     s.proxies.resize(count);
+    s.eventProxies.resize(count);
     s.bounds.resize(count);
     // The pair test's packed copies are for the step only; between steps the body table may be behind.
     if (forStep) s.pairProxies.resize(count);
@@ -496,13 +505,12 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
         proxy.collider = &collider;
         proxy.shape = collider.worldShape();
         proxy.sequence = collider.sequence;
-        proxy.registration = collider.registration;
         proxy.layer = collider.gameObject().layer;
         proxy.isTrigger = collider.isTrigger;
         proxy.ignoredPartnerBits = collider.ignoredPartnerBits;
         const Rigidbody* body = collider.attachedRigidbody();
         proxy.body = body ? body->registeredIndex : -1;
-        proxy.hearsStay = HearsStay(collider, body);
+        s.eventProxies[i] = {&collider, collider.registration, HearsStay(collider, body)};
         if (forStep) {
             PairProxy& packed = s.pairProxies[i];
             packed.centre = proxy.shape.centre;
@@ -750,14 +758,8 @@ void PhysicsWorld::SeparateBodies() {
 
 void PhysicsWorld::CollectEvents() {
     State& s = *state;
-    s.currentPairs.clear();
-    for (const ContactRecord& record : s.contacts) {
-        const Proxy& first = s.proxies[static_cast<size_t>(record.first)];
-        const Proxy& second = s.proxies[static_cast<size_t>(record.second)];
-        s.currentPairs.push_back(
-            {record.key, first.collider, second.collider, first.registration, second.registration, record.kind});
-    }
-
+    // This step's pairs are recorded as the merge below reaches them.
+    s.currentPairs.resize(s.contacts.size());
     s.events.clear();
     auto add = [&](const EventKind kind, const PairRecord& pair, const ContactRecord* record) {
         ContactEvent event;
@@ -776,19 +778,22 @@ void PhysicsWorld::CollectEvents() {
     size_t p = 0;
     size_t c = 0;
     const size_t previousCount = s.previousPairs.size();
-    const size_t currentCount = s.currentPairs.size();
+    const size_t currentCount = s.contacts.size();
     while (p < previousCount || c < currentCount) {
         const bool takePrevious =
-            c == currentCount || (p < previousCount && s.previousPairs[p].key < s.currentPairs[c].key);
+            c == currentCount || (p < previousCount && s.previousPairs[p].key < s.contacts[c].key);
         const bool takeCurrent =
-            p == previousCount || (c < currentCount && s.currentPairs[c].key < s.previousPairs[p].key);
+            p == previousCount || (c < currentCount && s.contacts[c].key < s.previousPairs[p].key);
         if (takePrevious) {
             const PairRecord& old = s.previousPairs[p++];
             if (old.kind == PairKind::Trigger) add(EventKind::TriggerExit, old, nullptr);
             continue;
         }
-        const PairRecord& now = s.currentPairs[c];
         const ContactRecord& record = s.contacts[c];
+        const EventProxy& first = s.eventProxies[static_cast<size_t>(record.first)];
+        const EventProxy& second = s.eventProxies[static_cast<size_t>(record.second)];
+        PairRecord& now = s.currentPairs[c];
+        now = {record.key, first.collider, second.collider, first.registration, second.registration, record.kind};
         ++c;
         if (takeCurrent) {
             add(now.kind == PairKind::Trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now,
@@ -800,8 +805,7 @@ void PhysicsWorld::CollectEvents() {
         if (old.kind == now.kind) {
             // Stays are the bulk of the events of a crowd; one that no component would hear is not made.
             // A listener added later hears the next step's, as the pair is still recorded.
-            if (now.kind == PairKind::Trigger && (s.proxies[static_cast<size_t>(record.first)].hearsStay ||
-                                                  s.proxies[static_cast<size_t>(record.second)].hearsStay))
+            if (now.kind == PairKind::Trigger && (first.hearsStay || second.hearsStay))
                 add(EventKind::TriggerStay, now, &record);
         } else if (now.kind == PairKind::Trigger) {
             add(EventKind::TriggerEnter, now, &record);
