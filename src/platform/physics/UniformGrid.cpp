@@ -105,8 +105,9 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
         sortKeys.resize(count);
         for (size_t i = 0; i < count; ++i)
             sortKeys[i] = (static_cast<uint64_t>(OrderedBits(bounds[i].min.x)) << 32) | i;
-        // Low half the item, high half its ordered low x.
-        RadixSortBy(sortKeys, sortScratch, [](const uint64_t key) { return key; });
+        // Low half the item, high half its ordered low x. The sort is stable and the items are put in in
+        // order, so sorting by the high half alone keeps ties in item order without passes over the items.
+        RadixSortBy(sortKeys, sortScratch, [](const uint64_t key) { return key >> 32; });
         order.resize(count);
         for (size_t k = 0; k < count; ++k) order[k] = static_cast<int>(sortKeys[k] & 0xffffffffu);
     }
