@@ -173,12 +173,13 @@ struct PairRecord {
 
 struct ContactEvent {
     EventKind kind = EventKind::TriggerEnter;
+    // Where the contact's point and normal are kept (not for an Exit): a crowd makes thousands of events a
+    // step, and only those some component hears read them.
+    uint32_t shape = 0;
     Collider* first = nullptr;
     Collider* second = nullptr;
     uint32_t firstRegistration = 0;
     uint32_t secondRegistration = 0;
-    Vector3 point;
-    Vector3 normal;
 };
 
 // What a query reads of one collider, packed so that testing a candidate touches one small record: the
@@ -768,11 +769,7 @@ void PhysicsWorld::CollectEvents() {
         event.second = pair.second;
         event.firstRegistration = pair.firstRegistration;
         event.secondRegistration = pair.secondRegistration;
-        if (record) {
-            const ShapeContact& contact = s.contactShapes[record->shape];
-            event.point = contact.point;
-            event.normal = contact.normal;
-        }
+        if (record) event.shape = record->shape;
         s.events.push_back(event);
     };
     size_t p = 0;
@@ -825,18 +822,13 @@ void PhysicsWorld::DeliverEvents() {
     // Hands one side of an event to every component of `receiver`. A callback may disable or deactivate
     // either collider; what is left of the event is then dropped.
     auto deliverTo = [&](GameObject& receiver, const ContactEvent& event, Collider& self, Collider& other) {
-        Collision collision;
-        if (event.kind == EventKind::CollisionEnter) {
-            collision.collider = &other;
-            collision.gameObject = &other.gameObject();
-            collision.rigidbody = other.attachedRigidbody();
-            collision.point = event.point;
-            collision.normal = &self == event.first ? -event.normal : event.normal;
-        }
         // Components that keep the empty default of this event's hook are passed over; an object none of
         // whose components listens is not walked at all.
         const uint8_t hook = HookOf(event.kind);
         if ((receiver.componentHooks() & hook) == 0) return;
+        // Made for the first component that hears it, before any callback, and shared by the rest.
+        Collision collision;
+        bool collisionMade = false;
         const auto& components = receiver.Components();
         const size_t count = components.size();
         for (size_t i = 0; i < count && i < components.size(); ++i) {
@@ -849,7 +841,18 @@ void PhysicsWorld::DeliverEvents() {
                 case EventKind::TriggerEnter: component.OnTriggerEnter(other); break;
                 case EventKind::TriggerStay: component.OnTriggerStay(other); break;
                 case EventKind::TriggerExit: component.OnTriggerExit(other); break;
-                case EventKind::CollisionEnter: component.OnCollisionEnter(collision); break;
+                case EventKind::CollisionEnter:
+                    if (!collisionMade) {
+                        const ShapeContact& contact = s.contactShapes[event.shape];
+                        collision.collider = &other;
+                        collision.gameObject = &other.gameObject();
+                        collision.rigidbody = other.attachedRigidbody();
+                        collision.point = contact.point;
+                        collision.normal = &self == event.first ? -contact.normal : contact.normal;
+                        collisionMade = true;
+                    }
+                    component.OnCollisionEnter(collision);
+                    break;
             }
         }
     };
