@@ -103,13 +103,16 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
         MakeRoom(order, count);
         MakeRoom(sortScratch, count);
         sortKeys.resize(count);
+        // By category, then by low x: each run then holds one sorted group per category, and the pair walk
+        // passes over two groups whose filters never meet (a layer that does not meet itself, the hero's
+        // shots of a crowd) without a test. The sort is stable and the items are put in in order, so ties
+        // keep item order.
         for (size_t i = 0; i < count; ++i)
-            sortKeys[i] = (static_cast<uint64_t>(OrderedBits(bounds[i].min.x)) << 32) | i;
-        // Low half the item, high half its ordered low x. The sort is stable and the items are put in in
-        // order, so sorting by the high half alone keeps ties in item order without passes over the items.
-        RadixSortBy(sortKeys, sortScratch, [](const uint64_t key) { return key >> 32; });
+            sortKeys[i] = {(static_cast<uint64_t>(filters[i].category) << 32) | OrderedBits(bounds[i].min.x),
+                           static_cast<int>(i)};
+        RadixSortBy(sortKeys, sortScratch, [](const SortKey& key) { return key.key; });
         order.resize(count);
-        for (size_t k = 0; k < count; ++k) order[k] = static_cast<int>(sortKeys[k] & 0xffffffffu);
+        for (size_t k = 0; k < count; ++k) order[k] = sortKeys[k].item;
     }
     for (size_t k = 0; k < count; ++k) {
         const size_t i = sortsRuns ? static_cast<size_t>(order[k]) : k;
