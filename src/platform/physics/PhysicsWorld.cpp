@@ -669,21 +669,24 @@ void PhysicsWorld::ConsiderPair(int first, int second) {
         std::swap(a, b);
         std::swap(first, second);
     }
-    ContactRecord record;
-    ShapeContact contact;
-    record.key = key;
-    record.first = first;
-    record.second = second;
-    record.kind = kind;
     const float margin = kind == PairKind::Solid ? kContactOffset : 0.0f;
-    const bool touching =
-        a->radius >= 0.0f && b->radius >= 0.0f
-            ? ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, contact)
-            : ColliderShape::Contact(s.proxies[static_cast<size_t>(first)].shape,
-                                     s.proxies[static_cast<size_t>(second)].shape, margin, contact);
-    if (!touching) return;
+    const ContactRecord record{key, first, second, static_cast<uint32_t>(s.contactShapes.size()), kind};
+    // Two spheres (most of a crowd's pairs) apart from the general test, whose contact has to go through
+    // memory: theirs then stays in registers until it is stored, rather than being stored field by field
+    // and read back as a whole for the copy, which stalls.
+    if (a->radius >= 0.0f && b->radius >= 0.0f) {
+        ShapeContact contact;
+        if (!ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, contact)) return;
+        if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
+        s.contactShapes.push_back(contact);
+        s.contacts.push_back(record);
+        return;
+    }
+    ShapeContact contact;
+    if (!ColliderShape::Contact(s.proxies[static_cast<size_t>(first)].shape,
+                                s.proxies[static_cast<size_t>(second)].shape, margin, contact))
+        return;
     if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
-    record.shape = static_cast<uint32_t>(s.contactShapes.size());
     s.contactShapes.push_back(contact);
     s.contacts.push_back(record);
 }

@@ -45,8 +45,15 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
     int x1 = std::numeric_limits<int>::min();
     int z1 = std::numeric_limits<int>::min();
     for (size_t i = 0; i < count; ++i) {
+        // Field by field: a whole range put together on the stack and copied would be read back as one
+        // piece just after its parts were stored, which stalls.
+        const CellRange found = RangeOf(bounds[i]);
         CellRange& range = ranges[i];
-        range = RangeOf(bounds[i]);
+        range.x0 = found.x0;
+        range.z0 = found.z0;
+        range.x1 = found.x1;
+        range.z1 = found.z1;
+        range.oversized = false;
         const int64_t cells =
             (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.z1) - range.z0 + 1);
         if (cells > kMaxCellsPerItem) {
