@@ -713,26 +713,34 @@ void PhysicsWorld::SeparateBodies() {
                 continue;
             pair.restingSince = test;
 
-            // Test again where the earlier pushes of this step have put the two.
-            ShapeContact contact;
+            // Test again where the earlier pushes of this step have put the two. Two spheres keep their
+            // contact in registers; the general test's goes through memory, and is read from there in parts.
             bool touching = false;
+            Vector3 normal;
+            float depth = 0.0f;
             if (pair.spheres) {
                 Vector3 centreA = pair.centreA;
                 Vector3 centreB = pair.centreB;
                 if (bodyA) centreA += bodyA->offset;
                 if (bodyB) centreB += bodyB->offset;
-                touching =
-                    ColliderShape::SphereContact(centreA, pair.radiusA, centreB, pair.radiusB, 0.0f, contact);
+                ShapeContact sphereContact;
+                touching = ColliderShape::SphereContact(centreA, pair.radiusA, centreB, pair.radiusB, 0.0f,
+                                                        sphereContact);
+                normal = sphereContact.normal;
+                depth = sphereContact.depth;
             } else {
                 ColliderShape shapeA = s.proxies[static_cast<size_t>(pair.proxyA)].shape;
                 ColliderShape shapeB = s.proxies[static_cast<size_t>(pair.proxyB)].shape;
                 if (bodyA) shapeA.Translate(bodyA->offset);
                 if (bodyB) shapeB.Translate(bodyB->offset);
-                touching = ColliderShape::Contact(shapeA, shapeB, 0.0f, contact);
+                ShapeContact boxContact;
+                touching = ColliderShape::Contact(shapeA, shapeB, 0.0f, boxContact);
+                normal = boxContact.normal;
+                depth = boxContact.depth;
             }
-            if (!touching || contact.depth <= 0.0f) continue;
-            const float weightA = weightAlong(bodyA, contact.normal);
-            const float weightB = weightAlong(bodyB, contact.normal);
+            if (!touching || depth <= 0.0f) continue;
+            const float weightA = weightAlong(bodyA, normal);
+            const float weightB = weightAlong(bodyB, normal);
             const float weights = weightA + weightB;
             if (weights <= 1e-12f) continue;
             pushed = true;
@@ -740,7 +748,7 @@ void PhysicsWorld::SeparateBodies() {
             if (bodyA) bodyA->pushedAt = test;
             if (bodyB) bodyB->pushedAt = test;
             // Moving each body on its free axes only; per unit of weight that covers the depth exactly.
-            const Vector3 push = contact.normal * (contact.depth / weights);
+            const Vector3 push = normal * (depth / weights);
             if (bodyA) bodyA->offset -= Vector3::Scale(push * bodyA->inverseMass, bodyA->freeAxes);
             if (bodyB) bodyB->offset += Vector3::Scale(push * bodyB->inverseMass, bodyB->freeAxes);
 
@@ -750,9 +758,9 @@ void PhysicsWorld::SeparateBodies() {
             Rigidbody* rigidB = bodyB ? s.bodies[static_cast<size_t>(pair.bodyB)] : nullptr;
             const Vector3 velocityA = rigidA ? rigidA->velocity : Vector3::zero();
             const Vector3 velocityB = rigidB ? rigidB->velocity : Vector3::zero();
-            const float closing = Vector3::Dot(velocityB - velocityA, contact.normal);
+            const float closing = Vector3::Dot(velocityB - velocityA, normal);
             if (closing >= 0.0f) continue;
-            const Vector3 impulse = contact.normal * (-closing / weights);
+            const Vector3 impulse = normal * (-closing / weights);
             if (rigidA) rigidA->velocity -= Vector3::Scale(impulse * bodyA->inverseMass, bodyA->freeAxes);
             if (rigidB) rigidB->velocity += Vector3::Scale(impulse * bodyB->inverseMass, bodyB->freeAxes);
         }
