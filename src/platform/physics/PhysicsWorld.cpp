@@ -635,7 +635,9 @@ void PhysicsWorld::FindContacts() {
         if (record.kind != PairKind::Solid) continue;
         const PairProxy& a = s.pairProxies[static_cast<size_t>(record.first)];
         const PairProxy& b = s.pairProxies[static_cast<size_t>(record.second)];
-        SolidPair pair;
+        // Written in place: one put together on the stack would be read back whole right after its parts
+        // were stored, which stalls.
+        SolidPair& pair = s.solidPairs.emplace_back();
         pair.centreA = a.centre;
         pair.centreB = b.centre;
         pair.radiusA = a.radius;
@@ -645,7 +647,6 @@ void PhysicsWorld::FindContacts() {
         pair.proxyA = record.first;
         pair.proxyB = record.second;
         pair.spheres = a.radius >= 0.0f && b.radius >= 0.0f;
-        s.solidPairs.push_back(pair);
     }
 }
 
@@ -773,15 +774,15 @@ void PhysicsWorld::CollectEvents() {
     // This step's pairs are recorded as the merge below reaches them.
     s.currentPairs.resize(s.contacts.size());
     s.events.clear();
+    // Written in place, as the solid pairs are.
     auto add = [&](const EventKind kind, const PairRecord& pair, const ContactRecord* record) {
-        ContactEvent event;
+        ContactEvent& event = s.events.emplace_back();
         event.kind = kind;
         event.first = pair.first;
         event.second = pair.second;
         event.firstRegistration = pair.firstRegistration;
         event.secondRegistration = pair.secondRegistration;
         if (record) event.shape = record->shape;
-        s.events.push_back(event);
     };
     size_t p = 0;
     size_t c = 0;
