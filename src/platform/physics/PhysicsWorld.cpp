@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
+#include <type_traits>
 
 #include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
@@ -504,7 +506,10 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
         Collider& collider = *s.colliders[i];
         Proxy& proxy = s.proxies[i];
         proxy.collider = &collider;
-        proxy.shape = collider.worldShape();
+        // Made where it is kept: assigned, the shape would come back on the stack, stored there in parts by
+        // the collider and then read back whole for the copy, which stalls.
+        static_assert(std::is_trivially_destructible_v<ColliderShape>);
+        new (&proxy.shape) ColliderShape(collider.worldShape());
         proxy.sequence = collider.sequence;
         proxy.layer = collider.gameObject().layer;
         proxy.isTrigger = collider.isTrigger;
@@ -567,7 +572,7 @@ void PhysicsWorld::ApplyOffsets(const bool gridBuilt) {
         for (size_t i = 0; i < s.proxies.size(); ++i) {
             const Proxy& proxy = s.proxies[i];
             if (proxy.body < 0) continue;
-            const Vector3 offset = s.scratch[static_cast<size_t>(proxy.body)].offset;
+            const Vector3& offset = s.scratch[static_cast<size_t>(proxy.body)].offset;
             if (offset == Vector3::zero()) continue;
             s.proxies[i].shape.Translate(offset);
             s.pairProxies[i].centre += offset;
