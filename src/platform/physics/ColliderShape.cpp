@@ -120,11 +120,7 @@ ColliderShape ColliderShape::Box(Vector3 centre, const Vector3 (&axes)[3], Vecto
     return shape;
 }
 
-Aabb ColliderShape::Bounds() const {
-    if (kind == Kind::Sphere) {
-        const Vector3 r(radius, radius, radius);
-        return {centre - r, centre + r};
-    }
+Aabb ColliderShape::BoxBounds() const {
     Vector3 extent;
     for (int i = 0; i < 3; ++i) {
         const float h = Axis(halfExtents, i);

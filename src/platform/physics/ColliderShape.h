@@ -31,7 +31,16 @@ struct ColliderShape {
     static ColliderShape Sphere(Vector3 centre, float radius);
     static ColliderShape Box(Vector3 centre, const Vector3 (&axes)[3], Vector3 halfExtents);
 
-    Aabb Bounds() const;
+    // The sphere's inline: the step takes every collider's bounds, most of them spheres, and one returned
+    // from another unit comes back through memory.
+    Aabb Bounds() const {
+        if (kind == Kind::Sphere) {
+            const Vector3 r(radius, radius, radius);
+            return {centre - r, centre + r};
+        }
+        return BoxBounds();
+    }
+    Aabb BoxBounds() const;
     // Smallest world y of the shape, for resting on the ground plane.
     float LowestPoint() const;
     Vector3 ClosestPoint(Vector3 point) const;

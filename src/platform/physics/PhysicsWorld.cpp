@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
+#include <type_traits>
 
 #include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
@@ -86,6 +88,14 @@ struct Proxy {
     bool isTrigger = false;
     // The collider's ignoredPartnerBits: only pairs each of which has the other's bit look in the ignore set.
     uint64_t ignoredPartnerBits = 0;
+};
+
+// What the step's events read of one proxy, packed apart from the shape: a crowd makes thousands of
+// contacts a step, each naming two proxies.
+struct EventProxy {
+    Collider* collider = nullptr;
+    // The collider's registration at the capture, so the events need not read the collider again.
+    uint32_t registration = 0;
     // Taken with the shape: nothing between the capture and the events can add a listener.
     bool hearsStay = false;
 };
@@ -156,17 +166,22 @@ struct PairRecord {
     uint64_t key = 0;
     Collider* first = nullptr;
     Collider* second = nullptr;
+    // The colliders' registrations when the pair was found; a collider that left since has had its pairs
+    // purged, so these are still its current ones when the pair's Exit is made.
+    uint32_t firstRegistration = 0;
+    uint32_t secondRegistration = 0;
     PairKind kind = PairKind::Trigger;
 };
 
 struct ContactEvent {
     EventKind kind = EventKind::TriggerEnter;
+    // Where the contact's point and normal are kept (not for an Exit): a crowd makes thousands of events a
+    // step, and only those some component hears read them.
+    uint32_t shape = 0;
     Collider* first = nullptr;
     Collider* second = nullptr;
     uint32_t firstRegistration = 0;
     uint32_t secondRegistration = 0;
-    Vector3 point;
-    Vector3 normal;
 };
 
 // What a query reads of one collider, packed so that testing a candidate touches one small record: the
@@ -198,6 +213,7 @@ struct PhysicsWorld::State {
 
     // Per-step tables, rebuilt in place so a steady game does not allocate.
     std::vector<Proxy> proxies;
+    std::vector<EventProxy> eventProxies;
     std::vector<Aabb> bounds;
     // Each proxy's layer bit and the layers it meets, so the grid drops pairs the matrix forbids.
     std::vector<UniformGrid::Filter> filters;
@@ -229,8 +245,12 @@ struct PhysicsWorld::State {
     // The step's own grid for its pairs, with cells about the size of a body: in a packed crowd each cell
     // then holds a few bodies rather than dozens, and the pair walk pays for every two in a cell.
     UniformGrid pairGrid{kPairCellSize};
-    // The last step found many candidate pairs per collider: bodies crowd, so the next walks the fine grid.
+    // The last step found many candidate pairs per collider: bodies crowd, so the next builds the fine grid
+    // rather than the other, and queries until the next build are answered from it too (any grid gives the
+    // same answers).
     bool crowded = false;
+    // The grid of the last build, which queries and the step's pair walk use.
+    const UniformGrid* builtGrid = &grid;
     uint32_t nextSequence = 1;
     // How far bodies moved after the grid was built; queries widen their cell range by it.
     float gridLag = 0.0f;
@@ -279,6 +299,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     s.colliders.pop_back();
     if (collider.proxyIndex >= 0) {
         s.proxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
+        s.eventProxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
         if (static_cast<size_t>(collider.proxyIndex) < s.queryProxies.size())
             s.queryProxies[static_cast<size_t>(collider.proxyIndex)].collider = nullptr;
     }
@@ -465,11 +486,13 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
     State& s = *state;
     const size_t count = s.colliders.size();
     MakeRoom(s.proxies, count);
+    MakeRoom(s.eventProxies, count);
     MakeRoom(s.bounds, count);
     MakeRoom(s.pairProxies, count);
     MakeRoom(s.filters, count);
     MakeRoom(s.queryProxies, count);
     s.proxies.resize(count);
+    s.eventProxies.resize(count);
     s.bounds.resize(count);
     // The pair test's packed copies are for the step only; between steps the body table may be behind.
     if (forStep) s.pairProxies.resize(count);
@@ -483,14 +506,17 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
         Collider& collider = *s.colliders[i];
         Proxy& proxy = s.proxies[i];
         proxy.collider = &collider;
-        proxy.shape = collider.worldShape();
+        // Made where it is kept: assigned, the shape would come back on the stack, stored there in parts by
+        // the collider and then read back whole for the copy, which stalls.
+        static_assert(std::is_trivially_destructible_v<ColliderShape>);
+        new (&proxy.shape) ColliderShape(collider.worldShape());
         proxy.sequence = collider.sequence;
         proxy.layer = collider.gameObject().layer;
         proxy.isTrigger = collider.isTrigger;
         proxy.ignoredPartnerBits = collider.ignoredPartnerBits;
         const Rigidbody* body = collider.attachedRigidbody();
         proxy.body = body ? body->registeredIndex : -1;
-        proxy.hearsStay = HearsStay(collider, body);
+        s.eventProxies[i] = {&collider, collider.registration, HearsStay(collider, body)};
         if (forStep) {
             PairProxy& packed = s.pairProxies[i];
             packed.centre = proxy.shape.centre;
@@ -546,7 +572,7 @@ void PhysicsWorld::ApplyOffsets(const bool gridBuilt) {
         for (size_t i = 0; i < s.proxies.size(); ++i) {
             const Proxy& proxy = s.proxies[i];
             if (proxy.body < 0) continue;
-            const Vector3 offset = s.scratch[static_cast<size_t>(proxy.body)].offset;
+            const Vector3& offset = s.scratch[static_cast<size_t>(proxy.body)].offset;
             if (offset == Vector3::zero()) continue;
             s.proxies[i].shape.Translate(offset);
             s.pairProxies[i].centre += offset;
@@ -571,7 +597,9 @@ void PhysicsWorld::BuildGrid() {
         s.queryProxies[i] = {proxy.shape.centre, sphere ? proxy.shape.radius : -1.0f, proxy.sequence,
                              proxy.collider, &proxy.collider->gameObject().layer};
     }
-    s.grid.Build(s.bounds, s.filters);
+    UniformGrid& built = s.crowded ? s.pairGrid : s.grid;
+    built.Build(s.bounds, s.filters);
+    s.builtGrid = &built;
     s.gridLag = 0.0f;
 }
 
@@ -579,14 +607,9 @@ void PhysicsWorld::FindContacts() {
     State& s = *state;
     s.contacts.clear();
     s.contactShapes.clear();
-    // Either grid yields the same pairs; the finer one pays for its own build only where bodies crowd.
-    const UniformGrid* pairs = &s.grid;
-    if (s.crowded) {
-        s.pairGrid.Build(s.bounds, s.filters);
-        pairs = &s.pairGrid;
-    }
+    // Either grid yields the same pairs; the finer one is built where bodies crowd (see BuildGrid).
     size_t candidates = 0;
-    pairs->ForEachOverlappingPair(s.bounds, [&](const int first, const int second) {
+    s.builtGrid->ForEachOverlappingPair(s.bounds, [&](const int first, const int second) {
         ++candidates;
         ConsiderPair(first, second);
     });
@@ -617,7 +640,9 @@ void PhysicsWorld::FindContacts() {
         if (record.kind != PairKind::Solid) continue;
         const PairProxy& a = s.pairProxies[static_cast<size_t>(record.first)];
         const PairProxy& b = s.pairProxies[static_cast<size_t>(record.second)];
-        SolidPair pair;
+        // Written in place: one put together on the stack would be read back whole right after its parts
+        // were stored, which stalls.
+        SolidPair& pair = s.solidPairs.emplace_back();
         pair.centreA = a.centre;
         pair.centreB = b.centre;
         pair.radiusA = a.radius;
@@ -627,7 +652,6 @@ void PhysicsWorld::FindContacts() {
         pair.proxyA = record.first;
         pair.proxyB = record.second;
         pair.spheres = a.radius >= 0.0f && b.radius >= 0.0f;
-        s.solidPairs.push_back(pair);
     }
 }
 
@@ -651,21 +675,24 @@ void PhysicsWorld::ConsiderPair(int first, int second) {
         std::swap(a, b);
         std::swap(first, second);
     }
-    ContactRecord record;
-    ShapeContact contact;
-    record.key = key;
-    record.first = first;
-    record.second = second;
-    record.kind = kind;
     const float margin = kind == PairKind::Solid ? kContactOffset : 0.0f;
-    const bool touching =
-        a->radius >= 0.0f && b->radius >= 0.0f
-            ? ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, contact)
-            : ColliderShape::Contact(s.proxies[static_cast<size_t>(first)].shape,
-                                     s.proxies[static_cast<size_t>(second)].shape, margin, contact);
-    if (!touching) return;
+    const ContactRecord record{key, first, second, static_cast<uint32_t>(s.contactShapes.size()), kind};
+    // Two spheres (most of a crowd's pairs) apart from the general test, whose contact has to go through
+    // memory: theirs then stays in registers until it is stored, rather than being stored field by field
+    // and read back as a whole for the copy, which stalls.
+    if (a->radius >= 0.0f && b->radius >= 0.0f) {
+        ShapeContact contact;
+        if (!ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, contact)) return;
+        if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
+        s.contactShapes.push_back(contact);
+        s.contacts.push_back(record);
+        return;
+    }
+    ShapeContact contact;
+    if (!ColliderShape::Contact(s.proxies[static_cast<size_t>(first)].shape,
+                                s.proxies[static_cast<size_t>(second)].shape, margin, contact))
+        return;
     if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
-    record.shape = static_cast<uint32_t>(s.contactShapes.size());
     s.contactShapes.push_back(contact);
     s.contacts.push_back(record);
 }
@@ -692,26 +719,34 @@ void PhysicsWorld::SeparateBodies() {
                 continue;
             pair.restingSince = test;
 
-            // Test again where the earlier pushes of this step have put the two.
-            ShapeContact contact;
+            // Test again where the earlier pushes of this step have put the two. Two spheres keep their
+            // contact in registers; the general test's goes through memory, and is read from there in parts.
             bool touching = false;
+            Vector3 normal;
+            float depth = 0.0f;
             if (pair.spheres) {
                 Vector3 centreA = pair.centreA;
                 Vector3 centreB = pair.centreB;
                 if (bodyA) centreA += bodyA->offset;
                 if (bodyB) centreB += bodyB->offset;
-                touching =
-                    ColliderShape::SphereContact(centreA, pair.radiusA, centreB, pair.radiusB, 0.0f, contact);
+                ShapeContact sphereContact;
+                touching = ColliderShape::SphereContact(centreA, pair.radiusA, centreB, pair.radiusB, 0.0f,
+                                                        sphereContact);
+                normal = sphereContact.normal;
+                depth = sphereContact.depth;
             } else {
                 ColliderShape shapeA = s.proxies[static_cast<size_t>(pair.proxyA)].shape;
                 ColliderShape shapeB = s.proxies[static_cast<size_t>(pair.proxyB)].shape;
                 if (bodyA) shapeA.Translate(bodyA->offset);
                 if (bodyB) shapeB.Translate(bodyB->offset);
-                touching = ColliderShape::Contact(shapeA, shapeB, 0.0f, contact);
+                ShapeContact boxContact;
+                touching = ColliderShape::Contact(shapeA, shapeB, 0.0f, boxContact);
+                normal = boxContact.normal;
+                depth = boxContact.depth;
             }
-            if (!touching || contact.depth <= 0.0f) continue;
-            const float weightA = weightAlong(bodyA, contact.normal);
-            const float weightB = weightAlong(bodyB, contact.normal);
+            if (!touching || depth <= 0.0f) continue;
+            const float weightA = weightAlong(bodyA, normal);
+            const float weightB = weightAlong(bodyB, normal);
             const float weights = weightA + weightB;
             if (weights <= 1e-12f) continue;
             pushed = true;
@@ -719,7 +754,7 @@ void PhysicsWorld::SeparateBodies() {
             if (bodyA) bodyA->pushedAt = test;
             if (bodyB) bodyB->pushedAt = test;
             // Moving each body on its free axes only; per unit of weight that covers the depth exactly.
-            const Vector3 push = contact.normal * (contact.depth / weights);
+            const Vector3 push = normal * (depth / weights);
             if (bodyA) bodyA->offset -= Vector3::Scale(push * bodyA->inverseMass, bodyA->freeAxes);
             if (bodyB) bodyB->offset += Vector3::Scale(push * bodyB->inverseMass, bodyB->freeAxes);
 
@@ -729,9 +764,9 @@ void PhysicsWorld::SeparateBodies() {
             Rigidbody* rigidB = bodyB ? s.bodies[static_cast<size_t>(pair.bodyB)] : nullptr;
             const Vector3 velocityA = rigidA ? rigidA->velocity : Vector3::zero();
             const Vector3 velocityB = rigidB ? rigidB->velocity : Vector3::zero();
-            const float closing = Vector3::Dot(velocityB - velocityA, contact.normal);
+            const float closing = Vector3::Dot(velocityB - velocityA, normal);
             if (closing >= 0.0f) continue;
-            const Vector3 impulse = contact.normal * (-closing / weights);
+            const Vector3 impulse = normal * (-closing / weights);
             if (rigidA) rigidA->velocity -= Vector3::Scale(impulse * bodyA->inverseMass, bodyA->freeAxes);
             if (rigidB) rigidB->velocity += Vector3::Scale(impulse * bodyB->inverseMass, bodyB->freeAxes);
         }
@@ -741,42 +776,38 @@ void PhysicsWorld::SeparateBodies() {
 
 void PhysicsWorld::CollectEvents() {
     State& s = *state;
-    s.currentPairs.clear();
-    for (const ContactRecord& record : s.contacts)
-        s.currentPairs.push_back({record.key, s.proxies[static_cast<size_t>(record.first)].collider,
-                                  s.proxies[static_cast<size_t>(record.second)].collider, record.kind});
-
+    // This step's pairs are recorded as the merge below reaches them.
+    s.currentPairs.resize(s.contacts.size());
     s.events.clear();
+    // Written in place, as the solid pairs are.
     auto add = [&](const EventKind kind, const PairRecord& pair, const ContactRecord* record) {
-        ContactEvent event;
+        ContactEvent& event = s.events.emplace_back();
         event.kind = kind;
         event.first = pair.first;
         event.second = pair.second;
-        event.firstRegistration = pair.first->registration;
-        event.secondRegistration = pair.second->registration;
-        if (record) {
-            const ShapeContact& contact = s.contactShapes[record->shape];
-            event.point = contact.point;
-            event.normal = contact.normal;
-        }
-        s.events.push_back(event);
+        event.firstRegistration = pair.firstRegistration;
+        event.secondRegistration = pair.secondRegistration;
+        if (record) event.shape = record->shape;
     };
     size_t p = 0;
     size_t c = 0;
     const size_t previousCount = s.previousPairs.size();
-    const size_t currentCount = s.currentPairs.size();
+    const size_t currentCount = s.contacts.size();
     while (p < previousCount || c < currentCount) {
         const bool takePrevious =
-            c == currentCount || (p < previousCount && s.previousPairs[p].key < s.currentPairs[c].key);
+            c == currentCount || (p < previousCount && s.previousPairs[p].key < s.contacts[c].key);
         const bool takeCurrent =
-            p == previousCount || (c < currentCount && s.currentPairs[c].key < s.previousPairs[p].key);
+            p == previousCount || (c < currentCount && s.contacts[c].key < s.previousPairs[p].key);
         if (takePrevious) {
             const PairRecord& old = s.previousPairs[p++];
             if (old.kind == PairKind::Trigger) add(EventKind::TriggerExit, old, nullptr);
             continue;
         }
-        const PairRecord& now = s.currentPairs[c];
         const ContactRecord& record = s.contacts[c];
+        const EventProxy& first = s.eventProxies[static_cast<size_t>(record.first)];
+        const EventProxy& second = s.eventProxies[static_cast<size_t>(record.second)];
+        PairRecord& now = s.currentPairs[c];
+        now = {record.key, first.collider, second.collider, first.registration, second.registration, record.kind};
         ++c;
         if (takeCurrent) {
             add(now.kind == PairKind::Trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now,
@@ -788,8 +819,7 @@ void PhysicsWorld::CollectEvents() {
         if (old.kind == now.kind) {
             // Stays are the bulk of the events of a crowd; one that no component would hear is not made.
             // A listener added later hears the next step's, as the pair is still recorded.
-            if (now.kind == PairKind::Trigger && (s.proxies[static_cast<size_t>(record.first)].hearsStay ||
-                                                  s.proxies[static_cast<size_t>(record.second)].hearsStay))
+            if (now.kind == PairKind::Trigger && (first.hearsStay || second.hearsStay))
                 add(EventKind::TriggerStay, now, &record);
         } else if (now.kind == PairKind::Trigger) {
             add(EventKind::TriggerEnter, now, &record);
@@ -809,18 +839,13 @@ void PhysicsWorld::DeliverEvents() {
     // Hands one side of an event to every component of `receiver`. A callback may disable or deactivate
     // either collider; what is left of the event is then dropped.
     auto deliverTo = [&](GameObject& receiver, const ContactEvent& event, Collider& self, Collider& other) {
-        Collision collision;
-        if (event.kind == EventKind::CollisionEnter) {
-            collision.collider = &other;
-            collision.gameObject = &other.gameObject();
-            collision.rigidbody = other.attachedRigidbody();
-            collision.point = event.point;
-            collision.normal = &self == event.first ? -event.normal : event.normal;
-        }
         // Components that keep the empty default of this event's hook are passed over; an object none of
         // whose components listens is not walked at all.
         const uint8_t hook = HookOf(event.kind);
         if ((receiver.componentHooks() & hook) == 0) return;
+        // Made for the first component that hears it, before any callback, and shared by the rest.
+        Collision collision;
+        bool collisionMade = false;
         const auto& components = receiver.Components();
         const size_t count = components.size();
         for (size_t i = 0; i < count && i < components.size(); ++i) {
@@ -833,7 +858,18 @@ void PhysicsWorld::DeliverEvents() {
                 case EventKind::TriggerEnter: component.OnTriggerEnter(other); break;
                 case EventKind::TriggerStay: component.OnTriggerStay(other); break;
                 case EventKind::TriggerExit: component.OnTriggerExit(other); break;
-                case EventKind::CollisionEnter: component.OnCollisionEnter(collision); break;
+                case EventKind::CollisionEnter:
+                    if (!collisionMade) {
+                        const ShapeContact& contact = s.contactShapes[event.shape];
+                        collision.collider = &other;
+                        collision.gameObject = &other.gameObject();
+                        collision.rigidbody = other.attachedRigidbody();
+                        collision.point = contact.point;
+                        collision.normal = &self == event.first ? -contact.normal : contact.normal;
+                        collisionMade = true;
+                    }
+                    component.OnCollisionEnter(collision);
+                    break;
             }
         }
     };
@@ -850,6 +886,18 @@ void PhysicsWorld::DeliverEvents() {
     };
     // Callbacks cannot add events (Step is not re-entrant), so indexing the list is safe.
     for (size_t i = 0; i < s.events.size(); ++i) {
+        // Each event reads its two colliders and their objects, spread over the heap: ask ahead, the
+        // colliders first and their objects once those have arrived.
+        if (i + 2 * kPrefetchAhead < s.events.size()) {
+            Prefetch(s.events[i + 2 * kPrefetchAhead].first);
+            Prefetch(s.events[i + 2 * kPrefetchAhead].second);
+        }
+        if (i + kPrefetchAhead < s.events.size()) {
+            // Colliders outlive the step's delivery (isCurrent reads them too), so reading ahead is safe.
+            const ContactEvent& ahead = s.events[i + kPrefetchAhead];
+            Prefetch(&ahead.first->gameObject());
+            Prefetch(&ahead.second->gameObject());
+        }
         const ContactEvent event = s.events[i];
         deliver(event, *event.first, *event.second);
         deliver(event, *event.second, *event.first);
@@ -866,7 +914,7 @@ void PhysicsWorld::OverlapSphere(const Vector3 centre, const float radius, const
     // The grid tests the bounds of the last build against the box widened by how far bodies moved since;
     // what is left is tested where it is now.
     std::vector<int>& candidates = s.queryCandidates;
-    const size_t found = s.grid.Query(box.Expanded(s.gridLag), s.bounds, candidates);
+    const size_t found = s.builtGrid->Query(box.Expanded(s.gridLag), s.bounds, candidates);
     // Nothing moved since the build: the grid's bounds are the current ones.
     const bool boundsAsBuilt = s.gridLag == 0.0f;
     // The exact test, then the layer, each pass keeping its survivors in place without a branch on the

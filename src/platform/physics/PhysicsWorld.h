@@ -64,8 +64,8 @@ public:
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
 
-    // The cells of the grid that queries use. The step walks it for its pairs too, or where bodies crowd a
-    // grid of its own of kPairCellSize cells.
+    // The cells of the grid that queries use. The step walks it for its pairs too; where bodies crowd it
+    // builds a grid of kPairCellSize cells instead, which then answers the queries until the next build.
     void SetGridCellSize(float size);
     float gridCellSize() const;
     int colliderCount() const;

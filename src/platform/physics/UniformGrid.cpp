@@ -45,8 +45,15 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
     int x1 = std::numeric_limits<int>::min();
     int z1 = std::numeric_limits<int>::min();
     for (size_t i = 0; i < count; ++i) {
+        // Field by field: a whole range put together on the stack and copied would be read back as one
+        // piece just after its parts were stored, which stalls.
+        const CellRange found = RangeOf(bounds[i]);
         CellRange& range = ranges[i];
-        range = RangeOf(bounds[i]);
+        range.x0 = found.x0;
+        range.z0 = found.z0;
+        range.x1 = found.x1;
+        range.z1 = found.z1;
+        range.oversized = false;
         const int64_t cells =
             (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.z1) - range.z0 + 1);
         if (cells > kMaxCellsPerItem) {
@@ -103,12 +110,16 @@ void UniformGrid::Build(const std::vector<Aabb>& bounds, const std::vector<Filte
         MakeRoom(order, count);
         MakeRoom(sortScratch, count);
         sortKeys.resize(count);
+        // By category, then by low x: each run then holds one sorted group per category, and the pair walk
+        // passes over two groups whose filters never meet (a layer that does not meet itself, the hero's
+        // shots of a crowd) without a test. The sort is stable and the items are put in in order, so ties
+        // keep item order.
         for (size_t i = 0; i < count; ++i)
-            sortKeys[i] = (static_cast<uint64_t>(OrderedBits(bounds[i].min.x)) << 32) | i;
-        // Low half the item, high half its ordered low x.
-        RadixSortBy(sortKeys, sortScratch, [](const uint64_t key) { return key; });
+            sortKeys[i] = {(static_cast<uint64_t>(filters[i].category) << 32) | OrderedBits(bounds[i].min.x),
+                           static_cast<int>(i)};
+        RadixSortBy(sortKeys, sortScratch, [](const SortKey& key) { return key.key; });
         order.resize(count);
-        for (size_t k = 0; k < count; ++k) order[k] = static_cast<int>(sortKeys[k] & 0xffffffffu);
+        for (size_t k = 0; k < count; ++k) order[k] = sortKeys[k].item;
     }
     for (size_t k = 0; k < count; ++k) {
         const size_t i = sortsRuns ? static_cast<size_t>(order[k]) : k;

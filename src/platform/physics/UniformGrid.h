@@ -19,9 +19,10 @@ public:
 
     void SetCellSize(float size);
     float cellSize() const { return size; }
-    // Whether each cell's run holds its items in order of their low x, so that the pair walk stops where the
-    // rest of a run starts past an item. Worth the sort where cells hold dozens of items (a packed crowd);
-    // queries and the pairs found are the same either way.
+    // Whether each cell's run holds its items in groups of one filter category, each in order of their low
+    // x, so that the pair walk stops where the rest of a group starts past an item and passes over groups
+    // that never meet. Worth the sort where cells hold dozens of items (a packed crowd); queries and the
+    // pairs found are the same either way.
     void SetSortsRuns(bool sorts) { sortsRuns = sorts; }
     int itemCount() const { return static_cast<int>(ranges.size()); }
 
@@ -70,6 +71,36 @@ private:
         Filter filter;
         int item = 0;
     };
+
+    // The pairs within the cells' runs in item order, the tests that the kind of table makes certain left
+    // out; and within runs sorted in groups.
+    template <bool kDense, typename Visit>
+    void WalkCellPairs(Visit& visit) const;
+    template <bool kDense, typename Visit>
+    void WalkSortedCellPairs(Visit& visit) const;
+    // Whether two slots of one bucket meet, `first` the earlier in the order of low x then item; in a sorted
+    // run the caller has checked that `second` starts no later than `first` ends.
+    template <bool kDense>
+    bool SlotsMeet(const Slot& first, const Slot& second) const {
+        unsigned meet = (first.filter.mask & second.filter.category) != 0;
+        // A hashed bucket may mix cells; a dense one is a single cell.
+        if constexpr (!kDense) {
+            meet &= second.x == first.x;
+            meet &= second.z == first.z;
+        }
+        // Reported only from the lowest cell the two share: where the later-starting one starts.
+        meet &= (first.x0 == first.x) | (second.x0 == first.x);
+        meet &= (first.z0 == first.z) | (second.z0 == first.z);
+        // `second` starts at or after `first` does, so it reaches `first` from the right when it starts in
+        // time; kept because the walk's early stop tests exactly that, and a NaN bound still fails it.
+        meet &= second.box.min.x <= first.box.max.x;
+        meet &= first.box.min.x <= second.box.max.x;
+        meet &= first.box.min.y <= second.box.max.y;
+        meet &= second.box.min.y <= first.box.max.y;
+        meet &= first.box.min.z <= second.box.max.z;
+        meet &= second.box.min.z <= first.box.max.z;
+        return meet != 0;
+    }
 
     // Inline: the rebuild calls these for every item and a query for its box.
     CellRange RangeOf(const Aabb& box) const {
@@ -120,48 +151,99 @@ private:
     std::vector<Slot> slots;
     std::vector<int> bucketStart;
     std::vector<int> bucketFill;
-    // For sorted runs: the items by low x, and the sort's keys.
+    // For sorted runs: the items by category and low x, and the sort's keys.
+    struct SortKey {
+        uint64_t key = 0;
+        int item = 0;
+    };
     std::vector<int> order;
-    std::vector<uint64_t> sortKeys;
-    std::vector<uint64_t> sortScratch;
+    std::vector<SortKey> sortKeys;
+    std::vector<SortKey> sortScratch;
     std::vector<int> oversized;
     // Each item's filter, for the oversized items' pairs.
     std::vector<Filter> itemFilters;
 };
 
-template <typename Visit>
-void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&& visit) const {
+template <bool kDense, typename Visit>
+void UniformGrid::WalkCellPairs(Visit& visit) const {
     const int buckets = static_cast<int>(bucketStart.size()) - 1;
     for (int b = 0; b < buckets; ++b) {
         const int end = bucketStart[static_cast<size_t>(b) + 1];
         for (int p = bucketStart[static_cast<size_t>(b)]; p < end; ++p) {
             const Slot& first = slots[static_cast<size_t>(p)];
-            const uint32_t firstMask = first.filter.mask;
             // The tests are combined without branches and the pair visited on one: a crowd packed into a few
             // cells makes each test close to a coin toss.
-            const unsigned startsHereX = first.x0 == first.x;
-            const unsigned startsHereZ = first.z0 == first.z;
             for (int q = p + 1; q < end; ++q) {
                 const Slot& second = slots[static_cast<size_t>(q)];
-                // In a sorted run nothing from here on reaches back to the first.
-                if (sortsRuns && second.box.min.x > first.box.max.x) break;
-                // Another cell in this bucket.
-                unsigned meet = second.x == first.x;
-                meet &= second.z == first.z;
-                meet &= (firstMask & second.filter.category) != 0;
-                // Reported only from the lowest cell the two share: where the later-starting one starts.
-                meet &= startsHereX | (second.x0 == first.x);
-                meet &= startsHereZ | (second.z0 == first.z);
-                meet &= first.box.min.x <= second.box.max.x;
-                meet &= second.box.min.x <= first.box.max.x;
-                meet &= first.box.min.y <= second.box.max.y;
-                meet &= second.box.min.y <= first.box.max.y;
-                meet &= first.box.min.z <= second.box.max.z;
-                meet &= second.box.min.z <= first.box.max.z;
-                if (meet) visit(first.item, second.item);
+                if (SlotsMeet<kDense>(first, second)) visit(first.item, second.item);
             }
         }
     }
+}
+
+template <bool kDense, typename Visit>
+void UniformGrid::WalkSortedCellPairs(Visit& visit) const {
+    // Where the group of one category that starts at `begin` ends, and what its items' masks allow.
+    const auto groupFrom = [&](const int begin, const int end, uint32_t& masks) {
+        const uint32_t category = slots[static_cast<size_t>(begin)].filter.category;
+        masks = 0;
+        int last = begin;
+        for (; last < end && slots[static_cast<size_t>(last)].filter.category == category; ++last)
+            masks |= slots[static_cast<size_t>(last)].filter.mask;
+        return last;
+    };
+    const auto before = [](const Slot& a, const Slot& b) {
+        return a.box.min.x < b.box.min.x || (a.box.min.x == b.box.min.x && a.item < b.item);
+    };
+    const int buckets = static_cast<int>(bucketStart.size()) - 1;
+    for (int b = 0; b < buckets; ++b) {
+        const int end = bucketStart[static_cast<size_t>(b) + 1];
+        uint32_t masksA = 0;
+        for (int a0 = bucketStart[static_cast<size_t>(b)], a1; a0 < end; a0 = a1) {
+            a1 = groupFrom(a0, end, masksA);
+            const uint32_t categoryA = slots[static_cast<size_t>(a0)].filter.category;
+            // Within the group: nothing past the first item that starts after one ends reaches back to it.
+            if ((masksA & categoryA) != 0)
+                for (int p = a0; p < a1; ++p) {
+                    const Slot& first = slots[static_cast<size_t>(p)];
+                    for (int q = p + 1; q < a1; ++q) {
+                        const Slot& second = slots[static_cast<size_t>(q)];
+                        if (second.box.min.x > first.box.max.x) break;
+                        if (SlotsMeet<kDense>(first, second)) visit(first.item, second.item);
+                    }
+                }
+            // Against each later group: the two sorted lists are merged, and each item, reached in turn,
+            // meets the other list's items from where it stands until they start past its end; a pair is then
+            // met once, from the one of the two that comes first.
+            uint32_t masksB = 0;
+            for (int b0 = a1, b1; b0 < end; b0 = b1) {
+                b1 = groupFrom(b0, end, masksB);
+                const uint32_t categoryB = slots[static_cast<size_t>(b0)].filter.category;
+                if ((masksA & categoryB) == 0 && (masksB & categoryA) == 0) continue;
+                int i = a0;
+                int j = b0;
+                while (i < a1 && j < b1) {
+                    const bool fromA = before(slots[static_cast<size_t>(i)], slots[static_cast<size_t>(j)]);
+                    const Slot& first = slots[static_cast<size_t>(fromA ? i : j)];
+                    const int otherEnd = fromA ? b1 : a1;
+                    for (int q = fromA ? j : i; q < otherEnd; ++q) {
+                        const Slot& second = slots[static_cast<size_t>(q)];
+                        if (second.box.min.x > first.box.max.x) break;
+                        if (SlotsMeet<kDense>(first, second)) visit(first.item, second.item);
+                    }
+                    (fromA ? i : j) += 1;
+                }
+            }
+        }
+    }
+}
+
+template <typename Visit>
+void UniformGrid::ForEachOverlappingPair(const std::vector<Aabb>& bounds, Visit&& visit) const {
+    if (dense)
+        sortsRuns ? WalkSortedCellPairs<true>(visit) : WalkCellPairs<true>(visit);
+    else
+        sortsRuns ? WalkSortedCellPairs<false>(visit) : WalkCellPairs<false>(visit);
     const int count = itemCount();
     for (const int big : oversized)
         for (int other = 0; other < count; ++other) {

@@ -216,6 +216,45 @@ TEST_P(PhysicsBroadPhase, QueriesMatchTheBruteForceScan) {
     }
 }
 
+// A crowd packed tight enough that the step builds its fine grid instead of the query grid: the queries
+// between steps are then answered from that one, and must still match the scan, also after the separation
+// moved bodies past the grid's bounds and after game code moved some and synced.
+TEST_P(PhysicsBroadPhase, QueriesBetweenCrowdedStepsMatchTheBruteForceScan) {
+    test::PhysicsScene ps;
+    ps.physics.SetGridCellSize(GetParam());
+    Random random(5);
+    for (int i = 0; i < 300; ++i) {
+        const Vector3 at(random.Range(-8.0f, 8.0f), 0.0f, random.Range(-8.0f, 8.0f));
+        const std::string name = std::string("m").append(std::to_string(i));
+        GameObject& go = i % 5 == 0 ? ps.Box(name, at, {1.0f, 1.0f, 1.0f}, false, Body::Dynamic)
+                                    : ps.Sphere(name, at, random.Range(0.3f, 0.7f), i % 9 == 0, Body::Dynamic);
+        go.layer = i % 3;
+        go.GetComponent<Rigidbody>()->useGravity = false;
+    }
+    const auto expectMatches = [&](const char* when) {
+        std::vector<Collider*> grid;
+        std::vector<Collider*> scan;
+        for (int q = 0; q < 100; ++q) {
+            const Vector3 centre(random.Range(-12.0f, 12.0f), random.Range(-1.0f, 1.0f), random.Range(-12.0f, 12.0f));
+            const float radius = q % 10 == 0 ? random.Range(10.0f, 40.0f) : random.Range(0.0f, 3.0f);
+            const int mask = q % 2 == 0 ? PhysicsWorld::kAllLayers : (1 << random.Range(0, 3));
+            ps.physics.OverlapSphere(centre, radius, mask, grid);
+            ps.physics.OverlapSphereBruteForce(centre, radius, mask, scan);
+            ASSERT_EQ(Names(grid), Names(scan)) << when << ", query " << q;
+        }
+    };
+    for (int step = 0; step < 4; ++step) {
+        ps.Step();
+        expectMatches("after a step");
+    }
+    for (GameObject* go : ps.scene.RootObjects())
+        if (random.value() < 0.3f)
+            go->transform().SetPosition(go->transform().position() +
+                                        Vector3(random.Range(-3.0f, 3.0f), 0.0f, random.Range(-3.0f, 3.0f)));
+    ps.physics.SyncTransforms();
+    expectMatches("after moving some and syncing");
+}
+
 // Counts trigger Enters per pair of objects.
 class PairCounter : public Component {
 public:
