@@ -7,6 +7,7 @@
 #include "content/models/Models.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "world/GridController.h"
@@ -37,6 +38,7 @@ GroundController::LevelData MakeTheme(const GroundTheme& theme) {
 
 GridController& MakeTile(Scene& scene, Transform& parent, const int x, const int z, const float inset) {
     GameObject& object = scene.CreateGameObject("Grid", &parent);
+    object.layer = GroundBuilder::kTileLayer;
     object.transform().SetPosition({static_cast<float>(x) * GridController::kTileSize, 0.0f,
                                     static_cast<float>(z) * GridController::kTileSize});
     GridController& tile = object.AddComponent<GridController>();
@@ -61,6 +63,8 @@ GridController& MakeTile(Scene& scene, Transform& parent, const int x, const int
 
 void GroundBuilder::Build(Scene& scene, const Content& content) {
     Scene::ConstructionScope scope(scene);
+    for (int layer = 0; layer < PhysicsWorld::kLayerCount; ++layer)
+        scene.physics().SetLayerCollision(kTileLayer, layer, layer == kHeroLayer);
     GameObject& root = scene.CreateGameObject("Ground");
     GroundController& ground = root.AddComponent<GroundController>();
     for (const GroundTheme& theme : content.groundThemes) ground.levelDataList.push_back(MakeTheme(theme));

@@ -11,6 +11,11 @@ class Scene;
 // frame, so the pool must be built with the scene before them.
 class GroundBuilder {
 public:
+    // The tiles' triggers are on this layer, which meets only the hero's, the default layer: a tile listens
+    // for the hero alone, and the crowd standing on a tile made a contact per enemy and shot every step.
+    static constexpr int kTileLayer = 11;
+    static constexpr int kHeroLayer = 0;
+
     static void Build(Scene& scene, const Content& content);
 };
 

@@ -11,6 +11,7 @@
 
 #include "content/ContentLoader.h"
 #include "content/models/Models.h"
+#include "enemies/EnemyController.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -19,6 +20,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "player/PlayerController.h"
+#include "projectiles/Bullet.h"
 #include "support/Expectations.h"
 #include "support/GameWorld.h"
 #include "world/GridController.h"
@@ -199,6 +201,35 @@ TEST(ContentGroundBuilder, OnlyTheHeroMovesTheGround) {
     EXPECT_EQ(g.hero().posX, 0);
     EXPECT_EQ(g.hero().posZ, 0);
     EXPECT_EQ(g.Block(), BlockAround(0, 0));
+}
+
+// A crowd stands on the tile the hero is on: each enemy and shot met the tile's trigger every step, for a
+// tile that listens for the hero alone.
+class TriggerCount : public Component {
+public:
+    int withTiles = 0;
+    void OnTriggerEnter(Collider& other) override {
+        withTiles += other.gameObject().GetComponent<GridController>() != nullptr ? 1 : 0;
+    }
+    void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
+};
+
+TEST(ContentGroundBuilder, ATileMeetsTheHeroButNoEnemyOrShotOnIt) {
+    GroundScene g;
+    std::vector<TriggerCount*> counts;
+    for (const int layer : {EnemyController::kLiveEnemyLayer, Bullet::kHeroBulletLayer}) {
+        GameObject& other = g.w.scene().CreateGameObject("OnTheTile");
+        other.layer = layer;
+        other.transform().SetPosition({3.0f, 0.0f, 4.0f});
+        other.AddComponent<Rigidbody>().isKinematic = true;
+        other.AddComponent<SphereCollider>();
+        counts.push_back(&other.AddComponent<TriggerCount>());
+    }
+    TriggerCount& hero = g.w.hero->AddComponent<TriggerCount>();
+    g.w.Frames(5);
+
+    for (const TriggerCount* count : counts) EXPECT_EQ(count->withTiles, 0) << count->gameObject().layer;
+    EXPECT_GT(hero.withTiles, 0);
 }
 
 }  // namespace
