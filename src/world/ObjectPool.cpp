@@ -3,6 +3,7 @@
 #include "enemies/EnemyController.h"
 #include "pickups/BuffObject.h"
 #include "pickups/CoinTrigger.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleEffect.h"
 #include "projectiles/Bullet.h"
 #include "projectiles/MolotovBullet.h"
@@ -32,7 +33,12 @@ void ObjectPool::ReserveEnemies(const int _index, const int _alive) {
     // scene that leaves the kind's pool out (a rig of a few pools) has nothing to make.
     if (!isNotEnough || _alive <= 0 || _index < 0 || static_cast<size_t>(_index) >= enemyList.size()) return;
     const auto alive = static_cast<std::size_t>(_alive);
-    enemyList[static_cast<size_t>(_index)].Reserve(alive + alive / kDyingShareDivisor);
+    Pool<EnemyController>& pool = enemyList[static_cast<size_t>(_index)];
+    const std::size_t before = pool.size();
+    pool.Reserve(alive + alive / kDyingShareDivisor);
+    // Each enemy, at its first start, stops colliding with the hero: room for those pairs too, or the set
+    // grows in the frame a spare first comes into play.
+    physics().ReserveIgnoredPairs(pool.size() - before);
 }
 
 GameObject* ObjectPool::GetPooledObject(const int _index) {

@@ -1,5 +1,6 @@
 #include "platform/core/Routine.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -11,7 +12,7 @@ namespace {
 // straight to the heap.
 constexpr std::size_t kFrameGranule = 64;
 constexpr std::size_t kFrameClasses = 64;
-constexpr std::size_t kFramesPerBlock = 32;
+constexpr std::size_t kFirstFramesPerBlock = 32;
 
 struct FreeFrame {
     FreeFrame* next;
@@ -19,6 +20,8 @@ struct FreeFrame {
 
 struct FramePool {
     std::array<FreeFrame*, kFrameClasses> spare{};
+    // Frames of each class made so far, spare or in use.
+    std::array<std::size_t, kFrameClasses> made{};
     int spareCount = 0;
 };
 
@@ -42,10 +45,14 @@ void* RoutineFrames::Allocate(const std::size_t size) {
         --pool.spareCount;
         return frame;
     }
-    // A class met for the first time, or spent: a block of frames at once, so a new peak is rare.
+    // A class met for the first time, or spent: a block of frames at once, half as many again as the class
+    // has, so that a crowd whose routines climb to a new peak now and then (a thousand enemies each with
+    // its own) reaches its size in a few blocks early on instead of one every few hundred frames.
     const std::size_t frameBytes = (sizeClass + 1) * kFrameGranule;
-    auto* block = static_cast<unsigned char*>(::operator new(frameBytes * kFramesPerBlock));
-    for (std::size_t i = kFramesPerBlock - 1; i > 0; --i) {
+    const std::size_t frames = std::max(kFirstFramesPerBlock, pool.made[sizeClass] / 2);
+    pool.made[sizeClass] += frames;
+    auto* block = static_cast<unsigned char*>(::operator new(frameBytes * frames));
+    for (std::size_t i = frames - 1; i > 0; --i) {
         pool.spare[sizeClass] = new (block + i * frameBytes) FreeFrame{pool.spare[sizeClass]};
         ++pool.spareCount;
     }

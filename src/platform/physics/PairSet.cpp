@@ -49,9 +49,16 @@ void PairSet::RemoveAt(std::size_t slot) {
     }
 }
 
-void PairSet::Grow() {
+void PairSet::Grow() { Rehash(slots.empty() ? kFirstCapacity : slots.size() * 2); }
+
+void PairSet::Reserve(const std::size_t keys) {
+    std::size_t capacity = slots.empty() ? kFirstCapacity : slots.size();
+    while (keys * 2 > capacity) capacity *= 2;
+    if (capacity != slots.size()) Rehash(capacity);
+}
+
+void PairSet::Rehash(const std::size_t capacity) {
     std::vector<uint64_t> old = std::move(slots);
-    const std::size_t capacity = old.empty() ? kFirstCapacity : old.size() * 2;
     slots.assign(capacity, 0);
     mask = capacity - 1;
     shift = 64;

@@ -29,8 +29,13 @@ public:
     template <typename Drop>
     std::size_t EraseIf(const Drop& drop, std::size_t limit = SIZE_MAX);
 
+    // Makes room for `keys` keys in all, so that inserting up to that many allocates nothing.
+    void Reserve(std::size_t keys);
+
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }
+    // How many slots the table holds; it stays at most half full.
+    std::size_t capacity() const { return slots.size(); }
 
 private:
     std::size_t SlotOf(const uint64_t key) const {
@@ -38,6 +43,7 @@ private:
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift) & mask;
     }
     void Grow();
+    void Rehash(std::size_t capacity);
     // Empties `slot` and moves later keys of its probe run back so every key stays reachable.
     void RemoveAt(std::size_t slot);
 

@@ -240,6 +240,8 @@ struct PhysicsWorld::State {
     std::vector<uint64_t> removedBits;
 
     PairSet ignored;
+    // The ignored pairs room was last made for (ReserveIgnoredPairs).
+    std::size_t ignoredRoom = 0;
     uint32_t layerMatrix[kLayerCount] = {};
     UniformGrid grid{kDefaultCellSize};
     // The step's own grid for its pairs, with cells about the size of a body: in a packed crowd each cell
@@ -399,6 +401,13 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, const bool ignore) 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
     if (a.sequence == 0 || b.sequence == 0) return false;
     return state->ignored.Contains(PairKey(a.sequence, b.sequence));
+}
+
+void PhysicsWorld::ReserveIgnoredPairs(const std::size_t pairs) {
+    State& s = *state;
+    // Reservations add up: the pairs of the last one may not have been ignored yet.
+    s.ignoredRoom = std::max(s.ignoredRoom, s.ignored.size()) + pairs;
+    s.ignored.Reserve(s.ignoredRoom);
 }
 
 void PhysicsWorld::SetGridCellSize(const float size) { state->grid.SetCellSize(size); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -63,6 +64,10 @@ public:
     // Stops (or, with false, restores) all contact between two colliders, also across disable and enable.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
+    // Makes room for `pairs` more ignored pairs than there are now or than earlier calls made room for, so
+    // that ignoring them later (objects made ahead of play that set up their pairs when they first start)
+    // allocates nothing.
+    void ReserveIgnoredPairs(std::size_t pairs);
 
     // The cells of the grid that queries use. The step walks it for its pairs too; where bodies crowd it
     // builds a grid of kPairCellSize cells instead, which then answers the queries until the next build.

@@ -37,6 +37,21 @@ TEST(PhysicsPairSet, AgreesWithAnOrderedSetThroughInsertsErasesAndGrowth) {
         for (uint32_t b = 1; b < 60; ++b) EXPECT_EQ(set.Contains(Key(a, b)), reference.count(Key(a, b)) == 1);
 }
 
+TEST(PhysicsPairSet, AReservedSetKeepsItsKeysAndTakesThatManyMoreWithoutGrowing) {
+    PairSet set;
+    for (uint64_t key = 1; key <= 5; ++key) set.Insert(key << 32 | (key + 7));
+    set.Reserve(1000);
+    const std::size_t reserved = set.capacity();
+    EXPECT_GE(reserved, 2000u);
+    for (uint64_t key = 1; key <= 5; ++key) EXPECT_TRUE(set.Contains(key << 32 | (key + 7)));
+    for (uint64_t key = 6; key <= 1000; ++key) set.Insert(key << 32 | (key + 7));
+    EXPECT_EQ(set.capacity(), reserved);
+    EXPECT_EQ(set.size(), 1000u);
+    set.Reserve(10);  // never shrinks
+    EXPECT_EQ(set.capacity(), reserved);
+    for (uint64_t key = 1; key <= 1000; ++key) EXPECT_TRUE(set.Contains(key << 32 | (key + 7)));
+}
+
 TEST(PhysicsPairSet, EraseIfDropsExactlyTheMatchingKeysAndStopsAtTheLimit) {
     PairSet set;
     for (uint32_t a = 1; a <= 30; ++a)
