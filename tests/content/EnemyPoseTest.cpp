@@ -217,6 +217,8 @@ TEST(ContentEnemyPose, WingsBeatAlwaysWheelsRollWithTheGroundAndDashersLeanIntoS
         const char* kind;
         float unitsPerFrame;
         std::function<void(const EnemyRigScene&)> check;
+        // The model's own scale: a splitting ball's size.
+        float modelScale = 1.0f;
     };
     const std::vector<Move> moves = {
         {"a ball standing still does not roll", "Ball", 0.0f,
@@ -224,6 +226,9 @@ TEST(ContentEnemyPose, WingsBeatAlwaysWheelsRollWithTheGroundAndDashersLeanIntoS
         // 0.05 units a frame for 30 frames: 1.5 units, 156 degrees of a wheel of radius 0.55.
         {"a rolling ball turns its shell with the ground covered", "Ball", 0.05f,
          [](const EnemyRigScene& s) { EXPECT_NEAR(s.LimbTurn("Shell"), 156.3f, 1.0f); }},
+        // The same 1.5 units for a ball of size 3: a wheel three times as wide turns a third as far.
+        {"a big ball rolls as a wheel of its size", "Ball", 0.05f,
+         [](const EnemyRigScene& s) { EXPECT_NEAR(s.LimbTurn("Shell"), 52.1f, 1.0f); }, 3.0f},
         {"a walking dasher stays level", "Dasher", 0.06f,
          [](const EnemyRigScene& s) { EXPECT_GT(s.body->up().y, 0.999f); }},
         {"a dashing dasher leans in", "Dasher", 0.3f,
@@ -232,6 +237,7 @@ TEST(ContentEnemyPose, WingsBeatAlwaysWheelsRollWithTheGroundAndDashersLeanIntoS
     for (const Move& move : moves) {
         SCOPED_TRACE(move.what);
         EnemyRigScene scene(move.kind);
+        scene.model->SetLocalScale(Vector3::one() * move.modelScale);
         for (int frame = 0; frame < 30; ++frame) {
             scene.root->Translate({0.0f, 0.0f, move.unitsPerFrame});
             scene.t.Frame();

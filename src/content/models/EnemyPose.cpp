@@ -37,7 +37,8 @@ constexpr float kDashLeanDegrees = 18.0f;
 // leaning in: well above any walk, well below the dash.
 constexpr float kDashLeanFrom = 7.0f;
 constexpr float kDashLeanTo = 12.0f;
-// A wheel rolls this far per unit of ground (the ball's radius).
+// The radius of a wheel at the model's own size (a ball of size 1's); a model scaled up rolls as a wheel of
+// its size does.
 constexpr float kWheelRadius = 0.55f;
 // Blend speeds, in full blends per second; the throwing arm rises slowly and comes down fast.
 constexpr float kRunRate = 4.0f;
@@ -141,9 +142,10 @@ void EnemyPose::Update() {
     stepPhase = Wrap(stepPhase + dt * rate);
     flapPhase = Wrap(flapPhase + dt * flapRate * (1.0f + 0.5f * run));
     // A spawn or a teleport jumps the enemy far in one frame: not a roll.
-    if (speed < kDashLeanTo * 2.0f) {
+    const float wheelRadius = kWheelRadius * transform().localScale().x;
+    if (speed < kDashLeanTo * 2.0f && wheelRadius > 0.0f) {
         // Within a turn already, the remainder is the angle itself: fmod only at each new turn.
-        const float turned = rolled + speed * dt / kWheelRadius * Mathf::Rad2Deg;
+        const float turned = rolled + speed * dt / wheelRadius * Mathf::Rad2Deg;
         rolled = turned >= 0.0f && turned < 360.0f ? turned : std::fmod(turned, 360.0f);
     }
 
