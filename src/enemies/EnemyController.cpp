@@ -100,7 +100,7 @@ void EnemyController::Update() {
     }
 
     const float deltaTime = time().deltaTime;
-    TurnToward(transform(), position, heroPosition, deltaTime, kTurnSpeed);
+    LookTarget(position, heroPosition, kTurnSpeed);
     if (distance > enemyStats->attackRange) {
         SetRunning(true);
         // Toward the hero's ground point: chasing a hero in the air of its level-up jump drew the enemies up
@@ -125,8 +125,8 @@ void EnemyController::Update() {
     }
 }
 
-void EnemyController::LookTarget(const Transform& _lookTarget, const float speed) {
-    TurnToward(transform(), _lookTarget.position(), time().deltaTime, speed);
+void EnemyController::LookTarget(const Vector3 from, const Vector3 lookAt, const float speed) {
+    TurnToward(transform(), from, lookAt, time().deltaTime, speed);
 }
 
 void EnemyController::Teleport() {

@@ -58,7 +58,8 @@ public:
     void Die();
     void Spawn();
     void Teleport();
-    void LookTarget(const Transform& _lookTarget, float speed);
+    // Turns toward `lookAt` from `from`, the enemy's place, both read once in the frame.
+    void LookTarget(Vector3 from, Vector3 lookAt, float speed);
     void GetBuff();
 
     void Awake() override;
