@@ -1,0 +1,26 @@
+#include "run/AccessSettings.h"
+
+#include "platform/storage/KeyValueStore.h"
+
+namespace wb {
+namespace {
+
+bool ReadFlag(const KeyValueStore& store, const std::string_view key, const bool fallback) {
+    return store.HasKey(key) ? store.GetInt(key, fallback ? 1 : 0) == 1 : fallback;
+}
+
+}  // namespace
+
+AccessSettings ReadAccessSettings(const KeyValueStore& store, const AccessSettings& defaults) {
+    return {ReadFlag(store, kReducedMotionKey, defaults.reducedMotion),
+            ReadFlag(store, kVibrationKey, defaults.vibration),
+            ReadFlag(store, kColourBlindPaletteKey, defaults.colourBlindPalette)};
+}
+
+void WriteAccessSettings(KeyValueStore& store, const AccessSettings& settings) {
+    store.SetInt(kReducedMotionKey, settings.reducedMotion ? 1 : 0);
+    store.SetInt(kVibrationKey, settings.vibration ? 1 : 0);
+    store.SetInt(kColourBlindPaletteKey, settings.colourBlindPalette ? 1 : 0);
+}
+
+}  // namespace wb

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+namespace wb {
+
+class KeyValueStore;
+
+// The player's presentation settings, stored beside the sound setting. None of them changes what a run
+// computes: they choose how its effects are shown and felt.
+struct AccessSettings {
+    // No camera shake, no screen flashes, calmer effects.
+    bool reducedMotion = false;
+    // The device vibrates on the hero's hits, where it can.
+    bool vibration = false;
+    // Effects that carry meaning (enemy bullets, burning patches, heals) take colours that stay apart for
+    // every kind of colour vision.
+    bool colourBlindPalette = false;
+};
+
+inline constexpr std::string_view kReducedMotionKey = "ReducedMotion";
+inline constexpr std::string_view kVibrationKey = "Vibration";
+inline constexpr std::string_view kColourBlindPaletteKey = "ColourBlindPalette";
+
+// A setting that was never stored takes its value from `defaults` (which says what the device prefers).
+AccessSettings ReadAccessSettings(const KeyValueStore& store, const AccessSettings& defaults = {});
+void WriteAccessSettings(KeyValueStore& store, const AccessSettings& settings);
+
+}  // namespace wb
