@@ -2,7 +2,7 @@
 # engine layer); each backend sees platform and its own folder only. Read by CMakeLists.txt (the folders
 # of the game library) and by CheckLayers.cmake, which every build runs.
 
-set(WINGBOUND_GAME_FOLDERS run player projectiles enemies bosses skills pickups world menu devtools)
+set(WINGBOUND_GAME_FOLDERS run player projectiles enemies bosses skills pickups world menu devtools feel bot)
 
 # What each layer may include, by layer: platform, game (any of the folders above), content, backend
 # (src/backends/<name>/, which also sees its own folder); and the rule in words, for the failure.
