@@ -1,5 +1,6 @@
 #include "run/AccessSettings.h"
 
+#include "platform/core/Engine.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace wb {
@@ -22,5 +23,7 @@ void WriteAccessSettings(KeyValueStore& store, const AccessSettings& settings) {
     store.SetInt(kVibrationKey, settings.vibration ? 1 : 0);
     store.SetInt(kColourBlindPaletteKey, settings.colourBlindPalette ? 1 : 0);
 }
+
+AccessSettings CurrentAccessSettings(Engine& engine) { return ReadAccessSettings(engine.store()); }
 
 }  // namespace wb

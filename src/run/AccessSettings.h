@@ -4,6 +4,7 @@
 
 namespace wb {
 
+class Engine;
 class KeyValueStore;
 
 // The player's presentation settings, stored beside the sound setting. None of them changes what a run
@@ -25,5 +26,8 @@ inline constexpr std::string_view kColourBlindPaletteKey = "ColourBlindPalette";
 // A setting that was never stored takes its value from `defaults` (which says what the device prefers).
 AccessSettings ReadAccessSettings(const KeyValueStore& store, const AccessSettings& defaults = {});
 void WriteAccessSettings(KeyValueStore& store, const AccessSettings& settings);
+// The settings in force: the stored ones, over what this device prefers. Effects read them as they play,
+// so a change in the settings panel holds from the next effect on.
+AccessSettings CurrentAccessSettings(Engine& engine);
 
 }  // namespace wb
