@@ -3,8 +3,8 @@
 // from a stream of their own so that the same seed still replays the same run.
 //
 //   wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]
-//                      [--input still|orbit] [--pick first|random|best] [--level N] [--ad-scene]
-//                      [--buy damage,health,money,...]
+//                      [--input still|orbit|bot] [--pick first|random|best] [--level N]
+//                      [--ad-scene] [--buy damage,health,money,...]
 //   wingbound-headless --help
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bot/Bot.h"
 #include "common/CommandLine.h"
 #include "common/LoadContent.h"
 #include "content/GameScenes.h"
@@ -60,7 +61,7 @@ constexpr uint64_t kFrameStreamSalt = 0x6a09e667f3bcc908ull;
 // The same for the random picks on the skill menu.
 constexpr uint64_t kPickStreamSalt = 0xbb67ae8584caa73bull;
 
-enum class InputMode { Still, Orbit };
+enum class InputMode { Still, Orbit, Bot };
 
 struct Options {
     std::string dataDir;
@@ -79,8 +80,8 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]\n"
-    "                          [--input still|orbit] [--pick first|random|best] [--level N] [--ad-scene]\n"
-    "                          [--buy damage,health,money,...]\n"
+    "                          [--input still|orbit|bot] [--pick first|random|best] [--level N]\n"
+    "                          [--ad-scene] [--buy damage,health,money,...]\n"
     "       wingbound-headless --help\n"
     "  --data-dir DIR   folder of store.json and analytics.jsonl (created when missing)\n"
     "  --seed N         seed of the game's random numbers, of the frame lengths and of the random picks\n"
@@ -89,7 +90,8 @@ constexpr const char* kUsage =
     "  --fps F          frames of 1/F seconds, F from 10 to 1000 (default 60)\n"
     "  --jitter J       each frame lasts from 1/F to (1+J)/F seconds, J from 0 to 4 (default 0);\n"
     "                   the engine counts a frame longer than 0.1 s as 0.1 s\n"
-    "  --input MODE     still: the joystick rests; orbit: it turns in a steady circle (default still)\n"
+    "  --input MODE     still: the joystick rests; orbit: it turns in a steady circle; bot: a player\n"
+    "                   steers from what the screen shows, a quarter second late (default still)\n"
     "  --pick RULE      chooses on each skill menu: first takes the first entry, random one drawn from\n"
     "                   a stream seeded by N, best the first of damage, more bullets, fire rate, electric\n"
     "                   bullets, defender ring, pet, move speed on offer (default first)\n"
@@ -198,8 +200,10 @@ Options ParseArguments(const int argc, char** argv) {
                 options.input = InputMode::Still;
             else if (value == "orbit")
                 options.input = InputMode::Orbit;
+            else if (value == "bot")
+                options.input = InputMode::Bot;
             else
-                BadArguments("--input is still or orbit, not " + value);
+                BadArguments("--input is still, orbit or bot, not " + value);
         } else if (flag == "--buy") {
             options.purchases = ParsePurchases(value);
         } else if (flag == "--pick") {
@@ -242,12 +246,15 @@ int main(int argc, char** argv) {
     // Never the engine's generator: drawing from it would shift every draw the game makes.
     wb::Random frameLengths(options.seed ^ kFrameStreamSalt);
     wb::Random picks(options.seed ^ kPickStreamSalt);
+    wb::Bot bot;
 
     // --- loop ------------------------------------------------------------------------------------------
     while (engine.time().time < options.seconds && !run.isOver()) {
         if (options.input == InputMode::Orbit) {
             const float angle = static_cast<float>(engine.time().time) * kTwoPi / kOrbitPeriodSeconds;
             engine.input().SetAxis({std::cos(angle), std::sin(angle)});
+        } else if (options.input == InputMode::Bot) {
+            engine.input().SetAxis(bot.Steer(engine));
         }
         const double stretch = 1.0 + options.jitter * frameLengths.value();
         engine.Step(static_cast<float>(nominalFrameTime * stretch));
