@@ -26,9 +26,18 @@ private:
     BotEyes eyes;
     BotMemory memory;
     Vector2 thumb;
-    // Real time of the last look, on the engine's clock: the thumb and the eye work in real time.
+    // What it saw, brought up to now as far as the bot can tell: where its thumb has taken the hero since.
+    BotView anticipated;
+    // Its reckoning of how far its thumb has run the hero, in game time (the hero stands while the game
+    // is paused).
+    Vector2 travel;
+    // The engine's clocks at the last look: real time for the eye and the thumb, game time for the hero.
     double lastLook = 0.0;
+    double lastGameTime = 0.0;
     bool looked = false;
+    // A boss that walked off the screen is still there: where it was last seen, and when (game time).
+    BotView::Body lastBoss;
+    double lastBossSeen = -1.0;
 };
 
 }  // namespace wb

@@ -33,6 +33,10 @@ namespace {
 
 Vector2 Ground(const Vector3 point) { return {point.x, point.z}; }
 
+// The screen's reach on the ground is searched this far out, to this precision.
+constexpr float kFarthestSight = 60.0f;
+constexpr float kSightPrecision = 0.1f;
+
 // How far a thing reaches on the ground: its collider's radius, or a box's larger half side.
 float Footprint(const Collider* collider, const float otherwise) {
     if (collider == nullptr) return otherwise;
@@ -79,6 +83,18 @@ bool BotEyes::OnScreen(const Vector3 point) const {
            pixel.y <= static_cast<float>(camera->pixelHeight());
 }
 
+float BotEyes::SightAlong(const Vector3 from, const Vector3 direction) const {
+    // Halving the step between a point on screen and one beyond it: a tenth of a unit is plenty.
+    float inside = 0.0f;
+    float outside = kFarthestSight;
+    if (OnScreen(from + direction * outside)) return outside;
+    while (outside - inside > kSightPrecision) {
+        const float middle = (inside + outside) / 2.0f;
+        (OnScreen(from + direction * middle) ? inside : outside) = middle;
+    }
+    return inside;
+}
+
 bool BotEyes::Look(Engine& engine, BotView& view) {
     view.Clear();
     const Scene* const scene = engine.activeScene();
@@ -92,6 +108,10 @@ bool BotEyes::Look(Engine& engine, BotView& view) {
     view.hero = Ground(hero->transform().position());
     view.heroRadius = Footprint(hero->myCol, 0.8f);
     view.heroSpeed = hero->moveSpeed;
+    const Vector3 ground{hero->transform().position().x, 0.0f, hero->transform().position().z};
+    view.sightSide = std::min(SightAlong(ground, Vector3::right()), SightAlong(ground, Vector3::left()));
+    view.sightUp = SightAlong(ground, Vector3::forward());
+    view.sightDown = SightAlong(ground, Vector3::back());
     if (hero->hpSlider != nullptr) view.heroHealth = hero->hpSlider->normalizedValue();
 
     for (const EnemyController* const enemy : GameManager::gm->enemies)
@@ -104,7 +124,7 @@ bool BotEyes::Look(Engine& engine, BotView& view) {
                                                                           boss.activeInHierarchy()) {
             const Vector3 position = boss.transform().position();
             if (onScreen(position)) {
-                view.enemies.push_back({Ground(position), Footprint(boss.GetComponent<Collider>(), 1.5f)});
+                view.bosses.push_back({Ground(position), Footprint(boss.GetComponent<Collider>(), 1.5f)});
                 if (const auto* const dasher = dynamic_cast<const Boss2*>(fighter);
                     dasher && Showing(dasher->dashArea))
                     view.lanes.push_back(LaneOf(position, *dasher->dashArea));

@@ -23,6 +23,8 @@ private:
     // Refound when another scene loads (a load may reuse the old scene's address).
     void Refind(const Scene& scene, int load);
     bool OnScreen(Vector3 point) const;
+    // How far from `from` along `direction` the ground stays on screen.
+    float SightAlong(Vector3 from, Vector3 direction) const;
 
     int seenLoad = -1;
     const Camera* camera = nullptr;

@@ -17,6 +17,8 @@ public:
     BotView& Remember(double time);
     // The newest view seen at least `delay` before `now`; null while nothing is that old yet.
     const BotView* Recall(double now);
+    // How long before `now` the view the last Recall gave was seen.
+    double RecalledAge(double now) const { return count > 0 ? now - ring[oldest].time : 0.0; }
     // Views held: the one due and those still to come.
     std::size_t held() const { return count; }
 

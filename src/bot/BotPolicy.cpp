@@ -24,6 +24,10 @@ constexpr float kShotCost = 30.0f;
 constexpr float kFireCost = 25.0f;
 // Per unit the nearest enemy is beyond the kite distance at the end of the picture.
 constexpr float kOutOfReachCost = 0.6f;
+// Per unit an enemy would lie beyond the screen's edge (less the inset) at the end of the picture: a player
+// keeps the fight where it can see it.
+constexpr float kOffScreenCost = 0.4f;
+constexpr float kScreenInset = 1.0f;
 // Walking straight at or away from the crowd rather than round it.
 constexpr float kStraightLineCost = 0.3f;
 // A full reversal of the stick; a right angle costs half.
@@ -31,7 +35,7 @@ constexpr float kTurnCost = 0.8f;
 // Standing while anything is in view: enemies close in on a hero that stands, so once they are near it
 // keeps moving rather than wait for the crowding cost to push it.
 constexpr float kStandCost = 0.2f;
-// Per second of running between the end of the picture and a heal, when hurt (rising to three times this
+// Per second of running between the way pictured and a heal, when hurt (rising to three times this
 // near empty), or a closed chest.
 constexpr float kHealCost = 3.0f;
 constexpr float kChestCost = 1.5f;
@@ -60,6 +64,20 @@ const Vector2* Nearest(const std::vector<Vector2>& points, const Vector2 from) {
     return best;
 }
 
+// What an enemy walking toward the hero's place `at`, `closing` units nearer than it was seen, costs there:
+// much within `margin` of touching, a little within the comfort gap beyond.
+float Crowding(const BotView& view, const BotView::Body& enemy, const Vector2 at, const float closing,
+               const float margin, const BotSkill& skill) {
+    const float apart = Vector2::Distance(at, enemy.position);
+    const float touching = view.heroRadius + enemy.radius;
+    const float gap = apart - std::min(closing, std::max(0.0f, apart - touching)) - touching;
+    if (gap < margin) return kContactCost * (1.0f + (margin - gap) / margin);
+    const float comfort = margin + skill.comfortGap - skill.contactMargin;
+    if (gap >= comfort) return 0.0f;
+    const float within = (comfort - gap) / (comfort - margin);
+    return kCrowdingCost * within * within;
+}
+
 // The danger a hero walking `velocity` from the view's place meets over the picture.
 float Danger(const BotView& view, const Vector2 velocity, const BotSkill& skill) {
     float cost = 0.0f;
@@ -67,20 +85,12 @@ float Danger(const BotView& view, const Vector2 velocity, const BotSkill& skill)
     for (int i = 1; i <= points; ++i) {
         const float t = skill.lookAheadSeconds * static_cast<float>(i) / static_cast<float>(points);
         const Vector2 at = view.hero + velocity * t;
-        for (const BotView::Body& enemy : view.enemies) {
-            // It walks toward where the hero will be, up to touching.
-            const Vector2 toHero = at - enemy.position;
-            const float apart = toHero.magnitude();
-            const float touching = view.heroRadius + enemy.radius;
-            const float closed = std::min(skill.enemyChaseSpeed * t, std::max(0.0f, apart - touching));
-            const float gap = apart - closed - touching;
-            if (gap < skill.contactMargin)
-                cost += kContactCost * (1.0f + (skill.contactMargin - gap) / skill.contactMargin);
-            else if (gap < skill.comfortGap) {
-                const float within = (skill.comfortGap - gap) / (skill.comfortGap - skill.contactMargin);
-                cost += kCrowdingCost * within * within;
-            }
-        }
+        // Enemies have been closing in since the view was seen.
+        const float closing = skill.enemyChaseSpeed * (view.age + t);
+        for (const BotView::Body& enemy : view.enemies)
+            cost += Crowding(view, enemy, at, closing, skill.contactMargin, skill);
+        for (const BotView::Body& boss : view.bosses)
+            cost += Crowding(view, boss, at, closing, skill.bossMargin, skill);
         for (const BotView::Lane& lane : view.lanes)
             if (DistanceToSegment(at, lane.from, lane.to) < lane.halfWidth + view.heroRadius + skill.hazardMargin)
                 cost += kLaneCost;
@@ -95,7 +105,8 @@ float Danger(const BotView& view, const Vector2 velocity, const BotSkill& skill)
     }
     // A shot and the hero both move straight: their nearest approach within the picture, sooner worse.
     for (const BotView::Shot& shot : view.shots) {
-        const Vector2 apart = view.hero - shot.position;
+        // It has flown on since it was seen.
+        const Vector2 apart = view.hero - (shot.position + shot.velocity * view.age);
         const Vector2 closing = velocity - shot.velocity;
         const float speed2 = closing.sqrMagnitude();
         const float when =
@@ -107,21 +118,37 @@ float Danger(const BotView& view, const Vector2 velocity, const BotSkill& skill)
     return cost;
 }
 
+// How far `body` would lie beyond the screen's edges, less an inset, with the hero at `hero`.
+float OffScreen(const BotView& view, const Vector2 hero, const BotView::Body& body) {
+    const Vector2 from = body.position - hero;
+    return std::max(0.0f, std::fabs(from.x) - (view.sightSide - kScreenInset)) +
+           std::max(0.0f, from.y - (view.sightUp - kScreenInset)) +
+           std::max(0.0f, -from.y - (view.sightDown - kScreenInset));
+}
+
 // What the goals make of a hero walking `velocity` (heading `direction`, zero to stand).
 float Goals(const BotView& view, const Vector2 direction, const Vector2 velocity, const Vector2 heading,
             const BotSkill& skill) {
     float cost = 0.0f;
     const Vector2 end = view.hero + velocity * skill.lookAheadSeconds;
     const bool moving = direction.sqrMagnitude() > kStill;
-    if (!view.enemies.empty()) {
-        float nearest = std::numeric_limits<float>::max();
+    if (!view.enemies.empty() || !view.bosses.empty()) {
+        // How far the auto-fire's nearest target lies beyond where it should be kept.
+        float beyond = std::numeric_limits<float>::max();
         Vector2 centre;
         for (const BotView::Body& enemy : view.enemies) {
-            nearest = std::min(nearest, Vector2::Distance(end, enemy.position));
+            beyond = std::min(beyond, Vector2::Distance(end, enemy.position) - skill.kiteFarDistance);
             centre = centre + enemy.position;
         }
-        centre = centre / static_cast<float>(view.enemies.size());
-        if (nearest > skill.kiteFarDistance) cost += kOutOfReachCost * (nearest - skill.kiteFarDistance);
+        for (const BotView::Body& boss : view.bosses) {
+            beyond = std::min(beyond, Vector2::Distance(end, boss.position) - skill.bossKiteFarDistance);
+            centre = centre + boss.position;
+        }
+        centre = centre / static_cast<float>(view.enemies.size() + view.bosses.size());
+        if (view.sightSide > 0.0f) {
+            for (const BotView::Body& boss : view.bosses) cost += kOffScreenCost * OffScreen(view, end, boss);
+        }
+        if (beyond > 0.0f) cost += kOutOfReachCost * beyond;
         if (moving) {
             const float along = Vector2::Dot(direction, (centre - view.hero).normalized());
             cost += kStraightLineCost * along * along;
@@ -136,15 +163,15 @@ float Goals(const BotView& view, const Vector2 direction, const Vector2 velocity
     if (view.heroHealth < skill.hurtFraction)
         if (const Vector2* heal = Nearest(view.heals, view.hero)) {
             const float need = 1.0f + 2.0f * (skill.hurtFraction - view.heroHealth) / skill.hurtFraction;
-            cost += kHealCost * need * Vector2::Distance(end, *heal) / run;
+            cost += kHealCost * need * DistanceToSegment(*heal, view.hero, end) / run;
         }
     if (const Vector2* chest = Nearest(view.chests, view.hero))
-        cost += kChestCost * Vector2::Distance(end, *chest) / run;
+        cost += kChestCost * DistanceToSegment(*chest, view.hero, end) / run;
     return cost;
 }
 
 bool Quiet(const BotView& view, const BotSkill& skill) {
-    return view.enemies.empty() && view.lanes.empty() && view.shots.empty() && view.bombs.empty() &&
+    return view.enemies.empty() && view.bosses.empty() && view.lanes.empty() && view.shots.empty() && view.bombs.empty() &&
            view.patches.empty() && view.chests.empty() &&
            (view.heals.empty() || view.heroHealth >= skill.hurtFraction);
 }

@@ -15,6 +15,12 @@ struct BotSkill {
 
     // Clearance kept between the hero's edge and an enemy's edge; closer is where their blows land.
     float contactMargin = 1.6f;
+    // A boss strikes the ground all round it: the clearance kept from a boss's edge, and the distance
+    // (centre to centre) within which the auto-fire is kept on it.
+    float bossMargin = 6.5f;
+    float bossKiteFarDistance = 12.0f;
+    // A boss that left the screen is kept in mind where it was last seen for this long.
+    float bossMemorySeconds = 6.0f;
     // Beyond contact, it still dislikes enemies nearer than this (edge to edge), so it leaves before a
     // crowd closes in rather than when it already has.
     float comfortGap = 3.5f;

@@ -29,12 +29,24 @@ struct BotView {
     };
 
     Vector2 hero;
+    // How far, by the bot's own reckoning of its thumb, the hero had run when this was seen; the bot
+    // compares it with the reckoning now to know where the hero is since.
+    Vector2 heroTravel;
+    // Seconds since this was seen, when it is acted on: shots fly on and enemies close in meanwhile.
+    float age = 0.0f;
     float heroRadius = 0.0f;
+    // How far the screen reaches on the ground from the hero: to each side (at the hero's depth), up
+    // the screen and down it. The portrait screen sees much farther up and down than sideways.
+    float sightSide = 0.0f;
+    float sightUp = 0.0f;
+    float sightDown = 0.0f;
     // How fast the hero runs at full stick (a player feels this in the thumb).
     float heroSpeed = 0.0f;
     // The health bar's fill, 0 to 1.
     float heroHealth = 1.0f;
     std::vector<Body> enemies;
+    // A boss strikes all round it, far beyond its body.
+    std::vector<Body> bosses;
     std::vector<Lane> lanes;
     std::vector<Shot> shots;
     // Fire bombs in flight, by where their flight is taking them, and burning patches on the ground.

@@ -45,6 +45,23 @@ TEST(BotPolicy, StepsAwayFromAnEnemyAtContactRange) {
     }
 }
 
+TEST(BotPolicy, KeepsABossFartherOffThanAnEnemyOfItsSize) {
+    // A body of a boss's size four units from the hero's edge: as an enemy it is far enough to stand and
+    // shoot; as a boss, whose slam reaches all round it, it is not.
+    const BotSkill skill;
+    for (const bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "a boss" : "an enemy");
+        BotView view = Hero();
+        const BotView::Body body{{0.0f, 0.8f + 1.8f + 4.0f}, 1.8f};
+        (boss ? view.bosses : view.enemies).push_back(body);
+        const Vector2 heading = ChooseHeading(view, Vector2::zero(), skill);
+        if (boss)
+            EXPECT_LT(heading.y, -0.5f);
+        else
+            EXPECT_GT(heading.y, -0.5f);
+    }
+}
+
 TEST(BotPolicy, GoesForAHealOnlyWhenHurt) {
     const BotSkill skill;
     struct Case {
