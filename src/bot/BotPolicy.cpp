@@ -40,12 +40,6 @@ constexpr float kStandCost = 0.2f;
 constexpr float kHealCost = 3.0f;
 constexpr float kChestCost = 1.5f;
 
-Vector2 Rotated(const Vector2 v, const float radians) {
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 float DistanceToSegment(const Vector2 p, const Vector2 a, const Vector2 b) {
     const Vector2 ab = b - a;
     const float length2 = ab.sqrMagnitude();
@@ -196,8 +190,11 @@ Vector2 ChooseHeading(const BotView& view, const Vector2 heading, const BotSkill
     // The current heading first, so a steady course is kept on a tie and not bent to the nearest spoke.
     if (hasHeading) consider(heading.normalized());
     const int headings = std::max(1, skill.headings);
-    for (int i = 0; i < headings; ++i)
-        consider(Rotated({0.0f, 1.0f}, kTwoPi * static_cast<float>(i) / static_cast<float>(headings)));
+    for (int i = 0; i < headings; ++i) {
+        // Round from up the screen (+z) toward +x.
+        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(headings);
+        consider({std::sin(angle), std::cos(angle)});
+    }
     consider(Vector2::zero());
     return best;
 }
