@@ -24,8 +24,9 @@ constexpr float kShotCost = 30.0f;
 constexpr float kFireCost = 25.0f;
 // Per unit the nearest enemy is beyond the kite distance at the end of the picture.
 constexpr float kOutOfReachCost = 0.6f;
-// Per unit an enemy would lie beyond the screen's edge (less the inset) at the end of the picture: a player
-// keeps the fight where it can see it.
+// Per unit a boss would lie beyond the screen's edge (less the inset) at the end of the picture: a player
+// keeps the boss where it can see it coming. Ordinary enemies are left to come into view, since keeping
+// the whole crowd on the narrow screen means standing closer to it.
 constexpr float kOffScreenCost = 0.4f;
 constexpr float kScreenInset = 1.0f;
 // Walking straight at or away from the crowd rather than round it.
