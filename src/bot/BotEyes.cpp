@@ -64,7 +64,8 @@ void SeeEnemy(const EnemyController& enemy, const Seen& onScreen, BotView& view)
     const Vector3 position = enemy.transform().position();
     if (!onScreen(position)) return;
     view.enemies.push_back({Ground(position), Footprint(enemy.myCol, 0.6f)});
-    if (const auto* dash = dynamic_cast<const DashAttack*>(enemy.attackScript); dash && Showing(dash->dashArea))
+    if (const auto* dash = dynamic_cast<const DashAttack*>(enemy.attackScript);
+        dash && Showing(dash->dashArea))
         view.lanes.push_back(LaneOf(position, *dash->dashArea));
 }
 
@@ -100,7 +101,8 @@ bool BotEyes::Look(Engine& engine, BotView& view) {
     const Scene* const scene = engine.activeScene();
     const PlayerController* const hero = PlayerController::playerController;
     if (scene == nullptr || hero == nullptr || GameManager::gm == nullptr) return false;
-    if (seenLoad != engine.scenes().loadCount() || camera == nullptr || !camera->gameObject().activeInHierarchy())
+    if (seenLoad != engine.scenes().loadCount() || camera == nullptr ||
+        !camera->gameObject().activeInHierarchy())
         Refind(*scene, engine.scenes().loadCount());
     if (camera == nullptr) return false;
     const auto onScreen = [this](const Vector3 point) { return OnScreen(point); };
@@ -120,8 +122,8 @@ bool BotEyes::Look(Engine& engine, BotView& view) {
     // The boss of a boss level is not on the run's list of enemies.
     if (const GetFinalBoss* const finale = GetFinalBoss::getFinalBoss; finale && finale->boss) {
         const GameObject& boss = *finale->boss;
-        if (const auto* const fighter = boss.GetComponent<BossFighter>(); fighter && !fighter->isDead &&
-                                                                          boss.activeInHierarchy()) {
+        if (const auto* const fighter = boss.GetComponent<BossFighter>();
+            fighter && !fighter->isDead && boss.activeInHierarchy()) {
             const Vector3 position = boss.transform().position();
             if (onScreen(position)) {
                 view.bosses.push_back({Ground(position), Footprint(boss.GetComponent<Collider>(), 1.5f)});
@@ -155,7 +157,8 @@ bool BotEyes::Look(Engine& engine, BotView& view) {
                 if (!patch->activeInHierarchy()) continue;
                 const Vector3 position = patch->transform().position();
                 if (onScreen(position))
-                    view.patches.push_back({Ground(position), Footprint(patch->GetComponent<Collider>(), 1.2f)});
+                    view.patches.push_back(
+                        {Ground(position), Footprint(patch->GetComponent<Collider>(), 1.2f)});
             }
         if (static_cast<std::size_t>(PoolEntries::kHeal.index) < pool->buffObjList.size())
             for (const BuffObject* const heal : pool->buffObjList[PoolEntries::kHeal.index]) {

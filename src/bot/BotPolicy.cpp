@@ -87,10 +87,12 @@ float Danger(const BotView& view, const Vector2 velocity, const BotSkill& skill)
         for (const BotView::Body& boss : view.bosses)
             cost += Crowding(view, boss, at, closing, skill.bossMargin, skill);
         for (const BotView::Lane& lane : view.lanes)
-            if (DistanceToSegment(at, lane.from, lane.to) < lane.halfWidth + view.heroRadius + skill.hazardMargin)
+            if (DistanceToSegment(at, lane.from, lane.to) <
+                lane.halfWidth + view.heroRadius + skill.hazardMargin)
                 cost += kLaneCost;
         for (const BotView::Body& patch : view.patches) {
-            const float gap = Vector2::Distance(at, patch.position) - patch.radius - view.heroRadius - skill.hazardMargin;
+            const float gap =
+                Vector2::Distance(at, patch.position) - patch.radius - view.heroRadius - skill.hazardMargin;
             if (gap < 0.0f) cost += kFireCost * (1.0f - gap);
         }
         for (const BotView::Body& bomb : view.bombs) {
@@ -105,7 +107,8 @@ float Danger(const BotView& view, const Vector2 velocity, const BotSkill& skill)
         const Vector2 closing = velocity - shot.velocity;
         const float speed2 = closing.sqrMagnitude();
         const float when =
-            speed2 > 0.0f ? std::clamp(-Vector2::Dot(apart, closing) / speed2, 0.0f, skill.lookAheadSeconds) : 0.0f;
+            speed2 > 0.0f ? std::clamp(-Vector2::Dot(apart, closing) / speed2, 0.0f, skill.lookAheadSeconds)
+                          : 0.0f;
         const float nearest = (apart + closing * when).magnitude();
         if (nearest < view.heroRadius + shot.radius + skill.hazardMargin)
             cost += kShotCost * (1.0f - 0.5f * when / skill.lookAheadSeconds);
@@ -166,8 +169,8 @@ float Goals(const BotView& view, const Vector2 direction, const Vector2 velocity
 }
 
 bool Quiet(const BotView& view, const BotSkill& skill) {
-    return view.enemies.empty() && view.bosses.empty() && view.lanes.empty() && view.shots.empty() && view.bombs.empty() &&
-           view.patches.empty() && view.chests.empty() &&
+    return view.enemies.empty() && view.bosses.empty() && view.lanes.empty() && view.shots.empty() &&
+           view.bombs.empty() && view.patches.empty() && view.chests.empty() &&
            (view.heals.empty() || view.heroHealth >= skill.hurtFraction);
 }
 

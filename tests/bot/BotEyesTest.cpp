@@ -25,13 +25,8 @@ struct Place {
     bool onScreen;
 };
 constexpr Place kPlaces[] = {
-    {{0.0f, 6.0f}, true},
-    {{-3.0f, -4.0f}, true},
-    {{2.0f, 0.5f}, true},
-    {{15.0f, 0.0f}, false},
-    {{-15.0f, 3.0f}, false},
-    {{0.0f, -25.0f}, false},
-    {{0.0f, 60.0f}, false},
+    {{0.0f, 6.0f}, true},    {{-3.0f, -4.0f}, true},  {{2.0f, 0.5f}, true},   {{15.0f, 0.0f}, false},
+    {{-15.0f, 3.0f}, false}, {{0.0f, -25.0f}, false}, {{0.0f, 60.0f}, false},
 };
 
 struct Seen {
@@ -88,7 +83,8 @@ TEST(BotEyes, SeeWhatTheScreenShowsAndNothingBeyondIt) {
     const Vector3 hero = game.hero().transform().position();
     for (const Seen& kind : kinds) {
         for (const Place& place : kPlaces) {
-            SCOPED_TRACE(testing::Message() << kind.what << " at " << place.offset.x << "," << place.offset.y);
+            SCOPED_TRACE(testing::Message()
+                         << kind.what << " at " << place.offset.x << "," << place.offset.y);
             const Vector3 at{hero.x + place.offset.x, 0.5f, hero.z + place.offset.y};
             GameObject* const thing = kind.put(game, at);
             ASSERT_NE(thing, nullptr);

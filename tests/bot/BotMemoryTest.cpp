@@ -15,7 +15,8 @@ TEST(BotMemory, RecallsTheNewestViewAReactionTimeOld) {
         double frame;
         double delay;
     };
-    for (const Case c : {Case{1.0 / 60.0, 0.25}, Case{1.0 / 144.0, 0.25}, Case{0.05, 0.25}, Case{1.0 / 60.0, 0.5}}) {
+    for (const Case c :
+         {Case{1.0 / 60.0, 0.25}, Case{1.0 / 144.0, 0.25}, Case{0.05, 0.25}, Case{1.0 / 60.0, 0.5}}) {
         SCOPED_TRACE(testing::Message() << "frames of " << c.frame << " s, delay " << c.delay);
         BotMemory memory(c.delay);
         for (int n = 0; n < 2000; ++n) {

@@ -71,7 +71,8 @@ TEST(BotPolicy, GoesForAHealOnlyWhenHurt) {
     };
     for (const Case c : {Case{0.3f, {0.0f, 5.0f}, true}, Case{0.5f, {-6.0f, 0.0f}, true},
                          Case{0.1f, {3.0f, -4.0f}, true}, Case{1.0f, {-6.0f, 0.0f}, false}}) {
-        SCOPED_TRACE(testing::Message() << "health " << c.health << ", heal at " << c.heal.x << "," << c.heal.y);
+        SCOPED_TRACE(testing::Message()
+                     << "health " << c.health << ", heal at " << c.heal.x << "," << c.heal.y);
         BotView view = Hero();
         view.heroHealth = c.health;
         view.heals.push_back(c.heal);
@@ -172,7 +173,8 @@ TEST(BotPolicy, StepsOutOfAShotsWay) {
             float nearest = 1e9f;
             for (int step = 0; step <= 100; ++step) {
                 const float t = 0.01f * static_cast<float>(step);
-                nearest = std::fmin(nearest, Vector2::Distance(heading * view.heroSpeed * t, start + velocity * t));
+                nearest =
+                    std::fmin(nearest, Vector2::Distance(heading * view.heroSpeed * t, start + velocity * t));
             }
             EXPECT_GT(nearest, 0.8f + 0.3f);
         }

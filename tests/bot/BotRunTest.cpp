@@ -89,7 +89,8 @@ TEST(BotRun, ReactsToWhatItSawAReactionTimeAgoNotNow) {
                 ASSERT_NE(buff, nullptr);
                 // Ahead and to the side of the hero, so going for it means a turn whichever way it runs.
                 const Vector3 hero = game.hero().transform().position();
-                const Vector2 stick = bot.stick().magnitude() > 0.1f ? bot.stick().normalized() : Vector2{0, 1};
+                const Vector2 stick =
+                    bot.stick().magnitude() > 0.1f ? bot.stick().normalized() : Vector2{0, 1};
                 heal = Vector2{hero.x, hero.z} + Vector2{-stick.y, stick.x} * 3.5f;
                 buff->transform().SetPosition({heal.x, hero.y, heal.y});
                 buff->gameObject().SetActive(true);
