@@ -95,6 +95,7 @@ Routine Boss2::Attack2(const AttackType /*type*/) {
             bullet->transform().SetPosition(flameBallPos->position());
             bullet->bulletDamage = damageMultiple * kShotDamageFactor;
             bullet->bulletSpeed = kShotSpeed;
+            bullet->shooter = gameObject().name;
             bullet->gameObject().SetActive(true);
         }
         if (isDead) co_return;
@@ -107,7 +108,7 @@ Routine Boss2::Attack2(const AttackType /*type*/) {
 void Boss2::OnTouch(GameObject& other) {
     if (!isSpin || isDead || !other.CompareTag(kPlayerTag)) return;
     PlayerController& hero = *PlayerController::playerController;
-    hero.GetDamage(damageMultiple * kSpinDamageFactor);
+    hero.GetDamage(damageMultiple * kSpinDamageFactor, gameObject().name);
     // Toward the boss, as the fight was tuned with it.
     const Vector3 offset = transform().position() - hero.transform().position();
     const Vector3 toBoss = offset.IsApproximatelyZero() ? Vector3::zero() : offset.normalized();

@@ -149,7 +149,7 @@ void BossFighter::Attack() {
 void BossFighter::SlamHit(const AttackType& type) const {
     // A slam that comes down after the killing hit hurts no one: the fight is over.
     if (!isDead && dist < type.attackRange)
-        PlayerController::playerController->GetDamage(damageMultiple * type.damage);
+        PlayerController::playerController->GetDamage(damageMultiple * type.damage, gameObject().name);
 }
 
 void BossFighter::SetTriggerUnlessDead(const std::string_view trigger) const {

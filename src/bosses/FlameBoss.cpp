@@ -40,6 +40,7 @@ Routine FlameBoss::Attack1(const AttackType /*type*/) {
         bomb->transform().SetPosition(flameBallPos->position());
         bomb->transform().SetLocalScale(Vector3::zero());
         bomb->moveSpeed = kBombSpeed;
+        bomb->thrower = gameObject().name;
         bomb->gameObject().SetActive(true);
         tweens().Scale(bomb->transform(), 1.0f, kBombFormSeconds);
     }
@@ -67,6 +68,7 @@ Routine FlameBoss::Attack2(const AttackType /*type*/) {
             bullet->transform().SetPosition(transform().position() + Vector3::up() * kFanHeight);
             bullet->bulletSpeed = kFanSpeed;
             bullet->bulletDamage = damageMultiple;
+            bullet->shooter = gameObject().name;
             bullet->gameObject().SetActive(true);
         }
         if (isDead) co_return;

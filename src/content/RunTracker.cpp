@@ -89,6 +89,10 @@ nlohmann::ordered_json RunTracker::Line() const {
     if (gm == nullptr || levels == nullptr || hero == nullptr) return line;
     const Vector3 heroPosition = hero->transform().position();
     line["result"] = result;
+    // What dealt the killing hit, by the content's name for the enemy kind or boss (null if none is known).
+    if (result == "lost")
+        line["endedBy"] =
+            hero->lastHitBy.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(hero->lastHitBy);
     line["level"] = level;
     line["stage"] = levels->stageCounter;
     line["stages"] = levels->stageMaxCount;

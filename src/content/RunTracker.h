@@ -9,7 +9,8 @@ namespace wb {
 class Engine;
 
 // Watches the runs of the game scene from outside, frame by frame, and tells how the current one stands as
-// the one JSON line the headless runner prints (and the browser's test hook returns): result, level, stage,
+// the one JSON line the headless runner prints (and the browser's test hook returns): result, endedBy (on a
+// lost run: the enemy kind or boss that dealt the killing hit, by its content name), level, stage,
 // stages, kills, hp, money, seconds, frames, liveEnemies, hero {x, z}, playerLevel (the hero's level inside
 // the run), skills (each kind chosen on the skill menu, with the times it was chosen) and, on a boss level,
 // boss {kind, hp, maxHp, killed}.

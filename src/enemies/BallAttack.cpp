@@ -4,6 +4,8 @@
 
 namespace wb {
 
-void BallAttack::Attack(const float _damage) { PlayerController::playerController->GetDamage(_damage); }
+void BallAttack::Attack(const float _damage) {
+    PlayerController::playerController->GetDamage(_damage, gameObject().name);
+}
 
 }  // namespace wb

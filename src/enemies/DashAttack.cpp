@@ -52,7 +52,7 @@ void DashAttack::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player") || !readyForAttack) return;
 
     PlayerController* const hero = PlayerController::playerController;
-    hero->GetDamage(enemyController->enemyStats->damage);
+    hero->GetDamage(enemyController->enemyStats->damage, gameObject().name);
     const Vector3 offset = transform().position() - hero->transform().position();
     const Vector3 away = offset.IsApproximatelyZero() ? Vector3::zero() : offset.normalized();
     hero->rb->AddForce({-kThrowBackForce * away.x, 0.0f, -kThrowBackForce * away.z});

@@ -55,6 +55,7 @@ Routine FlyMinionAttack::AttackDelay(const float _damage) {
                                       forward * kMuzzleAhead);
         shot->bulletDamage = _damage;
         shot->bulletSpeed = bulletSpeed;
+        shot->shooter = gameObject().name;
         shot->direction = forward;
         shot->gameObject().SetActive(true);
     }

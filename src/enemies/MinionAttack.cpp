@@ -8,7 +8,7 @@ namespace wb {
 
 void MinionAttack::Attack(const float _damage) {
     anim->SetTrigger(EnemyParams::Attack);
-    PlayerController::playerController->GetDamage(_damage);
+    PlayerController::playerController->GetDamage(_damage, gameObject().name);
 }
 
 }  // namespace wb

@@ -16,7 +16,7 @@ Routine MinionDevilAttack::AttackDelay(const float _damage) {
 
     // The distance the controller measured last: the hero may have walked away during the swing.
     if (enemyController->distance <= enemyController->enemyStats->attackRange + kReachBeyondRange)
-        PlayerController::playerController->GetDamage(_damage);
+        PlayerController::playerController->GetDamage(_damage, gameObject().name);
 }
 
 }  // namespace wb

@@ -61,6 +61,7 @@ Routine MoliAttack::AttackDelay() {
         ball.SetPosition(flameBallPos->position());
         ball.SetLocalScale(Vector3::zero());
         bomb->moveSpeed = _speed;
+        bomb->thrower = gameObject().name;
         bomb->gameObject().SetActive(true);
         tweens().Scale(ball, _scaleMultiple, _attackDelay);
     }

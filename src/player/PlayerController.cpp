@@ -114,8 +114,10 @@ void PlayerController::LookTarget(const GameObject& _lookTarget, const float spe
     TurnToward(_who.transform(), _lookTarget.transform().position(), time().deltaTime, speed);
 }
 
-void PlayerController::GetDamage(const float _damage) {
+void PlayerController::GetDamage(const float _damage, const std::string_view _source) {
     if (isJump || isTeleport || isDead) return;
+    // Assigned, not rebuilt: a kind's name fits the string's own room, so a hit allocates nothing.
+    lastHitBy.assign(_source);
 
     // Damage equal to the health left kills.
     if (playerStats->hp - _damage <= 0.0f) {

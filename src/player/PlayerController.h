@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -78,8 +80,12 @@ public:
     std::vector<std::shared_ptr<const AudioClip>> hitSounds;
     int followerCount = 0;
     int bulletIndex = PoolEntries::kPlayerStandard.index;
+    // Who dealt the last hit that landed, by the name the content gives the enemy kind or boss, so that a
+    // lost run can tell what ended it; empty until the first hit.
+    std::string lastHitBy;
 
-    void GetDamage(float _damage);
+    // `_source` names who deals the hit: the enemy kind or boss, also for the shots and fire it left.
+    void GetDamage(float _damage, std::string_view _source);
     // Turns `_who` toward `_lookTarget` on the ground plane by the fraction deltaTime × speed.
     void LookTarget(const GameObject& _lookTarget, float speed, GameObject& _who);
     // The jump with glowing wings and the shock wave; its end opens the skill menu.

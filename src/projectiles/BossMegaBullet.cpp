@@ -8,7 +8,7 @@ namespace wb {
 
 void BossMegaBullet::Action(const float _bulletDamage, EnemyController* const /*enemyController*/) {
     StopAtImpact();
-    PlayerController::playerController->GetDamage(_bulletDamage);
+    PlayerController::playerController->GetDamage(_bulletDamage, shooter);
     ShowPooledEffect(PoolEntries::kMegaImpact.index, kImpactEffectSeconds, transform().position());
     StartRoutine(ActionDelay());
 }

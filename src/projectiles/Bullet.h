@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
@@ -30,6 +32,8 @@ public:
     GameObject* ballParticle = nullptr;
     bool isImpact = false;
     int effectIndex = 0;
+    // Who fired an enemy shot (an enemy kind or boss), named on the hero it hits; the hero's own stay blank.
+    std::string shooter;
 
     // `enemyController` is null for enemy bullets.
     virtual void Action(float _bulletDamage, EnemyController* enemyController);

@@ -8,7 +8,7 @@ namespace wb {
 
 void EnemyLavaBullet::Action(const float _bulletDamage, EnemyController* const /*enemyController*/) {
     StopAtImpact();
-    PlayerController::playerController->GetDamage(_bulletDamage);
+    PlayerController::playerController->GetDamage(_bulletDamage, shooter);
     ShowPooledEffect(PoolEntries::kLavaImpact.index, kImpactEffectSeconds, BehindAndAbove());
     StartRoutine(ActionDelay());
 }

@@ -30,7 +30,7 @@ void Molotov::Update() {
 
 void Molotov::OnTriggerStay(Collider& other) {
     if (!canAttack || !other.gameObject().CompareTag(kPlayerTag)) return;
-    PlayerController::playerController->GetDamage(damage);
+    PlayerController::playerController->GetDamage(damage, thrower);
     canAttack = false;
 }
 

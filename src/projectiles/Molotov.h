@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 
 namespace wb {
@@ -11,6 +13,8 @@ public:
     float attackDelay = 0.0f;
     float attackTimer = 0.0f;
     bool canAttack = false;
+    // Who threw the bomb that laid the patch, named on the hero it burns.
+    std::string thrower;
 
     void OnEnable() override;
     void Update() override;

@@ -1,6 +1,8 @@
 #include "projectiles/MolotovBullet.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "projectiles/Molotov.h"
 #include "projectiles/PooledEffect.h"
 #include "world/PoolEntries.h"
 
@@ -30,11 +32,14 @@ void MolotovBullet::Explode() {
 
     const Vector3 centre{position.x, kFlameHeight, position.z};
     const Vector3 step = transform().right() * kFlameSpacing;
-    if (flameCount >= 1) ShowPooledEffect(PoolEntries::kBurningPatch.index, kFlameEffectSeconds, centre);
-    if (flameCount >= 2)
-        ShowPooledEffect(PoolEntries::kBurningPatch.index, kFlameEffectSeconds, centre + step);
-    if (flameCount >= 3)
-        ShowPooledEffect(PoolEntries::kBurningPatch.index, kFlameEffectSeconds, centre - step);
+    const auto layPatch = [this](const Vector3 at) {
+        if (GameObject* const patch =
+                ShowPooledEffect(PoolEntries::kBurningPatch.index, kFlameEffectSeconds, at))
+            if (Molotov* const fire = patch->GetComponent<Molotov>()) fire->thrower = thrower;
+    };
+    if (flameCount >= 1) layPatch(centre);
+    if (flameCount >= 2) layPatch(centre + step);
+    if (flameCount >= 3) layPatch(centre - step);
 
     gameObject().SetActive(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
@@ -23,6 +25,8 @@ public:
     bool isExplode = false;
     bool isReady = false;
     int flameCount = 0;
+    // Who threw it (an enemy kind or boss); its patches burn in that name.
+    std::string thrower;
 
     void Explode();
 

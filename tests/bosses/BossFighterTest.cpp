@@ -135,6 +135,9 @@ TEST_F(BossFight, TheSlamHitsOnlyAHeroStillInRangeAfterTheWindUp) {
         EXPECT_FLOAT_EQ(heroHp(), before) << "still winding up";
         RunFor(0.1f);
         EXPECT_FLOAT_EQ(heroHp(), c.heroLeaves ? before : before - boss.damageMultiple * 2.0f);
+        if (!c.heroLeaves) {
+            EXPECT_EQ(player->lastHitBy, BossKindName(c.kind)) << "the slam names its boss";
+        }
         EXPECT_TRUE(boss.readyForAttackCounter) << "the next delay counts from the strike";
         if (auto* boss2 = dynamic_cast<Boss2*>(&boss)) {
             EXPECT_TRUE(boss2->particles.front()->activeSelf()) << "the dust shows while the slam lands";
@@ -159,6 +162,7 @@ TEST_F(BossFight, TheSpinDashHurtsOnEveryEntryWhileItSpinsAndPullsTowardTheBoss)
     boss.OnTriggerEnter(*collider);
     const float hit = boss.damageMultiple * Boss2::kSpinDamageFactor;
     EXPECT_FLOAT_EQ(heroHp(), start - 2.0f * hit);
+    EXPECT_EQ(player->lastHitBy, "Boss2");
     Step();
     EXPECT_GT(hero->transform().position().z, 0.1f) << "the push is toward the boss";
 }
@@ -296,6 +300,7 @@ TEST_F(BossFight, FlameBossFirstVolleyFansOutAtZeroFortyFiveNinetyAndOneThirtyFi
         EXPECT_NEAR(std::atan2(d.x, d.z) * Mathf::Rad2Deg, expected[i], 1e-3f) << "bullet " << i;
         EXPECT_FLOAT_EQ(volley[i]->transform().position().y, FlameBoss::kFanHeight);
         EXPECT_FLOAT_EQ(volley[i]->bulletDamage, boss.damageMultiple);
+        EXPECT_EQ(volley[i]->shooter, "FlameBoss") << "its hit on the hero names the boss";
     }
     ASSERT_TRUE(RunUntil([&] { return boss.readyForAttackCounter; }, 3.0f)) << "six volleys, then recovery";
 }

@@ -118,7 +118,7 @@ TEST(BotEyes, ReadTheHeroHealthFromItsBar) {
     BotView view;
     ASSERT_TRUE(eyes.Look(game.engine, view));
     EXPECT_FLOAT_EQ(view.heroHealth, 1.0f);
-    game.hero().GetDamage(15.0f);
+    game.hero().GetDamage(15.0f, "Minion");
     // The bar runs down over a moment; the eyes follow the bar, not the number behind it.
     game.Frames(120);
     ASSERT_TRUE(eyes.Look(game.engine, view));

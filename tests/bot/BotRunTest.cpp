@@ -82,7 +82,7 @@ TEST(BotRun, ReactsToWhatItSawAReactionTimeAgoNotNow) {
         Random picks(5);
         for (int frame = 0; frame < kDropFrame + 40; ++frame) {
             // Early, so that the health bar has shown the loss by the time of the drop.
-            if (frame == 1) game.hero().GetDamage(20.0f);
+            if (frame == 1) game.hero().GetDamage(20.0f, "Minion");
             if (drop && frame == kDropFrame) {
                 BuffObject* const buff =
                     ObjectPool::SharedInstance->GetPooledBuffObject(PoolEntries::kHeal.index);

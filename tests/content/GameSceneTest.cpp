@@ -319,7 +319,7 @@ TEST(ContentGameScene, ButtonsCallTheGameManager) {
     EXPECT_EQ(game.engine.time().timeScale, 1.0f);
 
     // A lost run's panel offers the level again.
-    game.hero().GetDamage(1000.0f);
+    game.hero().GetDamage(1000.0f, "Minion");
     game.engine.RunFor(3.5f);
     ASSERT_TRUE(game.gm().hud->losePanel->activeSelf());
     ASSERT_TRUE(ButtonNamed(scene, "LoseRestartButton").Click());

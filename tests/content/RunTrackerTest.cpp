@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "content/RunTracker.h"
+#include "content/SkillPicker.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/math/Vector2.h"
+#include "platform/random/Random.h"
 #include "platform/ui/RectTransform.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
@@ -92,6 +95,51 @@ TEST(ContentRunTracker, ARestartFromAnEndPanelStartsAFreshRunInTheLine) {
         // Three seconds from the loss to its panel, counted from the restart.
         EXPECT_NEAR(second["seconds"].get<double>(), 3.0 + 1.0 / 60.0, 0.05);
     }
+}
+
+// A run lost to the crowd names the kind that dealt the killing hit, as the content names it, and only a
+// lost run carries the name.
+TEST(ContentRunTracker, ALostRunNamesTheEnemyKindThatDealtTheKillingHit) {
+    struct Case {
+        int level;
+        uint64_t seed;
+    };
+    for (const Case c : {Case{3, 3}, Case{6, 5}, Case{9, 2}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        GameSceneFixture game(c.seed);
+        game.StoreLevel(c.level);
+        RunTracker run(game.engine, false);
+        game.Load();
+        Frame(game, run);
+        EXPECT_FALSE(run.Line().contains("endedBy")) << "a run still going names nothing";
+        // The hero stands still with half a hit point left: the first hit that lands ends the run.
+        game.hero().playerStats->hp = 0.5f;
+        Random picks(c.seed);
+        for (int frame = 0; frame < 60 * 60 && !run.isOver(); ++frame) {
+            Frame(game, run);
+            PickSkill(SkillPick::First, picks);
+        }
+        ASSERT_TRUE(run.isOver()) << run.Line().dump();
+        const nlohmann::ordered_json line = run.Line();
+        ASSERT_EQ(line["result"], "lost");
+        ASSERT_TRUE(line["endedBy"].is_string()) << line.dump();
+        const std::string endedBy = line["endedBy"];
+        EXPECT_EQ(endedBy, game.hero().lastHitBy);
+        EXPECT_NE(GameSceneFixture::SharedContent().FindEnemyKind(endedBy), nullptr) << endedBy;
+    }
+}
+
+TEST(ContentRunTracker, AWonRunNamesNothingEvenAfterHits) {
+    GameSceneFixture game;
+    RunTracker run(game.engine, false);
+    game.Load();
+    for (int frame = 0; frame < 30; ++frame) Frame(game, run);
+    game.hero().GetDamage(1.0f, "Ball");
+    game.gm().Win();
+    ASSERT_TRUE(PlayToTheEnd(game, run));
+    const nlohmann::ordered_json line = run.Line();
+    EXPECT_EQ(line["result"], "won");
+    EXPECT_FALSE(line.contains("endedBy"));
 }
 
 }  // namespace

@@ -61,19 +61,24 @@ protected:
 
 TEST_F(EnemiesAttack, BallAttackHurtsTheHeroAtOnce) {
     const test::EnemyRig rig = Enemy<BallAttack>({1.5f, 0.0f, 0.0f});
+    rig.root->name = "Imp";
     world.Frame();
     EXPECT_FLOAT_EQ(heroHp(), 95.0f);
+    EXPECT_EQ(world.player->lastHitBy, "Imp") << "the hit names the enemy's kind";
     EXPECT_EQ(rig.root->GetComponent<BallAttack>()->enemyController, rig.controller);
 }
 
 TEST_F(EnemiesAttack, MinionAttackSwingsItsOwnModelAndHurtsAtOnce) {
     Animator* modelAnim = nullptr;
-    Enemy<MinionAttack>({1.5f, 0.0f, 0.0f}, [&modelAnim](MinionAttack& attack, test::EnemyRig& rig) {
-        modelAnim = &rig.model->AddComponent<Animator>(test::EnemyParameters());
-        attack.anim = modelAnim;
-    });
+    const test::EnemyRig rig =
+        Enemy<MinionAttack>({1.5f, 0.0f, 0.0f}, [&modelAnim](MinionAttack& attack, test::EnemyRig& r) {
+            modelAnim = &r.model->AddComponent<Animator>(test::EnemyParameters());
+            attack.anim = modelAnim;
+        });
+    rig.root->name = "Brute";
     world.Frame();
     EXPECT_FLOAT_EQ(heroHp(), 95.0f);
+    EXPECT_EQ(world.player->lastHitBy, "Brute");
     EXPECT_TRUE(modelAnim->GetTrigger("Attack"));
 }
 
@@ -90,6 +95,7 @@ TEST_P(EnemiesAttackSwing, MinionDevilLandsAfterPointEightSecondsWithinRangePlus
     test::EnemyNumbers numbers;
     numbers.moveSpeed = 0.0f;  // stands where it is, so only the hero's step changes the distance
     const test::EnemyRig rig = Enemy<MinionDevilAttack>({2.0f, 0.0f, 0.0f}, {}, numbers);
+    rig.root->name = "Devil";
     world.Frame();
     EXPECT_TRUE(rig.anim->GetTrigger("Attack"));
     world.hero->transform().SetPosition({GetParam().heroX, 0.0f, 0.0f});
@@ -97,6 +103,7 @@ TEST_P(EnemiesAttackSwing, MinionDevilLandsAfterPointEightSecondsWithinRangePlus
     EXPECT_FLOAT_EQ(heroHp(), 100.0f);
     world.RunFor(0.1f);
     EXPECT_FLOAT_EQ(heroHp(), GetParam().hits ? 95.0f : 100.0f);
+    EXPECT_EQ(world.player->lastHitBy, GetParam().hits ? "Devil" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EnemiesAttack, EnemiesAttackSwing,
@@ -179,8 +186,10 @@ TEST_F(EnemiesAttackDash, WindsUpBlinkingItsLaneThenDashesSevenUnitsAndReleasesA
 TEST_F(EnemiesAttackDash, ADashThroughTheHeroHurtsOnceAndThrowsItAheadOfTheDash) {
     MakeDasher();
     world.Frame();
+    rig.root->name = "Dasher";
     world.RunFor(2.0f);  // the whole dash: through the hero, which is thrown and met again
     EXPECT_FLOAT_EQ(heroHp(), 92.0f);
+    EXPECT_EQ(world.player->lastHitBy, "Dasher");
     EXPECT_LT(world.hero->transform().position().z, -0.5f);
     EXPECT_NEAR(world.hero->transform().position().x, 0.0f, 1e-4f);
 }
@@ -254,6 +263,7 @@ protected:
 
 TEST_F(EnemiesAttackFlier, ChargesTwoSecondsThenFiresAlongItsFacingAndReleasesHalfASecondLater) {
     MakeFlier(Quaternion::identity());  // facing +z, the hero lies toward -x: it turns during the charge
+    rig.root->name = "Firefly";
     world.Frame();
     EXPECT_TRUE(rig.controller->notReadyNextAttack);
     const double attacked = world.now();
@@ -275,6 +285,7 @@ TEST_F(EnemiesAttackFlier, ChargesTwoSecondsThenFiresAlongItsFacingAndReleasesHa
     test::ExpectNear(shot.direction, forward);
     EXPECT_FLOAT_EQ(shot.bulletDamage, 5.0f);
     EXPECT_FLOAT_EQ(shot.bulletSpeed, 9.0f);
+    EXPECT_EQ(shot.shooter, "Firefly") << "its hit on the hero names the flier's kind";
     test::ExpectNear(shot.transform().position(),
                      rig.root->transform().position() + Vector3(0.0f, 1.8f, 0.0f) + forward * 0.5f, 0.02f);
     EXPECT_TRUE(rig.controller->notReadyNextAttack);
@@ -377,6 +388,7 @@ protected:
 
 TEST_F(EnemiesAttackBomber, EachThrowDrawsItsVariantAnewFormsTheBombInHandAndThrowsItAtTheHero) {
     MakeBomber();
+    rig.root->name = "Moli";
     world.Frame();
     std::set<int> drawn;
     for (int round = 0; round < 12; ++round) {
@@ -401,6 +413,7 @@ TEST_F(EnemiesAttackBomber, EachThrowDrawsItsVariantAnewFormsTheBombInHandAndThr
         EXPECT_TRUE(bomb->gameObject().activeSelf());
         EXPECT_EQ(bomb->flameCount, v.flameCount);
         EXPECT_FLOAT_EQ(bomb->moveSpeed, v.speed);
+        EXPECT_EQ(bomb->thrower, "Moli") << "its fire names the thrower's kind";
 
         world.RunFor(v.attackDelay - 0.05f);
         EXPECT_FALSE(bomb->isReady);  // still forming in the hand

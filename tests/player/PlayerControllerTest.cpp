@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "platform/math/Quaternion.h"
 #include "player/HeroScene.h"
 #include "support/Expectations.h"
+
+#include <vector>
 
 namespace wb::test {
 namespace {
@@ -152,7 +152,7 @@ TEST(PlayerController, AHitLowersHealthSlidesTheBarAndBlinksRedTwice) {
     s.Build();
     s.Frame();
     const int sounds = s.soundsPlayed();
-    s.player->GetDamage(30.0f);
+    s.player->GetDamage(30.0f, "Minion");
     EXPECT_FLOAT_EQ(s.stats->hp, 70.0f);
     EXPECT_TRUE(s.bodyAnim->GetTrigger("isHit"));
     EXPECT_EQ(s.soundsPlayed(), sounds + 1);
@@ -186,7 +186,7 @@ TEST(PlayerController, DamageThatReachesZeroKillsAndLosesTheRun) {
         s.Steer({1.0f, 0.0f});
         s.Frame();
         const int sounds = s.soundsPlayed();
-        s.player->GetDamage(c.damage);
+        s.player->GetDamage(c.damage, "Minion");
         EXPECT_EQ(s.player->isDead, c.lethal);
         EXPECT_EQ(s.gm->isGameFinish, c.lethal);
         if (!c.lethal) {
@@ -214,9 +214,9 @@ TEST(PlayerController, ABarSlideStillRunningAtDeathLeavesTheBarEmpty) {
     HeroScene s;
     s.Build();
     s.Frame();
-    s.player->GetDamage(30.0f);
+    s.player->GetDamage(30.0f, "Minion");
     s.RunFor(0.1f);
-    s.player->GetDamage(100.0f);
+    s.player->GetDamage(100.0f, "Minion");
     ASSERT_TRUE(s.player->isDead);
     s.RunFor(1.0f);
     EXPECT_FLOAT_EQ(s.hpSlider->value(), 0.0f);
@@ -226,12 +226,12 @@ TEST(PlayerController, ADeadHeroIgnoresDamageTeleportAndTheStick) {
     HeroScene s;
     s.Build();
     s.Frame();
-    s.player->GetDamage(100.0f);
+    s.player->GetDamage(100.0f, "Minion");
     s.bodyAnim->ResetTrigger("isDie");
     const Vector3 where = s.hero->transform().position();
     const int sounds = s.soundsPlayed();
 
-    s.player->GetDamage(10.0f);
+    s.player->GetDamage(10.0f, "Minion");
     s.player->Teleport();
     s.Steer({1.0f, 1.0f});
     s.RunFor(1.0f);
@@ -253,8 +253,8 @@ TEST(PlayerController, DamageIsIgnoredDuringTheJumpAndTheTeleport) {
         s.Frame();
         (jumping ? s.player->isJump : s.player->isTeleport) = true;
         const int sounds = s.soundsPlayed();
-        s.player->GetDamage(30.0f);
-        s.player->GetDamage(500.0f);
+        s.player->GetDamage(30.0f, "Minion");
+        s.player->GetDamage(500.0f, "Minion");
         EXPECT_FLOAT_EQ(s.stats->hp, 100.0f);
         EXPECT_FALSE(s.player->isDead);
         EXPECT_FALSE(s.bodyAnim->GetTrigger("isHit"));
@@ -265,14 +265,47 @@ TEST(PlayerController, DamageIsIgnoredDuringTheJumpAndTheTeleport) {
     }
 }
 
+// What ended a lost run is told from this: only a hit that lands names its dealer, the killing one last.
+TEST(PlayerController, TheHeroKeepsWhoDealtTheLastHitThatLanded) {
+    struct Hit {
+        float damage;
+        const char* source;
+        bool midJump;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Hit> hits;
+        const char* lastHitBy;
+    };
+    const Case cases[] = {
+        {"none yet", {}, ""},
+        {"the latest of two", {{10.0f, "Minion", false}, {10.0f, "Ball", false}}, "Ball"},
+        {"a hit in the jump names nobody", {{10.0f, "Ball", false}, {10.0f, "Devil", true}}, "Ball"},
+        {"the killing hit, not one after death",
+         {{10.0f, "Moli", false}, {100.0f, "FlameBoss", false}, {10.0f, "Ball", false}},
+         "FlameBoss"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroScene s;
+        s.Build();
+        s.Frame();
+        for (const Hit& hit : c.hits) {
+            s.player->isJump = hit.midJump;
+            s.player->GetDamage(hit.damage, hit.source);
+        }
+        EXPECT_EQ(s.player->lastHitBy, c.lastHitBy);
+    }
+}
+
 TEST(PlayerController, TwoHitsATenthApartBothBlinkAndEndOnTheStartColour) {
     HeroScene s;
     s.Build();
     s.Frame();
     const int sounds = s.soundsPlayed();
-    s.player->GetDamage(10.0f);
+    s.player->GetDamage(10.0f, "Minion");
     s.RunFor(0.1f);
-    s.player->GetDamage(10.0f);
+    s.player->GetDamage(10.0f, "Minion");
     EXPECT_EQ(s.soundsPlayed(), sounds + 2);
     EXPECT_FLOAT_EQ(s.stats->hp, 80.0f);
     ExpectColor(BodyColor(s), Color::red());

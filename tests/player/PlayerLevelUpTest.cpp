@@ -116,12 +116,12 @@ TEST(PlayerLevelUp, TheJumpTakesNoDamageAndADeadHeroDoesNotJump) {
     const float hp = s.stats->hp;
     s.Begin();
     s.RunTo(0.3);
-    s.player->GetDamage(1000.0f);
+    s.player->GetDamage(1000.0f, "Minion");
     EXPECT_EQ(s.stats->hp, hp);
     EXPECT_FALSE(s.player->isDead);
 
     LevelUpScene dead;
-    dead.player->GetDamage(1000.0f);
+    dead.player->GetDamage(1000.0f, "Minion");
     ASSERT_TRUE(dead.player->isDead);
     dead.Begin();
     EXPECT_EQ(dead.stats->playerLevel, 1);

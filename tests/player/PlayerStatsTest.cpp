@@ -130,7 +130,7 @@ TEST(PlayerStats, ADeadHeroTakesNoHealing) {
     HeroScene s;
     s.Build();
     s.Frame();
-    s.player->GetDamage(1000.0f);
+    s.player->GetDamage(1000.0f, "Minion");
     ASSERT_TRUE(s.player->isDead);
     // A heal that was already flying reaches the body.
     s.stats->SetHeal(25.0f);

@@ -110,7 +110,7 @@ TEST(PlayerTeleport, TheShowFollowsItsTimetable) {
     EXPECT_TRUE(s.tpFlash->isPlaying());
     ExpectNear(s.tpFlash->transform().position(), {s.before.x, 0.2f, s.before.z});
     // Nothing hurts and the stick does nothing during the show.
-    s.player->GetDamage(50.0f);
+    s.player->GetDamage(50.0f, "Minion");
     EXPECT_FLOAT_EQ(s.stats->hp, 100.0f);
 
     s.RunTo(3.0);

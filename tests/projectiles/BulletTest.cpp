@@ -89,9 +89,11 @@ TEST_F(ProjectilesBullet, EnemyShotsDamageTheHeroAndShowTheirOwnImpact) {
     for (const EnemyShotCase& c : cases) {
         SCOPED_TRACE(c.name);
         Bullet& bullet = Fire(c.kind, {0.0f, 0.0f, -3.0f}, Vector3::forward(), 7.0f);
+        bullet.shooter = c.name;
         ASSERT_TRUE(RunUntilImpact(bullet));
         expectedHp -= 7.0f;
         EXPECT_FLOAT_EQ(HeroHp(), expectedHp);
+        EXPECT_EQ(hero->lastHitBy, c.name) << "the hit names who fired it";
         EXPECT_FALSE(bullet.ballParticle->activeSelf());
         EXPECT_FLOAT_EQ(bullet.bulletSpeed, 0.0f);
 

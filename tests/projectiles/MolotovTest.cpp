@@ -236,11 +236,13 @@ TEST_F(ProjectilesMolotov, PatchLaidAgainWhileCoolingDownBurnsAtOnce) {
 TEST_F(ProjectilesMolotov, BombThrownAtTheHeroBurnsItWhereItLands) {
     MakeHero({6.0f, 0.0f, 0.0f});
     MolotovBullet& bomb = FormBomb({0.0f, 2.0f, 0.0f}, 1, 25.0f);
+    bomb.thrower = "Moli";
     Release(bomb, hero->transform().position());
     ASSERT_TRUE(RunUntil([&] { return !IsShowing(bomb); }, 1.0f));
     EXPECT_FLOAT_EQ(HeroHp(), kHeroHp) << "the bomb itself hurts no one";
     RunFor(0.1f);
     EXPECT_FLOAT_EQ(HeroHp(), kHeroHp - kPatchDamage);
+    EXPECT_EQ(hero->lastHitBy, "Moli") << "the patch burns in its thrower's name";
 }
 
 }  // namespace

@@ -543,7 +543,7 @@ TEST_F(SkillsAtTheEnd, AKillThatEndsTheRunOpensNoMenuOverTheEndPanel) {
         SCOPED_TRACE(heroDead ? "the hero died before the kill" : "the kill wins");
         StartRun();
         ASSERT_TRUE(world.RunUntil([&] { return !gm().enemies.empty(); }, 5.0f));
-        if (heroDead) hero().GetDamage(1000.0f);
+        if (heroDead) hero().GetDamage(1000.0f, "Minion");
         // The kill's one experience fills the level-1 bar.
         stats().experience = 12.0f;
         gm().enemies.front()->GetDamage(1e6f, nullptr, nullptr);
