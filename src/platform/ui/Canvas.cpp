@@ -30,6 +30,15 @@ Vector2 Canvas::size() const {
     return {static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale};
 }
 
+Rect Canvas::safeRect() const {
+    if (isWorldSpace()) return placement().layoutRect;
+    const Screen& screen = engine().screen();
+    const Rect pixels =
+        screen.safeArea.Inside(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    const float scale = scaleFactor();
+    return {pixels.x / scale, pixels.y / scale, pixels.width / scale, pixels.height / scale};
+}
+
 UiPlacement Canvas::placement() const {
     UiPlacement placed;
     if (isWorldSpace()) {
@@ -44,6 +53,8 @@ UiPlacement Canvas::placement() const {
     const Vector2 extent = size();
     placed.layoutRect = Rect(0.0f, 0.0f, extent.x, extent.y);
     placed.toScreen = Affine2::Scale(scale);
+    placed.safeAreaPending = true;
+    placed.safeArea = safeRect();
     return placed;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -35,6 +36,29 @@ Affine2 LocalMap(const Transform& transform, Vector2 pivotPoint) {
     return local;
 }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vector2 lo(std::max(a.x, b.x), std::max(a.y, b.y));
+    const Vector2 hi(std::max(lo.x, std::min(a.xMax(), b.xMax())), std::max(lo.y, std::min(a.yMax(), b.yMax())));
+    return Rect::MinMax(lo, hi);
+}
+
+// The largest scale, at most 1, at which a rectangle of `size` with its pivot at `pivotPoint` lies inside
+// `room`; 1 when the pivot itself lies outside, since no scale would help.
+float FitScale(const Rect& room, const Vector2 pivotPoint, const Vector2 size, const Vector2 pivot) {
+    if (pivotPoint.x < room.x || pivotPoint.x > room.xMax() || pivotPoint.y < room.y ||
+        pivotPoint.y > room.yMax())
+        return 1.0f;
+    float fit = 1.0f;
+    const auto limit = [&fit](const float roomLeft, const float extent) {
+        if (extent > 0.0f) fit = std::min(fit, std::max(0.0f, roomLeft) / extent);
+    };
+    limit(pivotPoint.x - room.x, pivot.x * size.x);
+    limit(room.xMax() - pivotPoint.x, (1.0f - pivot.x) * size.x);
+    limit(pivotPoint.y - room.y, pivot.y * size.y);
+    limit(room.yMax() - pivotPoint.y, (1.0f - pivot.y) * size.y);
+    return fit;
+}
+
 UiPlacement ScreenAtUnitScale(const GameObject& object) {
     const Screen& screen = object.scene().engine().screen();
     UiPlacement placed;
@@ -50,8 +74,13 @@ Vector2 RectTransform::AnchorReference(const Rect& parentLayout) const {
     return anchorLow + Scale(anchorHigh - anchorLow, pivot);
 }
 
+Rect RectTransform::AnchorRect(const UiPlacement& parent) const {
+    if (!parent.safeAreaPending || ignoreSafeArea) return parent.layoutRect;
+    return Intersection(parent.layoutRect, parent.safeArea);
+}
+
 UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
-    const Rect& p = parent.layoutRect;
+    const Rect p = AnchorRect(parent);
     const Vector2 span = Scale(p.size(), anchorMax - anchorMin);
     const Vector2 size = span + sizeDelta;
     const Vector2 pivotPoint = AnchorReference(p) + anchoredPosition;
@@ -59,7 +88,18 @@ UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
     // Copied whole so the world plane of a world-space canvas travels down unchanged.
     UiPlacement placed = parent;
     placed.layoutRect = Rect(lowerLeft.x, lowerLeft.y, size.x, size.y);
-    placed.toScreen = parent.toScreen * LocalMap(transform(), pivotPoint);
+    placed.safeAreaPending = parent.safeAreaPending && ignoreSafeArea;
+    Affine2 local = LocalMap(transform(), pivotPoint);
+    if (shrinkToFit) {
+        const float fit = FitScale(p, pivotPoint, size, pivot);
+        if (fit < 1.0f) {
+            Affine2 shrink = Affine2::Scale(fit);
+            shrink.tx = pivotPoint.x * (1.0f - fit);
+            shrink.ty = pivotPoint.y * (1.0f - fit);
+            local = shrink * local;
+        }
+    }
+    placed.toScreen = parent.toScreen * local;
     return placed;
 }
 
@@ -107,7 +147,7 @@ void RectTransform::SetScreenPosition(Vector2 screenPoint) {
     Affine2 toLayout;
     // Under a parent scaled to nothing every point is the same pixel: there is no position to solve for.
     if (!parent.toScreen.TryInvert(toLayout)) return;
-    anchoredPosition = toLayout.Apply(screenPoint) - AnchorReference(parent.layoutRect);
+    anchoredPosition = toLayout.Apply(screenPoint) - AnchorReference(AnchorRect(parent));
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition - Scale(sizeDelta, pivot); }
