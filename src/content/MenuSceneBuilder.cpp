@@ -171,7 +171,7 @@ UpgaredeUI& BuildRow(RectTransform& canvas, const size_t index, const MenuRowCon
 void BuildResetPanel(RectTransform& canvas, ResetButton& reset, UpgradePlayerSkills& menu,
                      const MenuContent& content) {
     Image& dim = UiFactory::CreateImage(canvas, "ResetPanel", kPanelDim);
-    dim.rectTransform().StretchToParent();
+    UiLayout::FillScreen(dim.rectTransform());
     RectTransform& panel = dim.rectTransform();
     Label(panel, "Question", content.resetQuestion, 72, kCentre, {0.0f, 250.0f}, {1000.0f, 140.0f});
     Clicking(CaptionButton(panel, "ResetConfirmButton", content.resetConfirm, kResetColor, 56, kCentre,
@@ -188,7 +188,7 @@ void BuildResetPanel(RectTransform& canvas, ResetButton& reset, UpgradePlayerSki
 
 void BuildLoadingScreen(RectTransform& canvas, UpgradePlayerSkills& menu, const MenuContent& content) {
     Image& cover = UiFactory::CreateImage(canvas, "LoadingScreen", kLoadingColor);
-    cover.rectTransform().StretchToParent();
+    UiLayout::FillScreen(cover.rectTransform());
     Label(cover.rectTransform(), "LoadingText", content.loadingText, 80, kCentre, {0.0f, 120.0f},
           {900.0f, 130.0f});
     Image& back = UiFactory::CreateImage(cover.rectTransform(), "LoadingBarBack", kBarBack);
