@@ -72,6 +72,12 @@ constexpr Vector3 kChargePosition{0.0f, 1.0f, 0.0f};
 constexpr float kFirstRowY = 40.0f;
 constexpr float kRowStep = 250.0f;
 constexpr Vector2 kRowSize{980.0f, 220.0f};
+// Sideways the hero stands in the middle: the rows go to a column at its right, shrinking to fit it, and
+// the level and PLAY to the column at its left. The share of the width each column takes from its edge:
+constexpr float kWideColumn = 0.42f;
+// The rows of the upright layout, about the screen's centre (a little narrower than a row, so that rows
+// as wide as an upright phone do not shrink there).
+constexpr Rect kRowsExtent{-480.0f, -580.0f, 960.0f, 740.0f};
 
 std::string Capitalised(std::string_view name) {
     std::string text(name);
@@ -134,6 +140,19 @@ void BuildTopBar(RectTransform& canvas, UpgradePlayerSkills& menu, const MenuCon
     menu.menuMoneyText->alignment = TextAnchor::MiddleLeft;
     menu.levelText =
         &Label(canvas, "MenuLevelText", content.levelLabel, 76, kTop, {0.0f, -150.0f}, {900.0f, 110.0f});
+    menu.levelText->rectTransform().onWideScreen =
+        RectTransform::Anchoring{{kWideColumn / 2, 0.0f}, {kWideColumn / 2, 0.0f}, kBottom, {0.0f, 300.0f},
+                                 {kWideColumn * 1000.0f, 110.0f}};
+}
+
+// Where the rows are placed from: upright the screen's centre, as ever; sideways the middle of the right
+// column, their block shrunk to its width.
+RectTransform& RowsOrigin(RectTransform& canvas) {
+    RectTransform& area = UiFactory::CreateRect(canvas, "Rows");
+    area.StretchToParent();
+    area.onWideScreen =
+        RectTransform::Anchoring{{1.0f - kWideColumn, 0.0f}, {1.0f, 1.0f}, kCentre, {-20.0f, 0.0f}, {-40.0f, -260.0f}};
+    return UiLayout::PanelContent(area, kRowsExtent);
 }
 
 // Every button of the menu clicks when tapped.
@@ -208,15 +227,17 @@ void BuildLoadingScreen(RectTransform& canvas, UpgradePlayerSkills& menu, const 
 void BuildScreen(Scene& scene, UpgradePlayerSkills& menu, ResetButton& reset, const MenuContent& content) {
     RectTransform& canvas = UiFactory::CreateCanvas(scene, "Canvas").rectTransform();
     BuildTopBar(canvas, menu, content);
+    RectTransform& rows = RowsOrigin(canvas);
     for (size_t r = 0; r < content.rows.size(); ++r) {
-        UpgaredeUI& row = BuildRow(canvas, r, content.rows[r]);
+        UpgaredeUI& row = BuildRow(rows, r, content.rows[r]);
         Clicking(*row.upgradeButton, menu);
         menu.upgaredeUIs.push_back(&row);
     }
-    Clicking(CaptionButton(canvas, "PlayButton", content.playText, kButtonColor, 84, kBottom, {0.0f, 150.0f},
-                           {640.0f, 190.0f}),
-             menu)
-        .onClick.AddListener([&menu] { menu.PlayButton(); });
+    Button& play = CaptionButton(canvas, "PlayButton", content.playText, kButtonColor, 84, kBottom,
+                                 {0.0f, 150.0f}, {640.0f, 190.0f});
+    RectOf(play).onWideScreen = RectTransform::Anchoring{{kWideColumn / 2, 0.0f}, {kWideColumn / 2, 0.0f},
+                                                         kBottom, {0.0f, 80.0f}, {560.0f, 190.0f}};
+    Clicking(play, menu).onClick.AddListener([&menu] { menu.PlayButton(); });
     Clicking(CaptionButton(canvas, "ResetButton", content.resetText, kResetColor, 40, kTopRight,
                            {-40.0f, -50.0f}, {230.0f, 100.0f}),
              menu)

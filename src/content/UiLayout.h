@@ -53,13 +53,16 @@ inline RectTransform& FillScreen(RectTransform& rect) {
 // What a panel shows, laid out for an upright screen about the panel's centre. `extent` bounds that
 // content, in the same coordinates; the returned element is the point the content is placed from (its
 // children anchor to its centre, as they would to the panel's), inside a box of `extent` that shrinks as
-// one when a short, sideways screen cannot hold it at full size. Upright nothing moves.
+// one when a short, sideways screen cannot hold it at full size. Upright nothing moves unless the screen
+// is too small for it.
 inline RectTransform& PanelContent(RectTransform& panel, const Rect& extent) {
     RectTransform& box = UiFactory::CreateRect(panel, "Content");
     box.SetAnchors(kCentre, kCentre);
     box.anchoredPosition = extent.center();
     box.sizeDelta = extent.size();
     box.shrinkToFit = true;
+    // Sideways the box is centred in the panel, so that it shrinks no more than the panel's height asks.
+    box.onWideScreen = RectTransform::Anchoring{kCentre, kCentre, kCentre, Vector2::zero(), extent.size()};
     RectTransform& origin = UiFactory::CreateRect(box, "Origin");
     origin.SetAnchors(kCentre, kCentre);
     origin.anchoredPosition = -extent.center();

@@ -55,6 +55,7 @@ UiPlacement Canvas::placement() const {
     placed.toScreen = Affine2::Scale(scale);
     placed.safeAreaPending = true;
     placed.safeArea = safeRect();
+    placed.wide = placed.safeArea.width > placed.safeArea.height;
     return placed;
 }
 

@@ -68,10 +68,15 @@ UiPlacement ScreenAtUnitScale(const GameObject& object) {
 
 }  // namespace
 
-Vector2 RectTransform::AnchorReference(const Rect& parentLayout) const {
-    const Vector2 anchorLow = parentLayout.min() + Scale(parentLayout.size(), anchorMin);
-    const Vector2 anchorHigh = parentLayout.min() + Scale(parentLayout.size(), anchorMax);
-    return anchorLow + Scale(anchorHigh - anchorLow, pivot);
+RectTransform::Anchoring RectTransform::AnchoringIn(const UiPlacement& parent) const {
+    if (parent.wide && onWideScreen) return *onWideScreen;
+    return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
+}
+
+Vector2 RectTransform::AnchorReference(const Anchoring& anchoring, const Rect& parentLayout) {
+    const Vector2 anchorLow = parentLayout.min() + Scale(parentLayout.size(), anchoring.anchorMin);
+    const Vector2 anchorHigh = parentLayout.min() + Scale(parentLayout.size(), anchoring.anchorMax);
+    return anchorLow + Scale(anchorHigh - anchorLow, anchoring.pivot);
 }
 
 Rect RectTransform::AnchorRect(const UiPlacement& parent) const {
@@ -81,17 +86,18 @@ Rect RectTransform::AnchorRect(const UiPlacement& parent) const {
 
 UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
     const Rect p = AnchorRect(parent);
-    const Vector2 span = Scale(p.size(), anchorMax - anchorMin);
-    const Vector2 size = span + sizeDelta;
-    const Vector2 pivotPoint = AnchorReference(p) + anchoredPosition;
-    const Vector2 lowerLeft = pivotPoint - Scale(size, pivot);
+    const Anchoring anchoring = AnchoringIn(parent);
+    const Vector2 span = Scale(p.size(), anchoring.anchorMax - anchoring.anchorMin);
+    const Vector2 size = span + anchoring.sizeDelta;
+    const Vector2 pivotPoint = AnchorReference(anchoring, p) + anchoring.anchoredPosition;
+    const Vector2 lowerLeft = pivotPoint - Scale(size, anchoring.pivot);
     // Copied whole so the world plane of a world-space canvas travels down unchanged.
     UiPlacement placed = parent;
     placed.layoutRect = Rect(lowerLeft.x, lowerLeft.y, size.x, size.y);
     placed.safeAreaPending = parent.safeAreaPending && ignoreSafeArea;
     Affine2 local = LocalMap(transform(), pivotPoint);
     if (shrinkToFit) {
-        const float fit = FitScale(p, pivotPoint, size, pivot);
+        const float fit = FitScale(p, pivotPoint, size, anchoring.pivot);
         if (fit < 1.0f) {
             Affine2 shrink = Affine2::Scale(fit);
             shrink.tx = pivotPoint.x * (1.0f - fit);
@@ -125,8 +131,10 @@ UiPlacement RectTransform::ParentPlacement() const {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = placement().layoutRect.size();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const UiPlacement placed = placement();
+    const Vector2 size = placed.layoutRect.size();
+    const Vector2 used = AnchoringIn(placed).pivot;
+    return {-used.x * size.x, -used.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::ScreenRect() const { return placement().screenBounds(); }
@@ -139,7 +147,8 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const { return placement().
 
 Vector2 RectTransform::screenPosition() const {
     const UiPlacement placed = placement();
-    return placed.toScreen.Apply(placed.layoutRect.min() + Scale(placed.layoutRect.size(), pivot));
+    const Vector2 used = AnchoringIn(placed).pivot;
+    return placed.toScreen.Apply(placed.layoutRect.min() + Scale(placed.layoutRect.size(), used));
 }
 
 void RectTransform::SetScreenPosition(Vector2 screenPoint) {
@@ -147,7 +156,12 @@ void RectTransform::SetScreenPosition(Vector2 screenPoint) {
     Affine2 toLayout;
     // Under a parent scaled to nothing every point is the same pixel: there is no position to solve for.
     if (!parent.toScreen.TryInvert(toLayout)) return;
-    anchoredPosition = toLayout.Apply(screenPoint) - AnchorReference(AnchorRect(parent));
+    const Anchoring anchoring = AnchoringIn(parent);
+    const Vector2 position = toLayout.Apply(screenPoint) - AnchorReference(anchoring, AnchorRect(parent));
+    if (parent.wide && onWideScreen)
+        onWideScreen->anchoredPosition = position;
+    else
+        anchoredPosition = position;
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition - Scale(sizeDelta, pivot); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector2.h"
@@ -34,6 +35,17 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100.0f, 100.0f};
+    // Where the element sits when its screen canvas's safe area is wider than tall, if not as above (a
+    // column beside what the scene shows in the middle, instead of rows under it). Moving the element by
+    // SetScreenPosition moves it in the placement in use.
+    struct Anchoring {
+        Vector2 anchorMin{0.5f, 0.5f};
+        Vector2 anchorMax{0.5f, 0.5f};
+        Vector2 pivot{0.5f, 0.5f};
+        Vector2 anchoredPosition;
+        Vector2 sizeDelta{100.0f, 100.0f};
+    };
+    std::optional<Anchoring> onWideScreen;
     // See the class comment: set on full-screen backdrops directly under a screen canvas.
     bool ignoreSafeArea = false;
     // A panel laid out for an upright screen keeps its layout on a short one: when its rectangle reaches
@@ -82,8 +94,10 @@ private:
     UiPlacement ParentPlacement() const;
     // The rectangle the anchors are fractions of: the parent's, inside the safe area where it applies.
     Rect AnchorRect(const UiPlacement& parent) const;
+    // The anchoring in use inside `parent`: onWideScreen on a wide screen when set, the fields otherwise.
+    Anchoring AnchoringIn(const UiPlacement& parent) const;
     // Pivot position in layout space before anchoredPosition is added.
-    Vector2 AnchorReference(const Rect& parentLayout) const;
+    static Vector2 AnchorReference(const Anchoring& anchoring, const Rect& parentLayout);
 };
 
 }  // namespace wb

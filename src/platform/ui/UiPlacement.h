@@ -28,6 +28,8 @@ struct UiPlacement {
     // an element that ignores it (a backdrop filling the screen) passes it on to its children.
     bool safeAreaPending = false;
     Rect safeArea;
+    // Whether the screen canvas's safe area is wider than tall, which picks RectTransform::onWideScreen.
+    bool wide = false;
 
     Rect screenBounds() const { return toScreen.Bounds(layoutRect); }
     // Exact for turned elements: the point is taken back into layout space. Never true in the world:

@@ -119,6 +119,46 @@ TEST_F(UiSafeArea, TextIsNoSmallerSidewaysThanUpright) {
     }
 }
 
+TEST_F(UiSafeArea, AWideScreenPlacesAnElementByItsWidePlacement) {
+    const struct {
+        const char* name;
+        Screen screen;
+        bool wide;
+    } cases[] = {
+        {"upright", {540, 960, 1.0f, {}}, false},
+        {"sideways", {960, 540, 1.0f, {}}, true},
+        {"square screen", {800, 800, 1.0f, {}}, false},
+        // The safe area decides, not the screen: insets that leave it taller than wide keep it upright.
+        {"sideways, but covered at both sides", {960, 540, 1.0f, {0, 250, 0, 250}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.screen() = c.screen;
+        const Rect safe = canvas->safeRect();
+        // Upright a bar along the top; wide a column at the right.
+        RectTransform& area = Anchored(root(), "Area", {0.5f, 1.0f}, {400, 100});
+        area.onWideScreen = RectTransform::Anchoring{{0.6f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}};
+        RectTransform& child = Anchored(area, "Child", Vector2::zero(), {10, 10});
+        const float scale = canvas->scaleFactor();
+        const Rect expected = c.wide ? Rect(safe.x + 0.6f * safe.width, safe.y, 0.4f * safe.width, safe.height)
+                                     : Rect(safe.center().x - 200, safe.yMax() - 100, 400, 100);
+        ExpectRectNear(area.ScreenRect(), Rect(expected.x * scale, expected.y * scale, expected.width * scale,
+                                               expected.height * scale),
+                       1e-2f);
+        EXPECT_NEAR(area.rect().width, expected.width, 1e-2f);
+        // Children lay out inside whichever placement is in use.
+        EXPECT_NEAR(child.ScreenRect().x, expected.x * scale, 1e-2f);
+
+        // Moving it moves the placement in use, and leaves the other as authored.
+        area.SetScreenPosition(safe.center() * scale + Vector2(10, 0));
+        EXPECT_NEAR(area.screenPosition().x, safe.center().x * scale + 10, 1e-2f);
+        EXPECT_EQ(area.anchoredPosition == Vector2::zero(), c.wide);
+        EXPECT_EQ(area.onWideScreen->anchoredPosition == Vector2::zero(), !c.wide);
+        scene->Destroy(area.gameObject());
+        engine.Step(kFrame);
+    }
+}
+
 TEST_F(UiSafeArea, ShrinkToFitKeepsAPanelInsideWhatItAnchorsTo) {
     const struct {
         const char* name;
