@@ -75,9 +75,11 @@ constexpr Vector2 kRowSize{980.0f, 220.0f};
 // Sideways the hero stands in the middle: the rows go to a column at its right, shrinking to fit it, and
 // the level and PLAY to the column at its left. The share of the width each column takes from its edge:
 constexpr float kWideColumn = 0.42f;
-// The rows of the upright layout, about the screen's centre (a little narrower than a row, so that rows
-// as wide as an upright phone do not shrink there).
-constexpr Rect kRowsExtent{-480.0f, -580.0f, 960.0f, 740.0f};
+// The rows of the upright layout, about the screen's centre.
+constexpr Rect kRowsExtent{-490.0f, -580.0f, 980.0f, 740.0f};
+// Upright, the rows keep this far from the bottom and the top (PLAY's top edge, 150 + 190, and a gap):
+// on a screen too short for them, a notched one, they shrink rather than run under PLAY.
+constexpr float kRowsClearance = 360.0f;
 
 std::string Capitalised(std::string_view name) {
     std::string text(name);
@@ -149,7 +151,8 @@ void BuildTopBar(RectTransform& canvas, UpgradePlayerSkills& menu, const MenuCon
 // column, their block shrunk to its width.
 RectTransform& RowsOrigin(RectTransform& canvas) {
     RectTransform& area = UiFactory::CreateRect(canvas, "Rows");
-    area.StretchToParent();
+    area.SetAnchors(Vector2::zero(), Vector2::one());
+    area.SetOffsets({0.0f, kRowsClearance}, {0.0f, -kRowsClearance});
     area.onWideScreen =
         RectTransform::Anchoring{{1.0f - kWideColumn, 0.0f}, {1.0f, 1.0f}, kCentre, {-20.0f, 0.0f}, {-40.0f, -260.0f}};
     return UiLayout::PanelContent(area, kRowsExtent);

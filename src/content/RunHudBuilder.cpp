@@ -100,16 +100,21 @@ void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const
     // under them on a narrow, tall phone.
     hud.joystick = &UiFactory::CreateFloatingJoystick(panel, "Joystick");
 
+    // Sideways the rows below the top one move up (the bars into the top row's free middle), leaving the
+    // short screen's height to the run.
     hud.counterBar = &Bar(panel, "QuotaBar", kQuotaFill, kTop, {0.0f, -180.0f}, {620.0f, 56.0f});
+    UiLayout::AtOnWideScreen(*hud.counterBar->rectTransform().parentRect(), {0.0f, -50.0f});
     hud.enemyCounterText =
         &UiFactory::CreateText(*hud.counterBar->rectTransform().parentRect(), "EnemyCounterText", "0/0", 40);
     hud.enemyCounterText->rectTransform().StretchToParent();
     // The boss bar takes the quota bar's place when the boss fight begins.
     hud.bossHpBar = &Bar(panel, "BossHpBar", kBossFill, kTop, {0.0f, -180.0f}, {620.0f, 56.0f});
     hud.bossHpBar->fillAmount = 1.0f;
+    UiLayout::AtOnWideScreen(*hud.bossHpBar->rectTransform().parentRect(), {0.0f, -50.0f});
     hud.bossHpBarImage = hud.bossHpBar->rectTransform().parentRect()->gameObject().GetComponent<Image>();
     hud.bossHpBarImage->gameObject().SetActive(false);
     hud.stageText = &Label(panel, "StageText", "Stage 1/1", 44, kTop, {0.0f, -250.0f}, {420.0f, 60.0f});
+    UiLayout::AtOnWideScreen(hud.stageText->rectTransform(), {0.0f, -115.0f});
     hud.nextStageText =
         &Label(panel, "NextStageText", "NEXT STAGE", 100, kCentre, {0.0f, 300.0f}, {900.0f, 160.0f});
     hud.nextStageText->gameObject().SetActive(false);
@@ -121,8 +126,10 @@ void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const
     hud.coinText->alignment = TextAnchor::MiddleLeft;
 
     hud.expBar = &Bar(panel, "ExpBar", kExperienceFill, kTop, {60.0f, -330.0f}, {760.0f, 40.0f});
+    UiLayout::AtOnWideScreen(*hud.expBar->rectTransform().parentRect(), {60.0f, -190.0f});
     hud.playerInGameLevelText =
         &Label(panel, "LevelText", "LVL 1", 40, kTop, {-410.0f, -320.0f}, {160.0f, 60.0f});
+    UiLayout::AtOnWideScreen(hud.playerInGameLevelText->rectTransform(), {-410.0f, -180.0f});
 
     Button& settings =
         Clicking(UiFactory::CreateButton(panel, "SettingsButton", Color::white(), "settings"), click);

@@ -50,6 +50,12 @@ inline RectTransform& FillScreen(RectTransform& rect) {
     return rect;
 }
 
+// The same anchoring, at `position` instead, when the screen is wider than tall.
+inline void AtOnWideScreen(RectTransform& rect, const Vector2 position) {
+    rect.onWideScreen =
+        RectTransform::Anchoring{rect.anchorMin, rect.anchorMax, rect.pivot, position, rect.sizeDelta};
+}
+
 // What a panel shows, laid out for an upright screen about the panel's centre. `extent` bounds that
 // content, in the same coordinates; the returned element is the point the content is placed from (its
 // children anchor to its centre, as they would to the panel's), inside a box of `extent` that shrinks as

@@ -9,12 +9,15 @@
 #include "content/GameScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
 #include "run/GameManager.h"
+#include "menu/UpgaredeUI.h"
+#include "menu/UpgradePlayerSkills.h"
 #include "run/RunHud.h"
 #include "skills/SkillManager.h"
 #include "support/GameSceneFixture.h"
@@ -66,6 +69,41 @@ bool FillsTheScreen(const GameObject& object) {
     return rect != nullptr && rect->ignoreSafeArea;
 }
 
+Rect SafeRectOf(const Screen& screen) {
+    return screen.safeArea.Inside(static_cast<float>(screen.width), static_cast<float>(screen.height));
+}
+
+// Every screen item the scene draws lies inside the safe area, but for backdrops, which fill the screen.
+void ExpectDrawnInsideTheSafeArea(const Scene& scene, const Screen& screen) {
+    const Rect safe = SafeRectOf(screen);
+    const Rect whole(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height));
+    UiDrawList list;
+    list.Build(*scene.FindObjectOfType<EventSystem>());
+    int checked = 0;
+    for (const UiDrawList::Item& item : list.items()) {
+        if (item.inWorld) continue;
+        const GameObject& object = item.graphic->gameObject();
+        if (FillsTheScreen(object)) {
+            EXPECT_EQ(item.screenRect, whole) << object.name << " should reach the screen's edges";
+            continue;
+        }
+        ++checked;
+        const Rect r = item.screenRect;
+        if (item.text != nullptr) {
+            // A label's box may be wider than its words; its middle and its height must be in.
+            const Rect middle(r.center().x, r.y, 0.0f, r.height);
+            EXPECT_TRUE(Inside(middle, safe)) << object.name << " at " << Describe(r);
+        } else {
+            EXPECT_TRUE(Inside(r, safe)) << object.name << " at " << Describe(r);
+        }
+    }
+    EXPECT_GT(checked, 2);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
 TEST(ContentScreenLayout, WhatTheRunShowsStaysInsideTheSafeArea) {
     for (const ScreenCase& screenCase : kScreens) {
         for (const ShownCase& shown : kShown) {
@@ -81,31 +119,8 @@ TEST(ContentScreenLayout, WhatTheRunShowsStaysInsideTheSafeArea) {
             }
             if (shown.skillMenu) SkillManager::skillManager->skillMenu->SetActive(true);
 
-            const Screen& screen = screenCase.screen;
-            const Rect safe =
-                screen.safeArea.Inside(static_cast<float>(screen.width), static_cast<float>(screen.height));
-            const Rect whole(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height));
-            UiDrawList list;
-            list.Build(*game.scene().FindObjectOfType<EventSystem>());
-            int checked = 0;
-            for (const UiDrawList::Item& item : list.items()) {
-                if (item.inWorld) continue;
-                const GameObject& object = item.graphic->gameObject();
-                if (FillsTheScreen(object)) {
-                    EXPECT_EQ(item.screenRect, whole) << object.name << " should reach the screen's edges";
-                    continue;
-                }
-                ++checked;
-                const Rect r = item.screenRect;
-                if (item.text != nullptr) {
-                    // A label's box may be wider than its words; its middle and its height must be in.
-                    const Rect middle(r.center().x, r.y, 0.0f, r.height);
-                    EXPECT_TRUE(Inside(middle, safe)) << object.name << " at " << Describe(r);
-                } else {
-                    EXPECT_TRUE(Inside(r, safe)) << object.name << " at " << Describe(r);
-                }
-            }
-            EXPECT_GT(checked, 2);
+            ExpectDrawnInsideTheSafeArea(game.scene(), screenCase.screen);
+            const Rect safe = SafeRectOf(screenCase.screen);
             if (shown.skillMenu) {
                 // The entries are cloned in when the menu opens: the place that holds all three must fit.
                 const Rect entries = SkillManager::skillManager->skillBarParent->ScreenRect();
@@ -130,6 +145,41 @@ TEST(ContentScreenLayout, SidewaysTheHudKeepsItsUprightSize) {
         const Vector2 sideways = sizeOf({2532, 1170, 3.0f, {0, 141, 63, 141}}, name);
         EXPECT_GE(sideways.y, upright.y * 0.999f);
         EXPECT_GE(sideways.x, upright.x * 0.999f);
+    }
+}
+
+}  // namespace
+}  // namespace wb
+
+namespace wb {
+namespace {
+
+TEST(ContentScreenLayout, TheMenuKeepsItsRowsPlayAndHeroApart) {
+    for (const ScreenCase& screenCase : kScreens) {
+        SCOPED_TRACE(screenCase.name);
+        test::GameSceneFixture game;
+        game.engine.screen() = screenCase.screen;
+        game.engine.scenes().LoadScene(kMenuSceneName);
+        game.Frame();
+        ExpectDrawnInsideTheSafeArea(game.scene(), screenCase.screen);
+
+        const UpgradePlayerSkills& menu = *game.scene().FindObjectOfType<UpgradePlayerSkills>();
+        const Rect play = game.Find("PlayButton")->GetComponent<RectTransform>()->ScreenRect();
+        const Rect level = menu.levelText->rectTransform().ScreenRect();
+        // The hero's middle, a unit above its feet on the stand.
+        const Vector3 hero = Camera::main(game.scene())
+                                 ->WorldToScreenPoint(game.Find("MenuHero")->transform().position() +
+                                                      Vector3(0.0f, 1.0f, 0.0f));
+        ASSERT_FALSE(menu.upgaredeUIs.empty());
+        for (const UpgaredeUI* row : menu.upgaredeUIs) {
+            const Rect r = row->gameObject().GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_FALSE(Overlap(r, play)) << row->gameObject().name << " at " << Describe(r) << " under PLAY at "
+                                           << Describe(play);
+            EXPECT_FALSE(Overlap(r, level)) << row->gameObject().name << " under the level";
+            EXPECT_FALSE(r.Contains({hero.x, hero.y})) << row->gameObject().name << " over the hero";
+        }
+        EXPECT_FALSE(play.Contains({hero.x, hero.y})) << "PLAY at " << Describe(play) << " over the hero at "
+                                                      << hero.x << ", " << hero.y;
     }
 }
 
