@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "content/GameScenes.h"
+#include "content/RunTracker.h"
+#include "content/SkillPicker.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -180,6 +183,36 @@ TEST(ContentScreenLayout, TheMenuKeepsItsRowsPlayAndHeroApart) {
         }
         EXPECT_FALSE(play.Contains({hero.x, hero.y})) << "PLAY at " << Describe(play) << " over the hero at "
                                                       << hero.x << ", " << hero.y;
+    }
+}
+
+}  // namespace
+}  // namespace wb
+
+namespace wb {
+namespace {
+
+TEST(ContentScreenLayout, TheScreenChangesNothingTheRunComputes) {
+    // 20 s of a seeded run, skills taken where the menu draws them: the runner's line is the same on
+    // every screen, the one the headless runner uses included.
+    const auto lineOn = [](const Screen* screen) {
+        test::GameSceneFixture game(7);
+        if (screen != nullptr) game.engine.screen() = *screen;
+        game.Load();
+        RunTracker run(game.engine, false);
+        Random picks(3);
+        for (int frame = 0; frame < 1200 && !run.isOver(); ++frame) {
+            PickSkill(SkillPick::First, picks);
+            game.Frame();
+            run.AfterFrame();
+        }
+        return run.Line().dump();
+    };
+    const std::string headless = lineOn(nullptr);
+    EXPECT_NE(headless.find("\"skills\":{\""), std::string::npos) << "no skill was taken: " << headless;
+    for (const ScreenCase& c : kScreens) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lineOn(&c.screen), headless);
     }
 }
 
