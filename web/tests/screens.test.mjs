@@ -87,4 +87,27 @@ describe("screens", () => {
       });
     });
   }
+
+  test("turned sideways mid-run, the scene follows the screen and the HUD keeps its size", async () => {
+    await withPage(phone, "", async (page) => {
+      await startRun(page);
+      const upright = await rectOf(page, "StageText");
+      await page.setViewportSize(sideways.viewport);
+      const { width, height } = sideways.viewport;
+      await page.waitForFunction(
+        ([w, h]) => {
+          const rect = window.wingbound.rect("SettingsButton");
+          return rect !== null && rect.x + rect.width <= w && rect.x > h;
+        },
+        [width, height],
+        { timeout: patience },
+      );
+      assert.deepEqual(await canvasBox(page), { x: 0, y: 0, width, height });
+      await assertHudInside(page, { x: 0, y: 0, width, height });
+      // The canvas's scale keeps the product of the width and height ratios: turned, text is as big.
+      const turned = await rectOf(page, "StageText");
+      assert.ok(turned.height >= upright.height - 0.5, `text shrank from ${upright.height} to ${turned.height}`);
+      assert.equal((await state(page)).result, "running");
+    });
+  });
 });
