@@ -36,8 +36,8 @@ public:
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100.0f, 100.0f};
     // Where the element sits when its screen canvas's safe area is wider than tall, if not as above (a
-    // column beside what the scene shows in the middle, instead of rows under it). Moving the element by
-    // SetScreenPosition moves it in the placement in use.
+    // column beside what the scene shows in the middle, instead of rows under it). SetScreenPosition moves
+    // the element in the placement in use; the setters below (anchors, offsets, stretch) set the fields.
     struct Anchoring {
         Vector2 anchorMin{0.5f, 0.5f};
         Vector2 anchorMax{0.5f, 0.5f};
