@@ -56,6 +56,41 @@
   canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
   canvas.addEventListener("webglcontextrestored", () => window.location.reload());
 
+  // --- the safe area ------------------------------------------------------------------------------
+  // The strips of the screen a notch, rounded corners or a home bar cover, in CSS pixels: the padding of a
+  // probe styled with env(safe-area-inset-*). The game draws its scene under them and reads
+  // window.wingbound.safeArea each frame to keep its interface out of them. `?safe-area=T,R,B,L` (CSS
+  // pixels) stands in for a phone's insets, for tests and for trying a notch on a desktop browser.
+  function simulateSafeArea(probe) {
+    const asked = new URLSearchParams(window.location.search).get("safe-area");
+    if (asked === null) return;
+    const edges = asked.split(",").map(Number);
+    if (edges.length !== 4 || edges.some((edge) => !Number.isFinite(edge) || edge < 0)) {
+      console.warn("wingbound: ?safe-area is TOP,RIGHT,BOTTOM,LEFT in CSS pixels, not " + asked);
+      return;
+    }
+    ["top", "right", "bottom", "left"].forEach((side, i) =>
+      probe.style.setProperty("--wingbound-safe-" + side, edges[i] + "px"),
+    );
+  }
+
+  function readSafeArea(probe) {
+    const style = window.getComputedStyle(probe);
+    const inset = (side) => parseFloat(style.getPropertyValue("padding-" + side)) || 0;
+    window.wingbound.safeArea = { top: inset("top"), right: inset("right"), bottom: inset("bottom"), left: inset("left") };
+  }
+
+  function watchSafeArea() {
+    const probe = document.getElementById("safe-area-probe");
+    if (!probe) return;
+    simulateSafeArea(probe);
+    const read = () => readSafeArea(probe);
+    read();
+    // Turning the phone moves the notch to another edge.
+    window.addEventListener("resize", read);
+    window.addEventListener("orientationchange", read);
+  }
+
   // --- offline -------------------------------------------------------------------------------------
   // Registered once the game shows its first frame: the worker's own copy of every file then takes no
   // network or processor time from the start.
@@ -72,6 +107,7 @@
 
   // --- the game ------------------------------------------------------------------------------------
   window.wingbound = window.wingbound || {};
+  watchSafeArea();
   window.addEventListener("wingbound-first-frame", () => loading.classList.add("done"));
   window.addEventListener("wingbound-fatal", () => showFailure(window.wingbound.fatal));
 

@@ -5,6 +5,7 @@
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
 //             [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight] [--stick X,Y]
 //             [--fps-label] [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]
+//             [--safe-area T,R,B,L]
 
 #include <chrono>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backends/gl/GlFontAtlas.h"
+#include "backends/gl/GlApi.h"
 #include "backends/gl/GlFramebuffer.h"
 #include "backends/gl/GlRenderer.h"
 #include "backends/glfw/GlfwWindow.h"
@@ -74,6 +76,8 @@ struct Options {
     bool recordIntoDataDir = false;
     bool bossFight = false;
     std::optional<wb::Vector2> stick;
+    // A phone's notch and home bar on a desktop window, for screenshots of how the interface avoids them.
+    std::optional<wb::SafeArea> safeArea;
 };
 
 // Where `--record` writes when no folder follows it.
@@ -83,7 +87,7 @@ constexpr const char* kUsage =
     "usage: wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH]\n"
     "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight]\n"
     "                 [--stick X,Y] [--fps-label] [--hand MODE]\n"
-    "                 [--record [DIR] [--record-frames N] [--record-rate R]]\n"
+    "                 [--record [DIR] [--record-frames N] [--record-rate R]] [--safe-area T,R,B,L]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -102,7 +106,9 @@ constexpr const char* kUsage =
     "                       ScreenRecorder in the data folder)\n"
     "  --record-frames N    frames to record (default from content/devtools.json)\n"
     "  --record-rate R      frames recorded per second of game time; the game runs at that rate meanwhile\n"
-    "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n";
+    "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n"
+    "  --safe-area T,R,B,L  pixels of the top, right, bottom and left edges a phone would cover (a notch,\n"
+    "                       a home bar): the interface keeps out of them and a notch is drawn at the top\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -114,6 +120,23 @@ int PositiveInteger(const std::string& flag, const std::string& value, const lon
     if (!number || *number < 1 || *number > most)
         BadArguments(flag + " needs a whole number from 1 to " + std::to_string(most) + ", not " + value);
     return static_cast<int>(*number);
+}
+
+// Four whole numbers of pixels, top, right, bottom and left, as CSS lists a box's edges.
+wb::SafeArea ParseSafeArea(const std::string& value) {
+    float edges[4] = {};
+    size_t start = 0;
+    for (int edge = 0; edge < 4; ++edge) {
+        const size_t comma = value.find(',', start);
+        if ((comma == std::string::npos) != (edge == 3)) start = std::string::npos;
+        const auto number =
+            start == std::string::npos ? std::nullopt : wb::app::ParseInteger(value.substr(start, comma - start));
+        if (!number || *number < 0 || *number > kMaxSide)
+            BadArguments("--safe-area is TOP,RIGHT,BOTTOM,LEFT in pixels, for example 90,0,60,0, not " + value);
+        edges[edge] = static_cast<float>(*number);
+        start = comma == std::string::npos ? comma : comma + 1;
+    }
+    return {edges[0], edges[1], edges[2], edges[3]};
 }
 
 Options ParseArguments(const int argc, char** argv) {
@@ -150,7 +173,8 @@ Options ParseArguments(const int argc, char** argv) {
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
                                 flag == "--seed" || flag == "--size" || flag == "--stress" ||
                                 flag == "--level" || flag == "--scene" || flag == "--hand" ||
-                                flag == "--record-frames" || flag == "--record-rate" || flag == "--stick";
+                                flag == "--record-frames" || flag == "--record-rate" || flag == "--stick" ||
+                                flag == "--safe-area";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -194,6 +218,8 @@ Options ParseArguments(const int argc, char** argv) {
             if (!x || !y || std::abs(*x) > 1.0 || std::abs(*y) > 1.0)
                 BadArguments("--stick is X,Y with each from -1 to 1, for example 0.9,0.4, not " + value);
             options.stick = wb::Vector2(static_cast<float>(*x), static_cast<float>(*y));
+        } else if (flag == "--safe-area") {
+            options.safeArea = ParseSafeArea(value);
         } else if (flag == "--stress") {
             options.stress = PositiveInteger(flag, value, kMaxStress);
         } else {
@@ -217,6 +243,19 @@ public:
 private:
     wb::Vector2 axis;
 };
+
+// The notch a --safe-area run simulates: a black cut-out in the middle of the covered top strip, drawn over
+// the finished frame as a phone's glass would hide it.
+void DrawNotch(const wb::Screen& screen) {
+    const int height = static_cast<int>(screen.safeArea.top * 0.8f);
+    if (height <= 0) return;
+    const int width = screen.width * 2 / 5;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor((screen.width - width) / 2, screen.height - height, width, height);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
 
 // Bullets in flight: the pool keeps the rest inactive.
 int CountActiveBullets(const wb::Scene& scene) {
@@ -299,6 +338,7 @@ int main(int argc, char** argv) {
         screen.width = offscreen ? offscreen->width() : window->framebufferWidth();
         screen.height = offscreen ? offscreen->height() : window->framebufferHeight();
         screen.pixelRatio = offscreen ? 1.0f : window->pixelRatio();
+        if (options.safeArea) screen.safeArea = *options.safeArea;
 
         // Minimising the window pauses the run behind the settings panel, as leaving the page does.
         if (!screenshotRun) engine.SetApplicationPaused(window->isIconified());
@@ -309,6 +349,7 @@ int main(int argc, char** argv) {
         if (options.bossFight && frames == 1) MeetTheLastQuota();
 
         if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
+        if (options.safeArea) DrawNotch(screen);
         const bool lastFrame = options.frames > 0 && frames >= options.frames;
         if (lastFrame && screenshotRun) {
             const wb::RenderedFrame frame = wb::GlRenderer::ReadPixels(screen.width, screen.height);

@@ -143,6 +143,7 @@ void Frame(void* userData) {
     screen.width = game.canvas->width();
     screen.height = game.canvas->height();
     screen.pixelRatio = game.canvas->pixelRatio();
+    screen.safeArea = game.canvas->safeArea();
 
     const double now = emscripten_get_now();
     game.engine.Step(static_cast<float>((now - game.lastFrameAt) / 1000.0));

@@ -72,6 +72,14 @@ constexpr Vector3 kChargePosition{0.0f, 1.0f, 0.0f};
 constexpr float kFirstRowY = 40.0f;
 constexpr float kRowStep = 250.0f;
 constexpr Vector2 kRowSize{980.0f, 220.0f};
+// Sideways the hero stands in the middle: the rows go to a column at its right, shrinking to fit it, and
+// the level and PLAY to the column at its left. The share of the width each column takes from its edge:
+constexpr float kWideColumn = 0.42f;
+// The rows of the upright layout, about the screen's centre.
+constexpr Rect kRowsExtent{-490.0f, -580.0f, 980.0f, 740.0f};
+// Upright, the rows keep this far from the bottom and the top (PLAY's top edge, 150 + 190, and a gap):
+// on a screen too short for them, a notched one, they shrink rather than run under PLAY.
+constexpr float kRowsClearance = 360.0f;
 
 std::string Capitalised(std::string_view name) {
     std::string text(name);
@@ -134,6 +142,20 @@ void BuildTopBar(RectTransform& canvas, UpgradePlayerSkills& menu, const MenuCon
     menu.menuMoneyText->alignment = TextAnchor::MiddleLeft;
     menu.levelText =
         &Label(canvas, "MenuLevelText", content.levelLabel, 76, kTop, {0.0f, -150.0f}, {900.0f, 110.0f});
+    menu.levelText->rectTransform().onWideScreen =
+        RectTransform::Anchoring{{kWideColumn / 2, 0.0f}, {kWideColumn / 2, 0.0f}, kBottom, {0.0f, 300.0f},
+                                 {kWideColumn * 1000.0f, 110.0f}};
+}
+
+// Where the rows are placed from: upright the screen's centre, as ever; sideways the middle of the right
+// column, their block shrunk to its width.
+RectTransform& RowsOrigin(RectTransform& canvas) {
+    RectTransform& area = UiFactory::CreateRect(canvas, "Rows");
+    area.SetAnchors(Vector2::zero(), Vector2::one());
+    area.SetOffsets({0.0f, kRowsClearance}, {0.0f, -kRowsClearance});
+    area.onWideScreen =
+        RectTransform::Anchoring{{1.0f - kWideColumn, 0.0f}, {1.0f, 1.0f}, kCentre, {-20.0f, 0.0f}, {-40.0f, -260.0f}};
+    return UiLayout::PanelContent(area, kRowsExtent);
 }
 
 // Every button of the menu clicks when tapped.
@@ -171,7 +193,7 @@ UpgaredeUI& BuildRow(RectTransform& canvas, const size_t index, const MenuRowCon
 void BuildResetPanel(RectTransform& canvas, ResetButton& reset, UpgradePlayerSkills& menu,
                      const MenuContent& content) {
     Image& dim = UiFactory::CreateImage(canvas, "ResetPanel", kPanelDim);
-    dim.rectTransform().StretchToParent();
+    UiLayout::FillScreen(dim.rectTransform());
     RectTransform& panel = dim.rectTransform();
     Label(panel, "Question", content.resetQuestion, 72, kCentre, {0.0f, 250.0f}, {1000.0f, 140.0f});
     Clicking(CaptionButton(panel, "ResetConfirmButton", content.resetConfirm, kResetColor, 56, kCentre,
@@ -188,7 +210,7 @@ void BuildResetPanel(RectTransform& canvas, ResetButton& reset, UpgradePlayerSki
 
 void BuildLoadingScreen(RectTransform& canvas, UpgradePlayerSkills& menu, const MenuContent& content) {
     Image& cover = UiFactory::CreateImage(canvas, "LoadingScreen", kLoadingColor);
-    cover.rectTransform().StretchToParent();
+    UiLayout::FillScreen(cover.rectTransform());
     Label(cover.rectTransform(), "LoadingText", content.loadingText, 80, kCentre, {0.0f, 120.0f},
           {900.0f, 130.0f});
     Image& back = UiFactory::CreateImage(cover.rectTransform(), "LoadingBarBack", kBarBack);
@@ -208,15 +230,17 @@ void BuildLoadingScreen(RectTransform& canvas, UpgradePlayerSkills& menu, const 
 void BuildScreen(Scene& scene, UpgradePlayerSkills& menu, ResetButton& reset, const MenuContent& content) {
     RectTransform& canvas = UiFactory::CreateCanvas(scene, "Canvas").rectTransform();
     BuildTopBar(canvas, menu, content);
+    RectTransform& rows = RowsOrigin(canvas);
     for (size_t r = 0; r < content.rows.size(); ++r) {
-        UpgaredeUI& row = BuildRow(canvas, r, content.rows[r]);
+        UpgaredeUI& row = BuildRow(rows, r, content.rows[r]);
         Clicking(*row.upgradeButton, menu);
         menu.upgaredeUIs.push_back(&row);
     }
-    Clicking(CaptionButton(canvas, "PlayButton", content.playText, kButtonColor, 84, kBottom, {0.0f, 150.0f},
-                           {640.0f, 190.0f}),
-             menu)
-        .onClick.AddListener([&menu] { menu.PlayButton(); });
+    Button& play = CaptionButton(canvas, "PlayButton", content.playText, kButtonColor, 84, kBottom,
+                                 {0.0f, 150.0f}, {640.0f, 190.0f});
+    RectOf(play).onWideScreen = RectTransform::Anchoring{{kWideColumn / 2, 0.0f}, {kWideColumn / 2, 0.0f},
+                                                         kBottom, {0.0f, 80.0f}, {560.0f, 190.0f}};
+    Clicking(play, menu).onClick.AddListener([&menu] { menu.PlayButton(); });
     Clicking(CaptionButton(canvas, "ResetButton", content.resetText, kResetColor, 40, kTopRight,
                            {-40.0f, -50.0f}, {230.0f, 100.0f}),
              menu)

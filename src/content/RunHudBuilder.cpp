@@ -33,6 +33,11 @@ constexpr Color kExperienceFill{0.35f, 0.75f, 1.0f, 1.0f};
 constexpr Color kBossFill{0.8f, 0.2f, 0.9f, 1.0f};
 // Dark enough that the run behind an end panel reads as behind it, not among its texts and buttons.
 constexpr Color kPanelDim{0.0f, 0.0f, 0.0f, 0.85f};
+// What each panel holds, about its centre in the upright layout (titles to buttons), so that a short
+// screen shrinks exactly that much and no more.
+constexpr Rect kSettingsExtent{-450.0f, -280.0f, 900.0f, 780.0f};
+constexpr Rect kWinExtent{-450.0f, -620.0f, 900.0f, 1310.0f};
+constexpr Rect kLoseExtent{-450.0f, -570.0f, 900.0f, 1190.0f};
 
 using UiLayout::kButtonColor;
 using UiLayout::kCentre;
@@ -40,6 +45,7 @@ using UiLayout::kTop;
 using UiLayout::kTopLeft;
 using UiLayout::kTopRight;
 using UiLayout::Label;
+using UiLayout::PanelContent;
 using UiLayout::Place;
 using UiLayout::RectOf;
 
@@ -78,7 +84,7 @@ Button& TextButton(RectTransform& parent, std::string name, std::string caption,
 // A full-screen panel that dims what lies under it and takes the presses meant for it; hidden at start.
 RectTransform& Panel(RectTransform& canvas, std::string name) {
     Image& dim = UiFactory::CreateImage(canvas, std::move(name), kPanelDim);
-    dim.rectTransform().StretchToParent();
+    UiLayout::FillScreen(dim.rectTransform());
     dim.gameObject().SetActive(false);
     return dim.rectTransform();
 }
@@ -94,16 +100,21 @@ void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const
     // under them on a narrow, tall phone.
     hud.joystick = &UiFactory::CreateFloatingJoystick(panel, "Joystick");
 
+    // Sideways the rows below the top one move up (the bars into the top row's free middle), leaving the
+    // short screen's height to the run.
     hud.counterBar = &Bar(panel, "QuotaBar", kQuotaFill, kTop, {0.0f, -180.0f}, {620.0f, 56.0f});
+    UiLayout::AtOnWideScreen(*hud.counterBar->rectTransform().parentRect(), {0.0f, -50.0f});
     hud.enemyCounterText =
         &UiFactory::CreateText(*hud.counterBar->rectTransform().parentRect(), "EnemyCounterText", "0/0", 40);
     hud.enemyCounterText->rectTransform().StretchToParent();
     // The boss bar takes the quota bar's place when the boss fight begins.
     hud.bossHpBar = &Bar(panel, "BossHpBar", kBossFill, kTop, {0.0f, -180.0f}, {620.0f, 56.0f});
     hud.bossHpBar->fillAmount = 1.0f;
+    UiLayout::AtOnWideScreen(*hud.bossHpBar->rectTransform().parentRect(), {0.0f, -50.0f});
     hud.bossHpBarImage = hud.bossHpBar->rectTransform().parentRect()->gameObject().GetComponent<Image>();
     hud.bossHpBarImage->gameObject().SetActive(false);
     hud.stageText = &Label(panel, "StageText", "Stage 1/1", 44, kTop, {0.0f, -250.0f}, {420.0f, 60.0f});
+    UiLayout::AtOnWideScreen(hud.stageText->rectTransform(), {0.0f, -115.0f});
     hud.nextStageText =
         &Label(panel, "NextStageText", "NEXT STAGE", 100, kCentre, {0.0f, 300.0f}, {900.0f, 160.0f});
     hud.nextStageText->gameObject().SetActive(false);
@@ -115,8 +126,10 @@ void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const
     hud.coinText->alignment = TextAnchor::MiddleLeft;
 
     hud.expBar = &Bar(panel, "ExpBar", kExperienceFill, kTop, {60.0f, -330.0f}, {760.0f, 40.0f});
+    UiLayout::AtOnWideScreen(*hud.expBar->rectTransform().parentRect(), {60.0f, -190.0f});
     hud.playerInGameLevelText =
         &Label(panel, "LevelText", "LVL 1", 40, kTop, {-410.0f, -320.0f}, {160.0f, 60.0f});
+    UiLayout::AtOnWideScreen(hud.playerInGameLevelText->rectTransform(), {-410.0f, -180.0f});
 
     Button& settings =
         Clicking(UiFactory::CreateButton(panel, "SettingsButton", Color::white(), "settings"), click);
@@ -125,8 +138,9 @@ void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const
 }
 
 void BuildSettingsPanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const ButtonClick& click) {
-    RectTransform& panel = Panel(canvas, "SettingsPanel");
-    hud.settingsPanel = &panel.gameObject();
+    RectTransform& dim = Panel(canvas, "SettingsPanel");
+    hud.settingsPanel = &dim.gameObject();
+    RectTransform& panel = PanelContent(dim, kSettingsExtent);
     Label(panel, "Title", "SETTINGS", 80, kCentre, {0.0f, 420.0f}, {900.0f, 140.0f});
 
     Button& sound = Clicking(UiFactory::CreateButton(panel, "SoundButton", kButtonColor), click);
@@ -176,10 +190,11 @@ void BuildEndPanels(RectTransform& canvas, RunHud& hud, GameManager& gm, const B
     hud.endScreens = &screens;
     screens.ingameCanvas = hud.inGamePanel;
 
-    RectTransform& win = Panel(canvas, "WinPanel");
-    hud.winPanel = &win.gameObject();
+    RectTransform& winDim = Panel(canvas, "WinPanel");
+    hud.winPanel = &winDim.gameObject();
     screens.winCanvas = hud.winPanel;
-    screens.winBGImage = win.gameObject().GetComponent<Image>();
+    screens.winBGImage = winDim.gameObject().GetComponent<Image>();
+    RectTransform& win = PanelContent(winDim, kWinExtent);
     screens.endGameText =
         &Label(win, "Title", "LEVEL COMPLETED", 90, kCentre, {0.0f, 600.0f}, {1000.0f, 160.0f});
     Image& coin = UiFactory::CreateImage(win, "WinScoreCoin", Color::white(), "coin");
@@ -201,10 +216,11 @@ void BuildEndPanels(RectTransform& canvas, RunHud& hud, GameManager& gm, const B
         gm.HomeButton();
     });
 
-    RectTransform& lose = Panel(canvas, "LosePanel");
-    hud.losePanel = &lose.gameObject();
+    RectTransform& loseDim = Panel(canvas, "LosePanel");
+    hud.losePanel = &loseDim.gameObject();
     screens.loseCanvas = hud.losePanel;
-    screens.loseBGImage = lose.gameObject().GetComponent<Image>();
+    screens.loseBGImage = loseDim.gameObject().GetComponent<Image>();
+    RectTransform& lose = PanelContent(loseDim, kLoseExtent);
     RectTransform& loseText = Group(lose, "LoseText", 200.0f, {1000.0f, 800.0f});
     screens.loseText = &loseText.gameObject();
     Label(loseText, "Title", "LEVEL FAILED", 90, kCentre, {0.0f, 330.0f}, {1000.0f, 160.0f});
@@ -244,7 +260,7 @@ RunHud& RunHudBuilder::Build(RectTransform& canvas, const RunHudManagers& manage
     // takes no presses.
     Image& cover = UiFactory::CreateImage(canvas, "TeleportBG", Color::white());
     cover.raycastTarget = false;
-    cover.rectTransform().StretchToParent();
+    UiLayout::FillScreen(cover.rectTransform());
     cover.gameObject().SetActive(false);
     hud.teleportBG = &cover;
     return hud;

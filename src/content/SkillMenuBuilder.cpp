@@ -35,6 +35,8 @@ constexpr float kIconInset = 30.0f;
 // The dark ring of the icon's frame around the icon.
 constexpr float kIconRim = 10.0f;
 constexpr float kTextLeft = kIconInset * 2.0f + kIconSize;
+// Title to last entry, about the menu's centre: what a short screen shrinks to fit.
+constexpr Rect kMenuExtent{-470.0f, -540.0f, 940.0f, 1340.0f};
 
 using UiLayout::kCentre;
 using UiLayout::Place;
@@ -86,8 +88,7 @@ GameObject& BuildEntry(Scene& scene) {
 
 void SkillMenuBuilder::Build(RectTransform& canvas, SkillManager& skills) {
     Image& dim = UiFactory::CreateImage(canvas, "SkillMenu", kMenuDim);
-    RectTransform& panel = dim.rectTransform();
-    panel.StretchToParent();
+    RectTransform& panel = UiLayout::PanelContent(UiLayout::FillScreen(dim.rectTransform()), kMenuExtent);
 
     Text& title = Label(panel, "Title", "LEVEL UP!", 120, kTitleColor);
     Place(title.rectTransform(), kCentre, {0.0f, 700.0f}, {1000.0f, 180.0f});

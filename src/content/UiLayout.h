@@ -8,6 +8,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
@@ -39,6 +40,40 @@ inline RectTransform& Place(RectTransform& rect, const Vector2 anchor, const Vec
     rect.anchoredPosition = position;
     rect.sizeDelta = size;
     return rect;
+}
+
+// A backdrop over the whole screen, reaching under a notch or a home bar: a dim or a cover should leave no
+// flat strip at the screen's edge. What it holds is anchored inside the safe area again.
+inline RectTransform& FillScreen(RectTransform& rect) {
+    rect.StretchToParent();
+    rect.ignoreSafeArea = true;
+    return rect;
+}
+
+// The same anchoring, at `position` instead, when the screen is wider than tall.
+inline void AtOnWideScreen(RectTransform& rect, const Vector2 position) {
+    rect.onWideScreen =
+        RectTransform::Anchoring{rect.anchorMin, rect.anchorMax, rect.pivot, position, rect.sizeDelta};
+}
+
+// What a panel shows, laid out for an upright screen about the panel's centre. `extent` bounds that
+// content, in the same coordinates; the returned element is the point the content is placed from (its
+// children anchor to its centre, as they would to the panel's), inside a box of `extent` that shrinks as
+// one when a short, sideways screen cannot hold it at full size. Upright nothing moves unless the screen
+// is too small for it.
+inline RectTransform& PanelContent(RectTransform& panel, const Rect& extent) {
+    RectTransform& box = UiFactory::CreateRect(panel, "Content");
+    box.SetAnchors(kCentre, kCentre);
+    box.anchoredPosition = extent.center();
+    box.sizeDelta = extent.size();
+    box.shrinkToFit = true;
+    // Sideways the box is centred in the panel, so that it shrinks no more than the panel's height asks.
+    box.onWideScreen = RectTransform::Anchoring{kCentre, kCentre, kCentre, Vector2::zero(), extent.size()};
+    RectTransform& origin = UiFactory::CreateRect(box, "Origin");
+    origin.SetAnchors(kCentre, kCentre);
+    origin.anchoredPosition = -extent.center();
+    origin.sizeDelta = Vector2::zero();
+    return origin;
 }
 
 inline Text& Label(RectTransform& parent, std::string name, std::string text, const int fontSize,

@@ -18,6 +18,15 @@ EM_JS(void, wingbound_canvas_box, (const char* selector, double* box), {
     HEAPF64[(box >> 3) + 2] = rect.width;
     HEAPF64[(box >> 3) + 3] = rect.height;
 });
+// The safe area's insets the page measured (top, right, bottom, left), in CSS pixels; zero without them.
+EM_JS(void, wingbound_safe_area, (double* insets), {
+    const area = (window.wingbound && window.wingbound.safeArea) || {};
+    const sides = ["top", "right", "bottom", "left"];
+    for (let i = 0; i < 4; ++i) {
+        const value = Number(area[sides[i]]);
+        HEAPF64[(insets >> 3) + i] = Number.isFinite(value) && value > 0 ? value : 0;
+    }
+});
 // For tests and the benchmark: the share of the screen's resolution the scene is drawn at.
 EM_JS(void, wingbound_canvas_scene_scale, (double scale), {
     window.wingbound = window.wingbound || {};
@@ -74,6 +83,13 @@ void WebCanvas::Fit() {
     // A hidden element has no size; keep drawing into at least one pixel.
     const int newWidth = wantWidth > 0 ? wantWidth : 1;
     const int newHeight = wantHeight > 0 ? wantHeight : 1;
+    double cssInsets[4] = {};
+    wingbound_safe_area(cssInsets);
+    // The surface's pixels per CSS pixel, each way: the element's size was rounded to whole pixels.
+    const double perCssX = cssWidth > 0.0 ? newWidth / cssWidth : ratio;
+    const double perCssY = cssHeight > 0.0 ? newHeight / cssHeight : ratio;
+    insets = SafeArea{static_cast<float>(cssInsets[0] * perCssY), static_cast<float>(cssInsets[1] * perCssX),
+                      static_cast<float>(cssInsets[2] * perCssY), static_cast<float>(cssInsets[3] * perCssX)};
     if (newWidth == pixelWidth && newHeight == pixelHeight) return;
     pixelWidth = newWidth;
     pixelHeight = newHeight;

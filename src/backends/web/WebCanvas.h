@@ -4,12 +4,14 @@
 #include <string>
 
 #include "backends/web/RenderBudget.h"
+#include "platform/core/SafeArea.h"
 #include "platform/math/Vector2.h"
 
 namespace wb {
 
-// The page's "#canvas" and its WebGL2 context. The page lays the element out (full screen inside the safe
-// areas); its drawing surface follows the element's CSS size times devicePixelRatio, so the game is
+// The page's "#canvas" and its WebGL2 context. The page lays the element out over the whole screen, under
+// a notch too, and measures the safe area's insets (`window.wingbound.safeArea`, CSS pixels), which the
+// canvas hands on in pixels of its surface for the interface to keep out of. Its drawing surface follows the element's CSS size times devicePixelRatio, so the game is
 // drawn sharp at ratio 3 instead of being stretched and blurred. The 3D scene is drawn at the share of
 // that size its render budget allows (`sceneScale()`, for GlRenderer::SetSceneScale), into a target of
 // its own: the context itself has neither depth nor multisampling, which at ratio 3 would cost more
@@ -32,6 +34,8 @@ public:
     int width() const { return pixelWidth; }
     int height() const { return pixelHeight; }
     float pixelRatio() const { return ratio; }
+    // The strips of the surface the device covers, in its pixels, as of the last Fit.
+    SafeArea safeArea() const { return insets; }
     float sceneScale() const { return budget.scale(); }
     // A point of a browser event (CSS pixels from the viewport's top left) to screen pixels of the
     // drawing surface, origin at the bottom left, y up.
@@ -42,6 +46,7 @@ private:
     int pixelWidth = 0;
     int pixelHeight = 0;
     float ratio = 1.0f;
+    SafeArea insets;
     RenderBudget budget;
     double lastFitAt = 0.0;
     float shownScale = 0.0f;

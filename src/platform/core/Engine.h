@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/SafeArea.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/random/Random.h"
@@ -17,11 +18,17 @@ class Input;
 class KeyValueStore;
 class Scene;
 
-// Size of the drawing surface in pixels, and pixels per point (2 or 3 on phones).
+// Size of the drawing surface in pixels, pixels per point (2 or 3 on phones), and the strips of it the
+// device covers, in pixels.
 struct Screen {
+    Screen() = default;
+    Screen(const int width_, const int height_, const float pixelRatio_, const SafeArea safeArea_ = {})
+        : width(width_), height(height_), pixelRatio(pixelRatio_), safeArea(safeArea_) {}
+
     int width = 1080;
     int height = 1920;
     float pixelRatio = 1.0f;
+    SafeArea safeArea;
 };
 
 // What a backend does once per frame after the game's work: draw the scene, feed the audio device.

@@ -30,6 +30,22 @@ Vector2 Canvas::size() const {
     return {static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale};
 }
 
+namespace {
+
+// The safe area in reference units, at `scale` pixels per unit.
+Rect SafeRectAt(const Screen& screen, const float scale) {
+    const Rect pixels =
+        screen.safeArea.Inside(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    return {pixels.x / scale, pixels.y / scale, pixels.width / scale, pixels.height / scale};
+}
+
+}  // namespace
+
+Rect Canvas::safeRect() const {
+    if (isWorldSpace()) return placement().layoutRect;
+    return SafeRectAt(engine().screen(), scaleFactor());
+}
+
 UiPlacement Canvas::placement() const {
     UiPlacement placed;
     if (isWorldSpace()) {
@@ -40,10 +56,14 @@ UiPlacement Canvas::placement() const {
         placed.canvasToWorld = worldMatrix();
         return placed;
     }
+    const Screen& screen = engine().screen();
     const float scale = scaleFactor();
-    const Vector2 extent = size();
-    placed.layoutRect = Rect(0.0f, 0.0f, extent.x, extent.y);
+    placed.layoutRect = Rect(0.0f, 0.0f, static_cast<float>(screen.width) / scale,
+                             static_cast<float>(screen.height) / scale);
     placed.toScreen = Affine2::Scale(scale);
+    placed.safeAreaPending = true;
+    placed.safeArea = SafeRectAt(screen, scale);
+    placed.wide = placed.safeArea.width > placed.safeArea.height;
     return placed;
 }
 

@@ -14,7 +14,12 @@ class RectTransform;
 //
 // Screen space: layouts are authored in reference units for a portrait reference resolution; the canvas
 // spans the whole screen and scales those units to pixels with one factor, a log-average of the width and
-// height ratios, so a layout keeps its look on wider or taller phones.
+// height ratios, so a layout keeps its look on wider or taller phones. Turning a phone sideways swaps the
+// two ratios and keeps their product, so the factor, and with it the size of every text, is the same in
+// landscape as upright: a landscape screen is a wider, shorter canvas, not the upright layout shrunk.
+// The parts of the screen the device covers (Screen::safeArea) are part of the canvas, so the scene and
+// backdrops reach under a notch, but the canvas's children anchor inside the uncovered part (see
+// RectTransform::ignoreSafeArea).
 //
 // World space (a health bar over the hero, a label popping up above it): the canvas is a flat rectangle
 // in the scene. Its own RectTransform gives its size (sizeDelta, in canvas units) and pivot (anchors and
@@ -45,6 +50,9 @@ public:
     float scaleFactor() const;
     // The screen's size in reference units; in world space the rect transform's sizeDelta.
     Vector2 size() const;
+    // The part of the screen the device leaves uncovered, in reference units (origin bottom left); the whole
+    // canvas in world space.
+    Rect safeRect() const;
     // The canvas's own placement: the whole screen laid out in reference units, or in world space its
     // rectangle about the pivot on its own plane, with that plane's map into the world.
     UiPlacement placement() const;

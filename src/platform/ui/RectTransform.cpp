@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -35,6 +36,29 @@ Affine2 LocalMap(const Transform& transform, Vector2 pivotPoint) {
     return local;
 }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vector2 lo(std::max(a.x, b.x), std::max(a.y, b.y));
+    const Vector2 hi(std::max(lo.x, std::min(a.xMax(), b.xMax())), std::max(lo.y, std::min(a.yMax(), b.yMax())));
+    return Rect::MinMax(lo, hi);
+}
+
+// The largest scale, at most 1, at which a rectangle of `size` with its pivot at `pivotPoint` lies inside
+// `room`; 1 when the pivot itself lies outside, since no scale would help.
+float FitScale(const Rect& room, const Vector2 pivotPoint, const Vector2 size, const Vector2 pivot) {
+    if (pivotPoint.x < room.x || pivotPoint.x > room.xMax() || pivotPoint.y < room.y ||
+        pivotPoint.y > room.yMax())
+        return 1.0f;
+    float fit = 1.0f;
+    const auto limit = [&fit](const float roomLeft, const float extent) {
+        if (extent > 0.0f) fit = std::min(fit, std::max(0.0f, roomLeft) / extent);
+    };
+    limit(pivotPoint.x - room.x, pivot.x * size.x);
+    limit(room.xMax() - pivotPoint.x, (1.0f - pivot.x) * size.x);
+    limit(pivotPoint.y - room.y, pivot.y * size.y);
+    limit(room.yMax() - pivotPoint.y, (1.0f - pivot.y) * size.y);
+    return fit;
+}
+
 UiPlacement ScreenAtUnitScale(const GameObject& object) {
     const Screen& screen = object.scene().engine().screen();
     UiPlacement placed;
@@ -44,22 +68,44 @@ UiPlacement ScreenAtUnitScale(const GameObject& object) {
 
 }  // namespace
 
-Vector2 RectTransform::AnchorReference(const Rect& parentLayout) const {
-    const Vector2 anchorLow = parentLayout.min() + Scale(parentLayout.size(), anchorMin);
-    const Vector2 anchorHigh = parentLayout.min() + Scale(parentLayout.size(), anchorMax);
-    return anchorLow + Scale(anchorHigh - anchorLow, pivot);
+RectTransform::Anchoring RectTransform::AnchoringIn(const UiPlacement& parent) const {
+    if (parent.wide && onWideScreen) return *onWideScreen;
+    return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
+}
+
+Vector2 RectTransform::AnchorReference(const Anchoring& anchoring, const Rect& parentLayout) {
+    const Vector2 anchorLow = parentLayout.min() + Scale(parentLayout.size(), anchoring.anchorMin);
+    const Vector2 anchorHigh = parentLayout.min() + Scale(parentLayout.size(), anchoring.anchorMax);
+    return anchorLow + Scale(anchorHigh - anchorLow, anchoring.pivot);
+}
+
+Rect RectTransform::AnchorRect(const UiPlacement& parent) const {
+    if (!parent.safeAreaPending || ignoreSafeArea) return parent.layoutRect;
+    return Intersection(parent.layoutRect, parent.safeArea);
 }
 
 UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
-    const Rect& p = parent.layoutRect;
-    const Vector2 span = Scale(p.size(), anchorMax - anchorMin);
-    const Vector2 size = span + sizeDelta;
-    const Vector2 pivotPoint = AnchorReference(p) + anchoredPosition;
-    const Vector2 lowerLeft = pivotPoint - Scale(size, pivot);
+    const Rect p = AnchorRect(parent);
+    const Anchoring anchoring = AnchoringIn(parent);
+    const Vector2 span = Scale(p.size(), anchoring.anchorMax - anchoring.anchorMin);
+    const Vector2 size = span + anchoring.sizeDelta;
+    const Vector2 pivotPoint = AnchorReference(anchoring, p) + anchoring.anchoredPosition;
+    const Vector2 lowerLeft = pivotPoint - Scale(size, anchoring.pivot);
     // Copied whole so the world plane of a world-space canvas travels down unchanged.
     UiPlacement placed = parent;
     placed.layoutRect = Rect(lowerLeft.x, lowerLeft.y, size.x, size.y);
-    placed.toScreen = parent.toScreen * LocalMap(transform(), pivotPoint);
+    placed.safeAreaPending = parent.safeAreaPending && ignoreSafeArea;
+    Affine2 local = LocalMap(transform(), pivotPoint);
+    if (shrinkToFit) {
+        const float fit = FitScale(p, pivotPoint, size, anchoring.pivot);
+        if (fit < 1.0f) {
+            Affine2 shrink = Affine2::Scale(fit);
+            shrink.tx = pivotPoint.x * (1.0f - fit);
+            shrink.ty = pivotPoint.y * (1.0f - fit);
+            local = shrink * local;
+        }
+    }
+    placed.toScreen = parent.toScreen * local;
     return placed;
 }
 
@@ -85,8 +131,10 @@ UiPlacement RectTransform::ParentPlacement() const {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = placement().layoutRect.size();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const UiPlacement placed = placement();
+    const Vector2 size = placed.layoutRect.size();
+    const Vector2 used = AnchoringIn(placed).pivot;
+    return {-used.x * size.x, -used.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::ScreenRect() const { return placement().screenBounds(); }
@@ -99,7 +147,8 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const { return placement().
 
 Vector2 RectTransform::screenPosition() const {
     const UiPlacement placed = placement();
-    return placed.toScreen.Apply(placed.layoutRect.min() + Scale(placed.layoutRect.size(), pivot));
+    const Vector2 used = AnchoringIn(placed).pivot;
+    return placed.toScreen.Apply(placed.layoutRect.min() + Scale(placed.layoutRect.size(), used));
 }
 
 void RectTransform::SetScreenPosition(Vector2 screenPoint) {
@@ -107,7 +156,12 @@ void RectTransform::SetScreenPosition(Vector2 screenPoint) {
     Affine2 toLayout;
     // Under a parent scaled to nothing every point is the same pixel: there is no position to solve for.
     if (!parent.toScreen.TryInvert(toLayout)) return;
-    anchoredPosition = toLayout.Apply(screenPoint) - AnchorReference(parent.layoutRect);
+    const Anchoring anchoring = AnchoringIn(parent);
+    const Vector2 position = toLayout.Apply(screenPoint) - AnchorReference(anchoring, AnchorRect(parent));
+    if (parent.wide && onWideScreen)
+        onWideScreen->anchoredPosition = position;
+    else
+        anchoredPosition = position;
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition - Scale(sizeDelta, pivot); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector2.h"
@@ -21,6 +22,10 @@ class Canvas;
 // `sizeDelta`, with them apart it stretches and `sizeDelta` is added to the stretched size.
 // `anchoredPosition` is the pivot's offset from the anchor point. Screen pixels: origin bottom-left, y up.
 //
+// A screen canvas's children anchor inside the part of the screen its device leaves uncovered (a notch, a
+// home bar): `ignoreSafeArea` anchors one to the whole screen instead, for backdrops and covers that
+// should reach the edges; its own children anchor inside the uncovered part again.
+//
 // Under a world-space canvas the "screen" of the screen queries below is the canvas's own plane (canvas
 // units, origin at the canvas's pivot); WorldCorners carries it into the scene. Pointers never hit there.
 class RectTransform : public Component {
@@ -30,6 +35,22 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100.0f, 100.0f};
+    // Where the element sits when its screen canvas's safe area is wider than tall, if not as above (a
+    // column beside what the scene shows in the middle, instead of rows under it). SetScreenPosition moves
+    // the element in the placement in use; the setters below (anchors, offsets, stretch) set the fields.
+    struct Anchoring {
+        Vector2 anchorMin{0.5f, 0.5f};
+        Vector2 anchorMax{0.5f, 0.5f};
+        Vector2 pivot{0.5f, 0.5f};
+        Vector2 anchoredPosition;
+        Vector2 sizeDelta{100.0f, 100.0f};
+    };
+    std::optional<Anchoring> onWideScreen;
+    // See the class comment: set on full-screen backdrops directly under a screen canvas.
+    bool ignoreSafeArea = false;
+    // A panel laid out for an upright screen keeps its layout on a short one: when its rectangle reaches
+    // beyond the rectangle it anchors to, it shrinks uniformly about its pivot until it lies inside.
+    bool shrinkToFit = false;
 
     // The element's rectangle in reference units relative to its pivot, before any scale.
     Rect rect() const;
@@ -71,8 +92,12 @@ public:
 
 private:
     UiPlacement ParentPlacement() const;
+    // The rectangle the anchors are fractions of: the parent's, inside the safe area where it applies.
+    Rect AnchorRect(const UiPlacement& parent) const;
+    // The anchoring in use inside `parent`: onWideScreen on a wide screen when set, the fields otherwise.
+    Anchoring AnchoringIn(const UiPlacement& parent) const;
     // Pivot position in layout space before anchoredPosition is added.
-    Vector2 AnchorReference(const Rect& parentLayout) const;
+    static Vector2 AnchorReference(const Anchoring& anchoring, const Rect& parentLayout);
 };
 
 }  // namespace wb

@@ -23,6 +23,13 @@ struct UiPlacement {
     // pixels at z = 0.
     bool inWorld = false;
     Affine3 canvasToWorld;
+    // Set on a screen canvas's own placement: the part of the screen the device leaves uncovered, in layout
+    // space. The first element down the chain that does not ignore it anchors inside it and clears it;
+    // an element that ignores it (a backdrop filling the screen) passes it on to its children.
+    bool safeAreaPending = false;
+    Rect safeArea;
+    // Whether the screen canvas's safe area is wider than tall, which picks RectTransform::onWideScreen.
+    bool wide = false;
 
     Rect screenBounds() const { return toScreen.Bounds(layoutRect); }
     // Exact for turned elements: the point is taken back into layout space. Never true in the world:
