@@ -184,6 +184,12 @@ public:
         if (recorder.isRecording() && run.isOver()) Keep(run.Line().dump());
     }
 
+    // The page is hidden, and may never come back: the run so far is kept, with the line it stands at, and
+    // recording goes on.
+    void KeepSoFar(const RunTracker& run) {
+        if (recorder.isRecording()) save(recorder.text() + ReplayText::EndLine(run.Line().dump()));
+    }
+
     // The program ends: a run under way is kept with the line it stands at.
     void Stop(const RunTracker& run) {
         if (recorder.isRecording()) Keep(run.Line().dump());
