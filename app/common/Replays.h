@@ -59,43 +59,48 @@ struct ReplayGame {
     // game still plays what it can. A member of the wrong kind is refused.
     static std::optional<ReplayGame> FromJson(const std::string& text, std::string& error) {
         const nlohmann::json game = nlohmann::json::parse(text, nullptr, false);
-        ReplayGame result;
-        const auto flag = [&](const char* name, bool& value) {
-            if (!game.contains(name)) return true;
-            if (!game[name].is_boolean())
-                return error = std::string("expected game's ") + name + " as true or false", false;
-            value = game[name].get<bool>();
-            return true;
-        };
-        if (!game.is_object()) return error = "expected game as an object", std::nullopt;
-        if (!flag("adScene", result.scene.isAdScene) || !flag("fpsLabel", result.fpsLabel))
+        const auto refuse = [&error](const std::string& expected) {
+            error = "expected game's " + expected;
             return std::nullopt;
+        };
+        // A whole number from 0 to `most`, or nothing when the member is missing.
+        const auto count = [&game](const char* name, const unsigned long long most) -> std::optional<int> {
+            const nlohmann::json& value = game[name];
+            if (!value.is_number_unsigned() || value.get<unsigned long long>() > most) return std::nullopt;
+            return static_cast<int>(value.get<unsigned long long>());
+        };
+        if (!game.is_object()) return refuse("members as an object");
+        ReplayGame result;
+        for (const auto& [name, flag] :
+             {std::pair{"adScene", &result.scene.isAdScene}, std::pair{"fpsLabel", &result.fpsLabel}}) {
+            if (!game.contains(name)) continue;
+            if (!game[name].is_boolean()) return refuse(std::string(name) + " as true or false");
+            *flag = game[name].get<bool>();
+        }
         if (game.contains("platform") && game["platform"].is_string())
             result.platform = game["platform"].get<std::string>();
         if (game.contains("stressEnemies")) {
-            if (!game["stressEnemies"].is_number_unsigned() ||
-                game["stressEnemies"].get<unsigned>() > 100000u)
-                return error = "expected game's stressEnemies as a whole number from 0 to 100000",
-                       std::nullopt;
-            result.scene.stressEnemies = game["stressEnemies"].get<int>();
+            const std::optional<int> enemies = count("stressEnemies", 100000);
+            if (!enemies) return refuse("stressEnemies as a whole number from 0 to 100000");
+            result.scene.stressEnemies = *enemies;
         }
         if (game.contains("hand")) {
-            if (!game["hand"].is_number_unsigned() || game["hand"].get<unsigned>() > 3u)
-                return error = "expected game's hand as a mode from 0 to 3", std::nullopt;
-            result.hand = static_cast<HandGestures::handType>(game["hand"].get<int>());
+            const std::optional<int> mode = count("hand", 3);
+            if (!mode) return refuse("hand as a mode from 0 to 3");
+            result.hand = static_cast<HandGestures::handType>(*mode);
         }
         if (game.contains("pick")) {
-            const std::optional<SkillPick> pick =
+            result.pick =
                 game["pick"].is_string() ? ParseSkillPick(game["pick"].get<std::string>()) : std::nullopt;
-            if (!pick) return error = "expected game's pick as first, random or best", std::nullopt;
-            result.pick = pick;
-            const nlohmann::json& words = game.contains("pickRandom") ? game["pickRandom"] : nlohmann::json();
-            if (!words.is_array() || words.size() != 4)
-                return error = "expected game's pickRandom as 4 whole numbers", std::nullopt;
+            if (!result.pick) return refuse("pick as first, random or best");
+            if (!game.contains("pickRandom") || !game["pickRandom"].is_array() ||
+                game["pickRandom"].size() != 4)
+                return refuse("pickRandom as 4 whole numbers");
             for (size_t i = 0; i < 4; ++i) {
-                if (!words[i].is_number_unsigned() || words[i].get<unsigned long long>() > 0xffffffffull)
-                    return error = "expected game's pickRandom as 4 whole numbers", std::nullopt;
-                result.pickRandom[i] = words[i].get<uint32_t>();
+                const nlohmann::json& word = game["pickRandom"][i];
+                if (!word.is_number_unsigned() || word.get<unsigned long long>() > 0xffffffffull)
+                    return refuse("pickRandom as 4 whole numbers");
+                result.pickRandom[i] = static_cast<uint32_t>(word.get<unsigned long long>());
             }
         }
         return result;
