@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -442,13 +443,15 @@ void InputRecorder::Discard() {
 
 void InputRecorder::AfterPoll(FrameInput& frame) {
     if (!recording) return;
-    ReplayFrame now;
+    // Two frames that trade places: once their lists have grown, a frame of play allocates only when the
+    // text itself outgrows its room.
+    ReplayFrame& now = current;
     now.realSeconds = frame.realSeconds;
     frame.input.CaptureInto(now.input);
     now.screen = frame.screen;
     now.pauseChanges = frame.pauseChanges;
     ReplayText::AppendFrame(replayText, now, frames > 0 ? &last : nullptr);
-    last = std::move(now);
+    std::swap(current, last);
     ++frames;
 }
 

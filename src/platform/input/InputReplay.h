@@ -77,6 +77,7 @@ public:
 private:
     Engine& engine;
     std::string replayText;
+    ReplayFrame current;
     ReplayFrame last;
     int frames = 0;
     bool recording = false;
