@@ -214,6 +214,12 @@ bool ReadHeader(const Json& line, Replay& replay, LineReader& reader) {
     if (reader.problem) return false;
     replay.game = line["game"].dump();
     replay.store = line["store"].dump();
+    KeyValueTable table;
+    std::string storeError;
+    if (!KeyValueTable::FromJson(replay.store, table, storeError)) {
+        reader.Fail("\"store\" as a store's keys with texts and whole numbers (" + storeError + ")");
+        return false;
+    }
     const Json& start = line["start"];
     Time& time = replay.start.time;
     const char* members[] = {

@@ -266,6 +266,8 @@ TEST(InputReplay, ADamagedReplayIsRefusedWithItsLineAndWhatWasExpected) {
         {"not a replay", "{\"hello\":1}\n", "r: line 1: expected a replay header"},
         {"a newer version", replaced("\"version\":1", "\"version\":2"), "r: line 1: expected \"version\":1"},
         {"no start", replaced("\"start\"", "\"begin\""), "r: line 1: expected only replay, version"},
+        {"a store value of another kind", replaced("{\"name\":\"x\"}", "{\"name\":[1]}"),
+         "r: line 1: expected \"store\" as a store's keys"},
         {"a word too big", replaced("[1,2,3,4]", "[1,2,3,4294967296]"), "r: line 1: expected start's random"},
         {"cut mid-line", good.substr(0, good.find("\"pause\"")), "r: line 3: expected one JSON object"},
         {"no dt", replaced("{\"dt\":0.02,", "{"), "r: line 3: expected a frame {\"dt\":seconds,...}"},
