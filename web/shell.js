@@ -105,6 +105,39 @@
     });
   }
 
+  // --- the last run's replay -----------------------------------------------------------------------
+  // The game keeps the input of the last run in localStorage (see docs/architecture.md, "Replays");
+  // Shift+R, or window.wingbound.downloadReplay(), saves it as lastrun.replay for wingbound-headless
+  // --replay. Returns whether there was one.
+  const replayItem = "wingbound.lastrun.replay";
+  function downloadReplay() {
+    let text = null;
+    try {
+      text = window.localStorage.getItem(replayItem);
+    } catch {
+      // storage switched off: nothing was kept
+    }
+    if (!text) return false;
+    const url = URL.createObjectURL(new Blob([text], { type: "text/plain" }));
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = "lastrun.replay";
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    // The browser reads the blob after the click returns.
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    return true;
+  }
+  function installReplayDownload() {
+    window.wingbound = window.wingbound || {};
+    window.wingbound.downloadReplay = downloadReplay;
+    window.addEventListener("keydown", (event) => {
+      if (event.code === "KeyR" && event.shiftKey && !event.repeat) downloadReplay();
+    });
+  }
+  installReplayDownload();
+
   // --- the game ------------------------------------------------------------------------------------
   window.wingbound = window.wingbound || {};
   watchSafeArea();

@@ -1,12 +1,14 @@
 // wingbound: the game on a desktop, in a window with sound; it opens on the menu. With --screenshot it
 // plays a seeded scene for a number of frames of fixed length in a hidden window and writes the last frame
-// as a PNG.
+// as a PNG. Each run's input is kept as lastrun.replay in the data folder; --replay shows one again.
 //
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
 //             [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight] [--stick X,Y]
 //             [--fps-label] [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]
 //             [--safe-area T,R,B,L]
+//   wingbound --replay FILE
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -27,7 +29,9 @@
 #include "backends/openal/OpenAlAudioBackend.h"
 #include "common/CommandLine.h"
 #include "common/LoadContent.h"
+#include "common/Replays.h"
 #include "content/GameScenes.h"
+#include "content/RunTracker.h"
 #include "devtools/DevToolsOptions.h"
 #include "game/PngFile.h"
 #include "platform/analytics/Analytics.h"
@@ -36,10 +40,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputReplay.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileKeyValueStore.h"
+#include "platform/storage/MemoryKeyValueStore.h"
 #include "player/PlayerController.h"
 #include "projectiles/Bullet.h"
 #include "run/GameManager.h"
@@ -78,6 +84,8 @@ struct Options {
     std::optional<wb::Vector2> stick;
     // A phone's notch and home bar on a desktop window, for screenshots of how the interface avoids them.
     std::optional<wb::SafeArea> safeArea;
+    // A replay to show in place of the menu, on a store in memory: the player's own record is untouched.
+    std::string replay;
 };
 
 // Where `--record` writes when no folder follows it.
@@ -108,7 +116,11 @@ constexpr const char* kUsage =
     "  --record-rate R      frames recorded per second of game time; the game runs at that rate meanwhile\n"
     "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n"
     "  --safe-area T,R,B,L  pixels of the top, right, bottom and left edges a phone would cover (a notch,\n"
-    "                       a home bar): the interface keeps out of them and a notch is drawn at the top\n";
+    "                       a home bar): the interface keeps out of them and a notch is drawn at the top\n"
+    "  --replay FILE        show a kept run again (such as the data folder's lastrun.replay) from the\n"
+    "                       record it started with, in a window of its screen's size, then play on;\n"
+    "                       prints the line the run ends with. Every run but a screenshot's or\n"
+    "                       --boss-fight's is kept as lastrun.replay in the data folder\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -174,7 +186,7 @@ Options ParseArguments(const int argc, char** argv) {
                                 flag == "--seed" || flag == "--size" || flag == "--stress" ||
                                 flag == "--level" || flag == "--scene" || flag == "--hand" ||
                                 flag == "--record-frames" || flag == "--record-rate" || flag == "--stick" ||
-                                flag == "--safe-area";
+                                flag == "--safe-area" || flag == "--replay";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -220,6 +232,9 @@ Options ParseArguments(const int argc, char** argv) {
             options.stick = wb::Vector2(static_cast<float>(*x), static_cast<float>(*y));
         } else if (flag == "--safe-area") {
             options.safeArea = ParseSafeArea(value);
+        } else if (flag == "--replay") {
+            if (value.empty()) BadArguments("--replay needs a file");
+            options.replay = value;
         } else if (flag == "--stress") {
             options.stress = PositiveInteger(flag, value, kMaxStress);
         } else {
@@ -227,6 +242,9 @@ Options ParseArguments(const int argc, char** argv) {
         }
     }
     if (!options.screenshot.empty() && options.frames == 0) BadArguments("--screenshot needs --frames N");
+    if (!options.replay.empty() && (!options.screenshot.empty() || options.seeded || options.level ||
+                                    options.stress > 0 || options.bossFight || options.stick))
+        BadArguments("--replay brings its own seed, level, scene and input");
     const wb::RecordOptions& record = options.devtools.record;
     if (!record.enabled && (record.maxFrames > 0 || record.frameRate > 0))
         BadArguments("--record-frames and --record-rate go with --record");
@@ -257,6 +275,24 @@ void DrawNotch(const wb::Screen& screen) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+// The window's size for a replay: the recorded screen in points, so the interface lays out as it did.
+void SizeForReplay(Options& options, const wb::Replay& replay) {
+    const wb::Screen& screen = replay.frames.front().screen;
+    const float ratio = screen.pixelRatio > 0.0f ? screen.pixelRatio : 1.0f;
+    options.width = std::clamp(static_cast<int>(std::lround(screen.width / ratio)), 1, kMaxSide);
+    options.height = std::clamp(static_cast<int>(std::lround(screen.height / ratio)), 1, kMaxSide);
+}
+
+// What a desktop run writes into its replay: the scene's options and the overlays shown.
+std::string ReplayGameJson(const Options& options) {
+    wb::app::ReplayGame game;
+    game.platform = "desktop";
+    game.scene.stressEnemies = options.stress;
+    game.fpsLabel = options.devtools.fpsLabel;
+    game.hand = options.devtools.hand;
+    return game.ToJson();
+}
+
 // Bullets in flight: the pool keeps the rest inactive.
 int CountActiveBullets(const wb::Scene& scene) {
     return static_cast<int>(scene.FindObjectsOfType<wb::Bullet>().size());
@@ -276,11 +312,19 @@ void MeetTheLastQuota() {
 
 int main(int argc, char** argv) {
     // --- set-up ----------------------------------------------------------------------------------------
-    const Options options = ParseArguments(argc, argv);
+    Options options = ParseArguments(argc, argv);
     const bool screenshotRun = !options.screenshot.empty();
 
     const std::optional<wb::Content> content = wb::app::LoadContent("wingbound");
     if (!content) return kExitBadContent;
+
+    std::optional<wb::app::LoadedReplay> replay;
+    if (!options.replay.empty()) {
+        replay = wb::app::ReadReplayFile(options.replay, "wingbound");
+        if (!replay) return kExitBadArguments;
+        SizeForReplay(options, replay->replay);
+        options.devtools = replay->game.Overlays();
+    }
 
     std::string windowError;
     std::unique_ptr<wb::GlfwWindow> window = wb::GlfwWindow::Open(
@@ -316,8 +360,12 @@ int main(int argc, char** argv) {
     engine.AddFrameListener(*window);
     std::optional<HeldStick> heldStick;
     if (options.stick) engine.AddFrameListener(heldStick.emplace(*options.stick));
-    engine.SetStore(std::make_unique<wb::FileKeyValueStore>(options.dataDir));
-    engine.analytics().AddSink(std::make_unique<wb::JsonLinesAnalyticsSink>(options.dataDir));
+    if (replay) {
+        wb::InputPlayer::RestoreStore(replay->replay, engine.store());
+    } else {
+        engine.SetStore(std::make_unique<wb::FileKeyValueStore>(options.dataDir));
+        engine.analytics().AddSink(std::make_unique<wb::JsonLinesAnalyticsSink>(options.dataDir));
+    }
     if (screenshotRun || options.seeded) engine.random().SetSeed(options.seed);
     if (options.level) wb::StorePlayerLevel(engine.store(), *options.level);
 
@@ -325,9 +373,31 @@ int main(int argc, char** argv) {
     std::unique_ptr<wb::OpenAlAudioBackend> sound = screenshotRun ? nullptr : wb::OpenAlAudioBackend::Open();
     if (sound) engine.audio().SetBackend(sound.get());
 
-    wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = options.stress},
-                           options.devtools);
-    engine.scenes().LoadScene(options.scene);
+    const wb::GameSceneOptions sceneOptions =
+        replay ? replay->game.scene
+               : wb::GameSceneOptions{.isAdScene = false, .stressEnemies = options.stress};
+    wb::RegisterGameScenes(engine, *content, sceneOptions, options.devtools);
+
+    // Registered after the window, so they see and replace the input as the game will read it.
+    std::optional<wb::InputPlayer> player;
+    std::optional<wb::app::LastRunRecorder> lastRun;
+    const std::filesystem::path replayPath = options.dataDir / wb::app::kLastRunFile;
+    if (replay) {
+        wb::InputPlayer::RestoreStart(replay->replay, engine);
+        engine.AddFrameListener(player.emplace(replay->replay));
+    } else if (!screenshotRun && !options.bossFight) {
+        engine.AddFrameListener(
+            lastRun.emplace(engine, ReplayGameJson(options), [&](const std::string& text) {
+                if (!wb::app::WriteReplayFile(replayPath, text))
+                    std::fprintf(stderr, "wingbound: cannot write %s\n", replayPath.c_str());
+            }));
+    }
+    wb::RunTracker run(engine, sceneOptions.isAdScene);
+    engine.scenes().LoadScene(replay ? wb::kGameSceneName : options.scene);
+    bool replayShown = false;
+    // A replay of the headless runner answers the skill menus as it did.
+    wb::Random picks;
+    if (replay) picks.SetState(replay->game.pickRandom);
 
     // --- loop ------------------------------------------------------------------------------------------
     double last = window->Now();
@@ -346,6 +416,16 @@ int main(int argc, char** argv) {
         engine.Step(screenshotRun ? kScreenshotFrameTime : static_cast<float>(now - last));
         last = now;
         ++frames;
+        run.AfterFrame();
+        if (lastRun) lastRun->AfterFrame(run);
+        if (player && !replayShown && replay->game.pick) wb::PickSkill(*replay->game.pick, picks);
+        if (player && !replayShown && (player->finished() || run.isOver())) {
+            // The rest is live: the window's input plays on from where the replay left the run.
+            replayShown = true;
+            engine.RemoveFrameListener(*player);
+            std::printf("%s\n", run.Line().dump().c_str());
+            std::fflush(stdout);
+        }
         if (options.bossFight && frames == 1) MeetTheLastQuota();
 
         if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
@@ -380,6 +460,7 @@ int main(int argc, char** argv) {
     }
 
     // --- shut-down: the scene goes before the renderer and the window that drew it ---------------------
+    if (lastRun) lastRun->Stop(run);
     engine.audio().SetBackend(nullptr);
     return 0;
 }

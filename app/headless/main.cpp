@@ -1,10 +1,12 @@
 // wingbound-headless: plays one run of "GameScene" without a screen, as fast as the machine goes, and
 // prints how it ended as one JSON line. With --jitter the frames vary in length, as on a real device, drawn
-// from a stream of their own so that the same seed still replays the same run.
+// from a stream of their own so that the same seed still replays the same run. Each run is kept as
+// lastrun.replay in the data folder; --replay plays such a file again and prints the line it ends with.
 //
 //   wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]
 //                      [--input still|orbit|bot] [--pick first|random|best] [--level N]
 //                      [--ad-scene] [--buy damage,health,money,...]
+//   wingbound-headless --replay FILE [--data-dir DIR]
 //   wingbound-headless --help
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "bot/Bot.h"
 #include "common/CommandLine.h"
 #include "common/LoadContent.h"
+#include "common/Replays.h"
 #include "content/GameScenes.h"
 #include "content/RunTracker.h"
 #include "content/SkillPicker.h"
@@ -32,14 +35,18 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputReplay.h"
 #include "platform/math/Vector2.h"
 #include "platform/random/Random.h"
 #include "platform/storage/FileKeyValueStore.h"
+#include "platform/storage/MemoryKeyValueStore.h"
 
 namespace {
 
 constexpr int kExitBadArguments = 2;
 constexpr int kExitBadContent = 1;
+// A replay that played to its end and stopped elsewhere than its recording did.
+constexpr int kExitReplayParted = 3;
 
 // The orbiting thumb turns the stick once round in this many seconds of game time.
 constexpr float kOrbitPeriodSeconds = 10.0f;
@@ -76,12 +83,15 @@ struct Options {
     bool adScene = false;
     // Rows of the upgrade menu to buy before the run, by index, in order.
     std::vector<int> purchases;
+    // A replay to play in place of a run of the options above.
+    std::string replay;
 };
 
 constexpr const char* kUsage =
     "usage: wingbound-headless --data-dir DIR [--seed N] [--seconds S] [--fps F] [--jitter J]\n"
     "                          [--input still|orbit|bot] [--pick first|random|best] [--level N]\n"
     "                          [--ad-scene] [--buy damage,health,money,...]\n"
+    "       wingbound-headless --replay FILE [--data-dir DIR]\n"
     "       wingbound-headless --help\n"
     "  --data-dir DIR   folder of store.json and analytics.jsonl (created when missing)\n"
     "  --seed N         seed of the game's random numbers, of the frame lengths and of the random picks\n"
@@ -100,7 +110,11 @@ constexpr const char* kUsage =
     "  --buy LIST       before the run, buy these upgrades in the menu, in order (a name may repeat);\n"
     "                   prints {\"purchases\":[...],\"wallet\":N} first: each bought or not, the\n"
     "                   wallet after them\n"
-    "  --help, -h       print this and exit\n";
+    "  --replay FILE    play a replay (such as a data folder's lastrun.replay) from the record it started\n"
+    "                   with, on a store in memory unless --data-dir is given (its record is replaced);\n"
+    "                   prints the line the run ends with, and exits with 3 if the replay ended otherwise\n"
+    "  --help, -h       print this and exit\n"
+    "Every run is kept as lastrun.replay in the data folder.\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound-headless: %s\n%s", problem.c_str(), kUsage);
@@ -162,6 +176,17 @@ void BuyInTheMenu(wb::Engine& engine, const std::vector<int>& rows) {
     engine.scenes().UnloadActive();
 }
 
+// A replay brings its own seed, frames, input, level and picks: only the data folder may go with it.
+void CheckReplayAlone(const int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--replay" || flag == "--data-dir")
+            ++i;
+        else
+            BadArguments(flag + " does not go with --replay: the replay holds how the run was played");
+    }
+}
+
 Options ParseArguments(const int argc, char** argv) {
     Options options;
     bool hasDataDir = false;
@@ -177,7 +202,8 @@ Options ParseArguments(const int argc, char** argv) {
         }
         const bool takesValue = flag == "--data-dir" || flag == "--seed" || flag == "--seconds" ||
                                 flag == "--fps" || flag == "--jitter" || flag == "--input" ||
-                                flag == "--pick" || flag == "--level" || flag == "--buy";
+                                flag == "--pick" || flag == "--level" || flag == "--buy" ||
+                                flag == "--replay";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -204,6 +230,9 @@ Options ParseArguments(const int argc, char** argv) {
                 options.input = InputMode::Bot;
             else
                 BadArguments("--input is still, orbit or bot, not " + value);
+        } else if (flag == "--replay") {
+            if (value.empty()) BadArguments("--replay needs a file");
+            options.replay = value;
         } else if (flag == "--buy") {
             options.purchases = ParsePurchases(value);
         } else if (flag == "--pick") {
@@ -217,8 +246,61 @@ Options ParseArguments(const int argc, char** argv) {
             options.level = static_cast<int>(*level);
         }
     }
+    if (!options.replay.empty()) {
+        CheckReplayAlone(argc, argv);
+        return options;
+    }
     if (!hasDataDir) BadArguments("--data-dir is required");
     return options;
+}
+
+// What a headless run writes into its replay: the scene's options and who answers the skill menus.
+std::string ReplayGameJson(const Options& options, const wb::Random& picks) {
+    wb::app::ReplayGame game;
+    game.platform = "headless";
+    game.scene.isAdScene = options.adScene;
+    game.pick = options.pick;
+    game.pickRandom = picks.State();
+    return game.ToJson();
+}
+
+// Plays the replay from the record, clock and generator it started with, frame by frame as recorded, and
+// prints the line the run ends with: at its end, or after the last recorded frame.
+int PlayReplay(const Options& options, const wb::Content& content) {
+    const std::optional<wb::app::LoadedReplay> loaded =
+        wb::app::ReadReplayFile(options.replay, "wingbound-headless");
+    if (!loaded) return kExitBadArguments;
+    const wb::Replay& replay = loaded->replay;
+
+    wb::Engine engine;
+    if (!options.dataDir.empty()) {
+        engine.SetStore(std::make_unique<wb::FileKeyValueStore>(options.dataDir));
+        engine.analytics().AddSink(std::make_unique<wb::JsonLinesAnalyticsSink>(options.dataDir));
+    }
+    wb::InputPlayer::RestoreStore(replay, engine.store());
+    wb::RegisterGameScenes(engine, content, loaded->game.scene, loaded->game.Overlays());
+    wb::InputPlayer::RestoreStart(replay, engine);
+    wb::RunTracker run(engine, loaded->game.scene.isAdScene);
+    wb::InputPlayer player(replay);
+    engine.AddFrameListener(player);
+    engine.scenes().LoadScene(wb::kGameSceneName);
+    wb::Random picks;
+    picks.SetState(loaded->game.pickRandom);
+
+    while (!player.finished() && !run.isOver()) {
+        // The replay gives each frame its recorded length.
+        engine.Step(0.0f);
+        run.AfterFrame();
+        if (loaded->game.pick) wb::PickSkill(*loaded->game.pick, picks);
+    }
+    const nlohmann::ordered_json line = run.Line();
+    std::printf("%s\n", line.dump().c_str());
+    if (replay.end.empty() ||
+        nlohmann::json::parse(replay.end, nullptr, false) == nlohmann::json::parse(line.dump()))
+        return 0;
+    std::fprintf(stderr, "wingbound-headless: %s ended otherwise when it was recorded: %s\n",
+                 options.replay.c_str(), replay.end.c_str());
+    return kExitReplayParted;
 }
 
 }  // namespace
@@ -229,6 +311,7 @@ int main(int argc, char** argv) {
 
     const std::optional<wb::Content> content = wb::app::LoadContent("wingbound-headless");
     if (!content) return kExitBadContent;
+    if (!options.replay.empty()) return PlayReplay(options, *content);
 
     wb::Engine engine;
     engine.SetStore(std::make_unique<wb::FileKeyValueStore>(options.dataDir));
@@ -238,14 +321,21 @@ int main(int argc, char** argv) {
     wb::RegisterGameScenes(engine, *content, {options.adScene});
     if (!options.purchases.empty()) BuyInTheMenu(engine, options.purchases);
 
+    // Never the engine's generator: drawing from it would shift every draw the game makes.
+    wb::Random frameLengths(options.seed ^ kFrameStreamSalt);
+    wb::Random picks(options.seed ^ kPickStreamSalt);
+    const std::filesystem::path replayPath = std::filesystem::path(options.dataDir) / wb::app::kLastRunFile;
+    wb::app::LastRunRecorder lastRun(engine, ReplayGameJson(options, picks), [&](const std::string& text) {
+        if (!wb::app::WriteReplayFile(replayPath, text))
+            std::fprintf(stderr, "wingbound-headless: cannot write %s\n", replayPath.c_str());
+    });
+    engine.AddFrameListener(lastRun);
+
     // Before the scene loads: the tracker reads the wallet the run starts with.
     wb::RunTracker run(engine, options.adScene);
     engine.scenes().LoadScene(wb::kGameSceneName);
 
     const double nominalFrameTime = 1.0 / options.fps;
-    // Never the engine's generator: drawing from it would shift every draw the game makes.
-    wb::Random frameLengths(options.seed ^ kFrameStreamSalt);
-    wb::Random picks(options.seed ^ kPickStreamSalt);
     wb::Bot bot;
 
     // --- loop ------------------------------------------------------------------------------------------
@@ -259,8 +349,10 @@ int main(int argc, char** argv) {
         const double stretch = 1.0 + options.jitter * frameLengths.value();
         engine.Step(static_cast<float>(nominalFrameTime * stretch));
         run.AfterFrame();
+        lastRun.AfterFrame(run);
         wb::PickSkill(options.pick, picks);
     }
+    lastRun.Stop(run);
     std::printf("%s\n", run.Line().dump().c_str());
 
     // --- shut-down: the engine unloads the scene as it goes ----------------------------------------------

@@ -2,8 +2,11 @@
 // this module; the game then opens on the menu and runs one frame per animation frame of the browser,
 // stores the record in localStorage and reports analytics to the console. The page's address may ask for
 // the developer overlays: `?fps-label`, `?hand=MODE` (as `wingbound --hand`), `?record` (which the page
-// cannot do: it has no threads, and says so once on the console).
+// cannot do: it has no threads, and says so once on the console). Each run's input is kept in localStorage
+// as "wingbound.lastrun.replay" when the run ends, when it is left and when the page is hidden; the page
+// (web/shell.js) downloads it on Shift+R.
 
+#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include "backends/web/WebPage.h"
 #include "common/CommandLine.h"
 #include "common/LoadContent.h"
+#include "common/Replays.h"
 #include "content/GameScenes.h"
 #include "content/RunTracker.h"
 #include "devtools/DevToolsOptions.h"
@@ -47,6 +51,8 @@ namespace {
 constexpr const char* kFontPath = "/assets/DejaVuSans-Bold.ttf";
 // The localStorage item that holds the record, in the same JSON form as the desktop's store.json.
 constexpr const char* kStoreName = "wingbound.store";
+// The localStorage item that holds the last run's replay, the text of the desktop's lastrun.replay.
+constexpr const char* kReplayName = "wingbound.lastrun.replay";
 
 // Everything one page holds, for the page's whole life.
 struct WebGame {
@@ -56,6 +62,8 @@ struct WebGame {
     std::unique_ptr<wb::WebInput> input;
     std::unique_ptr<wb::OpenAlAudioBackend> sound;
     std::unique_ptr<wb::RunTracker> run;
+    std::unique_ptr<wb::app::LastRunRecorder> lastRun;
+    wb::LocalStorage replayStorage;
     // Frames of the active scene, counted from its load.
     int sceneFrames = 0;
     int sceneLoad = 0;
@@ -149,6 +157,7 @@ void Frame(void* userData) {
     game.engine.Step(static_cast<float>((now - game.lastFrameAt) / 1000.0));
     game.lastFrameAt = now;
     game.run->AfterFrame();
+    game.lastRun->AfterFrame(*game.run);
     if (game.engine.scenes().loadCount() != game.sceneLoad) {
         // The frame that just ended was the last of the scene it replaced.
         game.sceneLoad = game.engine.scenes().loadCount();
@@ -171,7 +180,29 @@ void Frame(void* userData) {
     }
 }
 
+// The page's one game, for the page's callbacks.
+WebGame* thePage = nullptr;
+
+// The last run's replay into localStorage; a full or switched-off storage loses it, and says so.
+void KeepReplay(WebGame& game, const std::string& text) {
+    if (!game.replayStorage.Write(kReplayName, text))
+        std::printf("wingbound: the last run's replay (%zu bytes) does not fit in this page's storage\n",
+                    text.size());
+}
+
 }  // namespace
+
+// clang-format off: JavaScript inside
+EM_JS(void, wingbound_install_replay_keeper, (), {
+    const keep = function() { if (document.hidden) _wingbound_keep_replay(); };
+    document.addEventListener("visibilitychange", keep);
+    window.addEventListener("pagehide", function() { _wingbound_keep_replay(); });
+});
+// clang-format on
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wingbound_keep_replay() {
+    if (thePage != nullptr && thePage->run) thePage->lastRun->KeepSoFar(*thePage->run);
+}
 
 int main() {
     const std::optional<wb::Content> content = wb::app::LoadContent("wingbound");
@@ -206,8 +237,19 @@ int main() {
     engine.analytics().AddSink(std::make_unique<wb::ConsoleAnalyticsSink>());
     game->input = std::make_unique<wb::WebInput>(engine, *game->canvas);
     engine.AddFrameListener(*game->input);
+    const wb::DevToolsOptions overlays = OverlaysFromAddress();
+    // After the devices: it keeps the input as the game reads it.
+    wb::app::ReplayGame replayGame;
+    replayGame.platform = "web";
+    replayGame.fpsLabel = overlays.fpsLabel;
+    replayGame.hand = overlays.hand;
+    game->lastRun = std::make_unique<wb::app::LastRunRecorder>(
+        engine, replayGame.ToJson(), [game](const std::string& text) { KeepReplay(*game, text); });
+    engine.AddFrameListener(*game->lastRun);
+    thePage = game;
+    wingbound_install_replay_keeper();
 
-    wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = 0}, OverlaysFromAddress());
+    wb::RegisterGameScenes(engine, *content, {.isAdScene = false, .stressEnemies = 0}, overlays);
     engine.scenes().LoadScene(wb::kMenuSceneName);
     game->sceneLoad = engine.scenes().loadCount();
     // After the menu: the menu is the first reader of a fresh phone's record, and makes it with an empty

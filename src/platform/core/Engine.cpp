@@ -43,9 +43,25 @@ void Engine::SetApplicationPaused(const bool paused) {
     pendingPauseChanges.push_back(paused);
 }
 
+EngineClockState Engine::clockState() const {
+    return EngineClockState{clock, fixedAccumulator, generator.State()};
+}
+
+void Engine::RestoreClockState(const EngineClockState& state) {
+    clock = state.time;
+    fixedAccumulator = state.fixedAccumulator;
+    generator.SetState(state.random);
+}
+
+void Engine::NotifySceneSwitch(const int buildIndex) {
+    for (FrameListener* l : listeners) l->BeforeSceneSwitch(buildIndex);
+}
+
 void Engine::Step(float realSeconds) {
     inFrame = true;
     for (FrameListener* l : listeners) l->PollInput(*inputState);
+    FrameInput frame{realSeconds, *inputState, surface, pendingPauseChanges, applicationPaused};
+    for (FrameListener* l : listeners) l->AfterPoll(frame);
     if (!pendingPauseChanges.empty()) {
         // Swapped out first: a hook may pause or resume again, which then waits for the next frame.
         std::vector<bool> changes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,12 +33,35 @@ struct Screen {
     SafeArea safeArea;
 };
 
+// What a frame takes from outside the game, once the devices have been read: its real length, the input,
+// the screen and the pause changes since the last frame. A recorder keeps it; a player writes it.
+struct FrameInput {
+    float& realSeconds;
+    Input& input;
+    Screen& screen;
+    // Each change of Engine::isApplicationPaused since the last frame, in order; `paused` is the last.
+    std::vector<bool>& pauseChanges;
+    bool& paused;
+};
+
+// What the clock and the generator hold between two frames: where a replay starts a run.
+struct EngineClockState {
+    Time time;
+    double fixedAccumulator = 0.0;
+    std::array<uint32_t, 4> random{};
+};
+
 // What a backend does once per frame after the game's work: draw the scene, feed the audio device.
 class FrameListener {
 public:
     virtual ~FrameListener() = default;
     // Before the frame's game work: copy device input into Input.
     virtual void PollInput(Input& /*input*/) {}
+    // After every listener has polled, before the game reads the frame's input.
+    virtual void AfterPoll(FrameInput& /*frame*/) {}
+    // A scene is about to be built and woken in place of the active one, which is already unloaded
+    // (named by its build index); the clock and the generator are as the new scene will first see them.
+    virtual void BeforeSceneSwitch(int /*buildIndex*/) {}
     // After the frame's game work.
     virtual void Present(Scene& /*scene*/) {}
 };
@@ -83,6 +108,12 @@ public:
     // are two calls). Setting the state it already has does nothing.
     void SetApplicationPaused(bool paused);
     bool isApplicationPaused() const { return applicationPaused; }
+
+    EngineClockState clockState() const;
+    // Between frames only: the clock, the banked fixed-step time and the generator as a recorder saw them.
+    void RestoreClockState(const EngineClockState& state);
+    // Called by the scene manager; tells every listener (BeforeSceneSwitch).
+    void NotifySceneSwitch(int buildIndex);
 
     static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
 

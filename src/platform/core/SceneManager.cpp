@@ -82,6 +82,7 @@ void SceneManager::BuildPending() {
 
 void SceneManager::ActivatePending() {
     UnloadActive();
+    engine.NotifySceneSwitch(asyncIndex);
     ++loads;
     active = std::move(pending);
     asyncOperation->progress = 1.0f;
@@ -104,6 +105,7 @@ void SceneManager::DropPending() {
 
 void SceneManager::SwitchTo(int buildIndex) {
     UnloadActive();
+    engine.NotifySceneSwitch(buildIndex);
     ++loads;
     active = std::make_unique<Scene>(engine, entries[static_cast<size_t>(buildIndex)].name, buildIndex);
     Scene::ConstructionScope scope(*active);

@@ -67,6 +67,23 @@ void Input::CancelPointer(const int id) {
                          activePointers.end());
 }
 
+void Input::CaptureInto(InputFrame& frame) const {
+    frame.pointers = activePointers;
+    frame.lastPointer = lastPointer;
+    frame.keysHeld = keysHeld;
+    frame.keysDown = keysDown;
+    frame.axis = steeringAxis;
+}
+
+void Input::Restore(const InputFrame& frame) {
+    activePointers = frame.pointers;
+    lastPointer = frame.lastPointer;
+    keysHeld = frame.keysHeld;
+    keysDown = frame.keysDown;
+    // As captured: clamping again could move the last bit.
+    steeringAxis = frame.axis;
+}
+
 void Input::EndFrame() {
     keysDown.fill(false);
     for (Pointer& p : activePointers) {

@@ -25,6 +25,16 @@ struct Pointer {
     bool releasedThisFrame = false;
 };
 
+// Everything Input holds, as the game reads it in a frame: what a replay keeps of each frame and puts back.
+struct InputFrame {
+    std::vector<Pointer> pointers;
+    // The pointer the game reads when none is held.
+    Pointer lastPointer;
+    std::array<bool, static_cast<size_t>(Key::Count)> keysHeld{};
+    std::array<bool, static_cast<size_t>(Key::Count)> keysDown{};
+    Vector2 axis;
+};
+
 // The frame's input, written by a backend (or a test) before the frame and read by the game during it.
 // "This frame" flags last until the end of the frame in which they were raised.
 class Input {
@@ -53,6 +63,10 @@ public:
     bool GetKey(Key key) const { return keysHeld[Index(key)]; }
     bool GetKeyDown(Key key) const { return keysDown[Index(key)]; }
     Vector2 axis() const { return steeringAxis; }
+
+    // The whole state, and the whole state put back (a replay stands in for the devices this way).
+    void CaptureInto(InputFrame& frame) const;
+    void Restore(const InputFrame& frame);
 
     // Clears the per-frame flags and forgets released pointers; called by the engine after each frame.
     void EndFrame();

@@ -26,6 +26,14 @@ void Random::SetSeed(uint64_t seed) {
     if ((state[0] | state[1] | state[2] | state[3]) == 0) state[0] = 1;
 }
 
+void Random::SetState(const std::array<uint32_t, 4>& value) {
+    if ((value[0] | value[1] | value[2] | value[3]) == 0) {
+        SetSeed(0);
+        return;
+    }
+    for (int i = 0; i < 4; ++i) state[i] = value[static_cast<std::size_t>(i)];
+}
+
 uint32_t Random::NextUInt() {
     const uint32_t result = Rotl(state[1] * 5, 7) * 9;
     const uint32_t t = state[1] << 9;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace wb {
@@ -17,6 +18,11 @@ public:
     // A real in [0, 1], both ends included.
     float value();
     uint32_t NextUInt();
+
+    // The generator's whole state, so a replay can start it where a run started (a state of all zeros
+    // would stay zero, and is taken as the seed 0's).
+    std::array<uint32_t, 4> State() const { return {state[0], state[1], state[2], state[3]}; }
+    void SetState(const std::array<uint32_t, 4>& value);
 
 private:
     uint32_t state[4] = {1, 2, 3, 4};
