@@ -21,6 +21,7 @@
 #include "backends/gl/GlFontAtlas.h"
 #include "backends/gl/GlFramebuffer.h"
 #include "backends/gl/GlRenderer.h"
+#include "backends/glfw/DesktopPreferences.h"
 #include "backends/glfw/GlfwWindow.h"
 #include "backends/openal/OpenAlAudioBackend.h"
 #include "common/CommandLine.h"
@@ -74,6 +75,7 @@ struct Options {
     bool recordIntoDataDir = false;
     bool bossFight = false;
     std::optional<wb::Vector2> stick;
+    bool openSettings = false;
 };
 
 // Where `--record` writes when no folder follows it.
@@ -82,7 +84,7 @@ constexpr const char* kRecorderFolder = "ScreenRecorder";
 constexpr const char* kUsage =
     "usage: wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH]\n"
     "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight]\n"
-    "                 [--stick X,Y] [--fps-label] [--hand MODE]\n"
+    "                 [--stick X,Y] [--open-settings] [--fps-label] [--hand MODE]\n"
     "                 [--record [DIR] [--record-frames N] [--record-rate R]]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
@@ -102,7 +104,8 @@ constexpr const char* kUsage =
     "                       ScreenRecorder in the data folder)\n"
     "  --record-frames N    frames to record (default from content/devtools.json)\n"
     "  --record-rate R      frames recorded per second of game time; the game runs at that rate meanwhile\n"
-    "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n";
+    "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n"
+    "  --open-settings      in GameScene, open the settings panel after the first frame\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -145,6 +148,10 @@ Options ParseArguments(const int argc, char** argv) {
         }
         if (flag == "--boss-fight") {
             options.bossFight = true;
+            continue;
+        }
+        if (flag == "--open-settings") {
+            options.openSettings = true;
             continue;
         }
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
@@ -274,6 +281,7 @@ int main(int argc, char** argv) {
     }
 
     wb::Engine engine;
+    wb::ReadDesktopPreferences(engine.device());
     engine.AddFrameListener(*window);
     std::optional<HeldStick> heldStick;
     if (options.stick) engine.AddFrameListener(heldStick.emplace(*options.stick));
@@ -307,6 +315,8 @@ int main(int argc, char** argv) {
         last = now;
         ++frames;
         if (options.bossFight && frames == 1) MeetTheLastQuota();
+        if (options.openSettings && frames == 1 && wb::GameManager::gm != nullptr)
+            wb::GameManager::gm->OpenSettingsPanel();
 
         if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
         const bool lastFrame = options.frames > 0 && frames >= options.frames;

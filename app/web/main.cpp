@@ -20,6 +20,7 @@
 #include "backends/web/ConsoleAnalyticsSink.h"
 #include "backends/web/LocalStorage.h"
 #include "backends/web/WebCanvas.h"
+#include "backends/web/WebDevice.h"
 #include "backends/web/WebInput.h"
 #include "backends/web/WebPage.h"
 #include "common/CommandLine.h"
@@ -203,6 +204,7 @@ int main() {
     engine.SetStore(
         std::make_unique<wb::TextStorageKeyValueStore>(std::make_unique<wb::LocalStorage>(), kStoreName));
     engine.analytics().AddSink(std::make_unique<wb::ConsoleAnalyticsSink>());
+    wb::ReadWebDevicePreferences(engine.device());
     game->input = std::make_unique<wb::WebInput>(engine, *game->canvas);
     engine.AddFrameListener(*game->input);
 

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -29,6 +30,10 @@ void WriteQuotaLabel(std::string& label, const int kills, const int quota) {
     char digits[24];
     const int length = std::snprintf(digits, sizeof digits, "%d/%d", kills, quota);
     label.assign(digits, static_cast<std::size_t>(std::max(length, 0)));
+}
+
+void ShowToggle(const RunHud::AccessToggle& toggle, const std::string& name, const bool on) {
+    toggle.caption->text = name + (on ? ": ON" : ": OFF");
 }
 
 }  // namespace
@@ -115,6 +120,17 @@ bool RunHud::SettingsPanelShown() const { return settingsPanel->activeSelf(); }
 void RunHud::ShowSound(const bool muted) {
     soundOn->SetActive(!muted);
     soundOff->SetActive(muted);
+}
+
+void RunHud::ShowAccessSettings(const AccessSettings& settings, const bool canVibrate) {
+    ShowToggle(reducedMotionToggle, "REDUCED MOTION", settings.reducedMotion);
+    ShowToggle(colourBlindToggle, "COLOUR-BLIND COLOURS", settings.colourBlindPalette);
+    vibrationToggle.button->interactable = canVibrate;
+    if (canVibrate) {
+        ShowToggle(vibrationToggle, "VIBRATION", settings.vibration);
+    } else {
+        vibrationToggle.caption->text = "VIBRATION: NONE HERE";
+    }
 }
 
 }  // namespace wb

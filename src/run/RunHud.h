@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/tween/Tween.h"
+#include "run/AccessSettings.h"
 #include "run/CanvasManager.h"
 
 namespace wb {
@@ -28,6 +29,14 @@ public:
     Button* muteButton = nullptr;
     GameObject* soundOn = nullptr;
     GameObject* soundOff = nullptr;
+    // The settings panel's toggles of the presentation settings and their captions.
+    struct AccessToggle {
+        Button* button = nullptr;
+        Text* caption = nullptr;
+    };
+    AccessToggle reducedMotionToggle;
+    AccessToggle vibrationToggle;
+    AccessToggle colourBlindToggle;
     GameObject* killedBossText = nullptr;
     Text* enemyCounterText = nullptr;
     Text* nextStageText = nullptr;
@@ -77,6 +86,9 @@ public:
     void ShowSettingsPanel(bool shown);
     bool SettingsPanelShown() const;
     void ShowSound(bool muted);
+    // Each toggle says its setting and whether it is on; where the device has no motor the vibration
+    // toggle says so and takes no taps.
+    void ShowAccessSettings(const AccessSettings& settings, bool canVibrate);
 
 private:
     int resultMoney = 0;
