@@ -1,6 +1,7 @@
 #include "backends/web/WebDevice.h"
 
 #include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include "platform/core/DevicePreferences.h"
 
@@ -34,7 +35,8 @@ namespace wb {
 void ReadWebDevicePreferences(DevicePreferences& device) {
     const int reduced = wingbound_prefers_reduced_motion();
     if (reduced >= 0) device.prefersReducedMotion = reduced == 1;
-    if (wingbound_can_vibrate() == 1) device.vibrate = [](const int milliseconds) { wingbound_vibrate(milliseconds); };
+    if (wingbound_can_vibrate() == 1)
+        device.vibrate = [](const int milliseconds) { wingbound_vibrate(milliseconds); };
 }
 
 }  // namespace wb
