@@ -35,7 +35,8 @@ HitVibrationContent ReadHitVibration(const ContentValue& value) {
     ContentObject object = value.Object();
     HitVibrationContent vibration;
     vibration.milliseconds = object["milliseconds"].PositiveInt(kMaxVibrationMilliseconds);
-    vibration.minSecondsBetween = object["minSecondsBetween"].NumberFrom(kMinSecondsBetweenPulses, kMaxSeconds);
+    vibration.minSecondsBetween =
+        object["minSecondsBetween"].NumberFrom(kMinSecondsBetweenPulses, kMaxSeconds);
     object.Finish();
     return vibration;
 }
@@ -45,12 +46,14 @@ std::vector<PaletteColour> ReadPalette(const ContentValue& value) {
     for (const ContentValue& item : value.ArrayOfSize(1, kMaxPaletteColours)) {
         ContentObject object = item.Object();
         PaletteColour colour;
-        colour.material = object["material"].Name();
+        const ContentValue material = object["material"];
+        colour.material = material.Name();
         colour.color = object["color"].ColorValue();
         if (object.Has("emission")) colour.emission = object["emission"].ColorValue();
         object.Finish();
         for (const PaletteColour& earlier : palette)
-            if (earlier.material == colour.material) item.Fail("material \"" + colour.material + "\" twice");
+            if (earlier.material == colour.material)
+                material.Expected("each material once; \"" + colour.material + "\" comes earlier");
         palette.push_back(std::move(colour));
     }
     return palette;

@@ -3,16 +3,16 @@
 #include <string>
 #include <utility>
 
-#include "content/SkillMenuBuilder.h"
 #include "content/Content.h"
+#include "content/SkillMenuBuilder.h"
 #include "content/UiLayout.h"
 
 #include "devtools/HandGestures.h"
 #include "feel/EffectPalette.h"
 #include "feel/HitVibration.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Scene.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
@@ -163,7 +163,8 @@ void BuildSettingsPanel(RectTransform& canvas, RunHud& hud, GameManager& gm, con
     }
     hud.reducedMotionToggle =
         AccessToggle(panel, "ReducedMotionButton", 100.0f, gm, &AccessSettings::reducedMotion, click);
-    hud.vibrationToggle = AccessToggle(panel, "VibrationButton", -60.0f, gm, &AccessSettings::vibration, click);
+    hud.vibrationToggle =
+        AccessToggle(panel, "VibrationButton", -60.0f, gm, &AccessSettings::vibration, click);
     hud.colourBlindToggle =
         AccessToggle(panel, "ColourBlindButton", -220.0f, gm, &AccessSettings::colourBlindPalette, click);
     TextButton(panel, "CloseButton", "CLOSE", {0.0f, -440.0f}, click).onClick.AddListener([&gm] {
@@ -247,7 +248,8 @@ void BuildEndPanels(RectTransform& canvas, RunHud& hud, GameManager& gm, const B
 // The first run's lesson over the lower half of the in-run panel: the line, and the pointer aid's hand
 // (close-after-press, standing still and swaying rather than following the pointer).
 void BuildFirstRunHint(RunHud& hud, const FirstRunHintContent& hint, const HandContent& look) {
-    RectTransform& root = UiFactory::CreateRect(*hud.inGamePanel->GetComponent<RectTransform>(), "FirstRunHint");
+    RectTransform& root =
+        UiFactory::CreateRect(*hud.inGamePanel->GetComponent<RectTransform>(), "FirstRunHint");
     root.StretchToParent();
     Text& line = Label(root, "HintText", hint.text, hint.fontSize, kCentre, {0.0f, hint.textY},
                        {1000.0f, 2.0f * static_cast<float>(hint.fontSize)});

@@ -45,9 +45,8 @@ void EffectPalette::Show(const bool colourBlindColours) {
         Material& material = *entry.material;
         material.SetColor(MaterialProperty::Color, colourBlindColours ? entry.swap->color : entry.normal);
         // A swap without its own emission keeps the authored glow.
-        const std::optional<Color> emission = colourBlindColours && entry.swap->emission
-                                                  ? entry.swap->emission
-                                                  : entry.normalEmission;
+        const std::optional<Color> emission =
+            colourBlindColours && entry.swap->emission ? entry.swap->emission : entry.normalEmission;
         if (emission) material.SetColor(MaterialProperty::EmissionColor, *emission);
     }
 }

@@ -5,7 +5,8 @@
 
 #include "platform/core/DevicePreferences.h"
 
-// clang-format off: JavaScript inside
+// JavaScript inside, which the formatter would break.
+// clang-format off
 // 1 reduce, 0 no preference, -1 when the browser cannot tell.
 EM_JS(int, wingbound_prefers_reduced_motion, (), {
     try {

@@ -12,8 +12,15 @@ TEST(GlfwDesktopPreferences, TheEnvironmentSaysReducedMotionOrNothingAndNoMotor)
     const struct {
         const char* value;
         std::optional<bool> prefers;
-    } cases[] = {{nullptr, std::nullopt}, {"1", true},  {"yes", true}, {"on", true},  {"0", false},
-                 {"no", false},          {"off", false}, {"", std::nullopt}, {"1; rm -rf /", std::nullopt},
+    } cases[] = {{nullptr, std::nullopt},
+                 {"1", true},
+                 {"yes", true},
+                 {"on", true},
+                 {"0", false},
+                 {"no", false},
+                 {"off", false},
+                 {"", std::nullopt},
+                 {"1; rm -rf /", std::nullopt},
                  {"true", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
