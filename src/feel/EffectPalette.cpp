@@ -9,17 +9,19 @@
 
 namespace wb {
 
-void EffectPalette::Start() {
-    Collect();
-    Show(CurrentAccessSettings(engine()).colourBlindPalette);
-}
+void EffectPalette::Start() { Update(); }
 
 void EffectPalette::Update() {
-    const bool wanted = CurrentAccessSettings(engine()).colourBlindPalette;
-    if (wanted != shown) Show(wanted);
+    const bool wanted = CurrentAccessSetting(engine(), &AccessSettings::colourBlindPalette);
+    if (wanted == shown) return;
+    // The materials are looked for the first time the palette is wanted: until then they keep their
+    // authored colours, and a scene whose player never asks for it pays nothing for the search.
+    if (!collected) Collect();
+    Show(wanted);
 }
 
 void EffectPalette::Collect() {
+    collected = true;
     entries.clear();
     for (Renderer* renderer : scene().FindObjectsOfType<Renderer>(true)) {
         for (const std::shared_ptr<Material>& material : renderer->sharedMaterials) {

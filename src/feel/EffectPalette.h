@@ -31,7 +31,7 @@ public:
     void Start() override;
     void Update() override;
 
-    // How many materials of the scene the palette switches.
+    // How many materials of the scene the palette switches (found when it is first wanted).
     int switchedMaterials() const { return static_cast<int>(entries.size()); }
     bool colourBlindShown() const { return shown; }
 
@@ -48,6 +48,7 @@ private:
 
     std::vector<Entry> entries;
     bool shown = false;
+    bool collected = false;
 };
 
 }  // namespace wb

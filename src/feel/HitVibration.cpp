@@ -22,7 +22,7 @@ void HitVibration::Update() {
     lastHp = hp;
     if (!hit || sinceBuzz < minSecondsBetween) return;
     const DevicePreferences& device = engine().device();
-    if (!device.canVibrate() || !CurrentAccessSettings(engine()).vibration) return;
+    if (!device.canVibrate() || !CurrentAccessSetting(engine(), &AccessSettings::vibration)) return;
     device.Vibrate(milliseconds);
     sinceBuzz = 0.0f;
 }

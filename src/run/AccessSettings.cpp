@@ -45,4 +45,8 @@ AccessSettings CurrentAccessSettings(Engine& engine) {
     return ReadAccessSettings(engine.store(), DeviceAccessDefaults(engine.device()));
 }
 
+bool CurrentAccessSetting(Engine& engine, bool AccessSettings::*const setting) {
+    return ReadFlag(engine.store(), KeyOf(setting), DeviceAccessDefaults(engine.device()).*setting);
+}
+
 }  // namespace wb

@@ -34,5 +34,7 @@ void WriteAccessSetting(KeyValueStore& store, bool AccessSettings::*setting, boo
 // The settings in force: the stored ones, over what this device prefers. Effects read them as they play,
 // so a change in the settings panel holds from the next effect on.
 AccessSettings CurrentAccessSettings(Engine& engine);
+// One of them, for what asks every frame.
+bool CurrentAccessSetting(Engine& engine, bool AccessSettings::*setting);
 
 }  // namespace wb

@@ -235,8 +235,7 @@ TEST(ContentAccessAids, ThePaletteSwitchesTheMeaningfulEffectsAndBack) {
     game.Frames(2);
     const EffectPalette* palette = game.scene().FindObjectOfType<EffectPalette>();
     ASSERT_NE(palette, nullptr);
-    // Every material the palette names is in the scene: a misspelt name would leave an effect unswitched.
-    EXPECT_EQ(palette->switchedMaterials(), static_cast<int>(content().access.colourBlindPalette.size()));
+    EXPECT_FALSE(palette->colourBlindShown());
 
     std::vector<Color> authored;
     for (const PaletteColour& colour : content().access.colourBlindPalette) {
@@ -254,6 +253,10 @@ TEST(ContentAccessAids, ThePaletteSwitchesTheMeaningfulEffectsAndBack) {
         SCOPED_TRACE(step.colourBlind);
         WriteAccessSetting(game.engine.store(), &AccessSettings::colourBlindPalette, step.colourBlind);
         game.Frame();
+        EXPECT_EQ(palette->colourBlindShown(), step.colourBlind);
+        // Every material the palette names is in the scene: a misspelt name would leave an effect
+        // unswitched.
+        EXPECT_EQ(palette->switchedMaterials(), static_cast<int>(content().access.colourBlindPalette.size()));
         for (size_t i = 0; i < content().access.colourBlindPalette.size(); ++i) {
             const PaletteColour& colour = content().access.colourBlindPalette[i];
             EXPECT_EQ(ColourOf(game, colour.material), step.paletteColours ? colour.color : authored[i])

@@ -39,6 +39,7 @@ TEST(RunAccessSettings, TheDevicesPreferenceIsTheDefaultOfReducedMotionOnly) {
         engine.device().vibrate = [](int) {};
         const AccessSettings current = CurrentAccessSettings(engine);
         EXPECT_EQ(current.reducedMotion, c.reduced);
+        EXPECT_EQ(CurrentAccessSetting(engine, &AccessSettings::reducedMotion), c.reduced);
         // Vibration and the palette start off even on a device that can vibrate.
         EXPECT_FALSE(current.vibration);
         EXPECT_FALSE(current.colourBlindPalette);
@@ -66,6 +67,9 @@ TEST(RunAccessSettings, StoringOneSettingLeavesTheOthersFollowingTheDevice) {
         WriteAccessSetting(store, k.setting, true);
         EXPECT_EQ(store.GetInt(k.key, -1), 1) << k.key;
         EXPECT_TRUE(ReadAccessSettings(store).*k.setting) << k.key;
+        Engine engine;
+        WriteAccessSetting(engine.store(), k.setting, true);
+        EXPECT_TRUE(CurrentAccessSetting(engine, k.setting)) << k.key;
     }
 }
 
