@@ -61,6 +61,8 @@ void RunHud::PulseNextStageBanner() {
     banner.transform().SetLocalScale(Vector3::one());
     banner.SetActive(true);
     tweens().Kill(banner);
+    // Reduced motion: the banner stands still.
+    if (CurrentAccessSetting(engine(), &AccessSettings::reducedMotion)) return;
     tweens()
         .Scale(banner.transform(), kBannerPulseScale, kBannerPulseTime)
         .SetLoops(kBannerPulseLoops, LoopType::Yoyo);
@@ -96,6 +98,11 @@ void RunHud::FillExperienceBar() {
 
 void RunHud::ShowWinBanner() {
     killedBossText->SetActive(true);
+    // Reduced motion: the banner is there at its size at once.
+    if (CurrentAccessSetting(engine(), &AccessSettings::reducedMotion)) {
+        killedBossText->transform().SetLocalScale(Vector3::one() * kWinBannerScale);
+        return;
+    }
     killedBossText->transform().SetLocalScale(Vector3::zero());
     tweens().Scale(killedBossText->transform(), kWinBannerScale, kWinBannerGrowTime);
 }

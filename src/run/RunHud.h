@@ -63,7 +63,7 @@ public:
     void ShowQuota(int kills, int quota, GameObject& owner);
     void ShowStage(int stage, int stageCount);
     void HideStage();
-    // The stage-change banner: it pulses, shrinks away, goes.
+    // The stage-change banner: it pulses (stands still with reduced motion), shrinks away, goes.
     void PulseNextStageBanner();
     void ShrinkNextStageBanner();
     void HideNextStageBanner();
@@ -74,7 +74,8 @@ public:
     // by the skill menu's pause for instance, is dropped, so it never refills a bar emptied since.
     void ShowExperience(float fill, GameObject& owner);
     void FillExperienceBar();
-    // The win banner grows in at the win and goes when the win panel opens.
+    // The win banner grows in at the win (is there at once with reduced motion) and goes when the win
+    // panel opens.
     void ShowWinBanner();
     void HideWinBanner();
     void HideInGamePanel();

@@ -220,6 +220,30 @@ TEST(ContentAccessAids, ReducedMotionStartsOnWhereTheDevicePrefersItUntilThePlay
     EXPECT_FALSE(CurrentAccessSettings(game.engine).reducedMotion);
 }
 
+TEST(ContentAccessAids, WithReducedMotionTheBannersStandStill) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        GameSceneFixture game;
+        WriteAccessSetting(game.engine.store(), &AccessSettings::reducedMotion, reduced);
+        game.Load();
+        game.Frames(2);
+        RunHud& hud = *game.gm().hud;
+        hud.PulseNextStageBanner();
+        game.Frames(30);
+        const float stageScale = hud.nextStageText->gameObject().transform().localScale().x;
+        hud.ShowWinBanner();
+        game.Frame();
+        const float winScale = hud.killedBossText->transform().localScale().x;
+        if (reduced) {
+            EXPECT_EQ(stageScale, 1.0f);
+            EXPECT_FLOAT_EQ(winScale, 1.2f);
+        } else {
+            EXPECT_GT(stageScale, 1.0f);
+            EXPECT_LT(winScale, 1.0f);
+        }
+    }
+}
+
 // The effects' materials of the scene by name, with their colour now.
 Color ColourOf(const GameSceneFixture& game, const std::string& material) {
     for (Renderer* renderer : game.scene().FindObjectsOfType<Renderer>(true))
