@@ -25,6 +25,7 @@
 #include "backends/gl/GlApi.h"
 #include "backends/gl/GlFramebuffer.h"
 #include "backends/gl/GlRenderer.h"
+#include "backends/glfw/DesktopPreferences.h"
 #include "backends/glfw/GlfwWindow.h"
 #include "backends/openal/OpenAlAudioBackend.h"
 #include "common/CommandLine.h"
@@ -86,6 +87,7 @@ struct Options {
     std::optional<wb::SafeArea> safeArea;
     // A replay to show in place of the menu, on a store in memory: the player's own record is untouched.
     std::string replay;
+    bool openSettings = false;
 };
 
 // Where `--record` writes when no folder follows it.
@@ -94,7 +96,7 @@ constexpr const char* kRecorderFolder = "ScreenRecorder";
 constexpr const char* kUsage =
     "usage: wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH]\n"
     "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight]\n"
-    "                 [--stick X,Y] [--fps-label] [--hand MODE]\n"
+    "                 [--stick X,Y] [--open-settings] [--fps-label] [--hand MODE]\n"
     "                 [--record [DIR] [--record-frames N] [--record-rate R]] [--safe-area T,R,B,L]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
@@ -120,7 +122,8 @@ constexpr const char* kUsage =
     "  --replay FILE        show a kept run again (such as the data folder's lastrun.replay) from the\n"
     "                       record it started with, in a window of its screen's size, then play on;\n"
     "                       prints the line the run ends with. Every run but a screenshot's or\n"
-    "                       --boss-fight's is kept as lastrun.replay in the data folder\n";
+    "                       --boss-fight's is kept as lastrun.replay in the data folder\n"
+    "  --open-settings      in GameScene, open the settings panel after the first frame\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -180,6 +183,10 @@ Options ParseArguments(const int argc, char** argv) {
         }
         if (flag == "--boss-fight") {
             options.bossFight = true;
+            continue;
+        }
+        if (flag == "--open-settings") {
+            options.openSettings = true;
             continue;
         }
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
@@ -357,6 +364,7 @@ int main(int argc, char** argv) {
     }
 
     wb::Engine engine;
+    wb::ReadDesktopPreferences(engine.device());
     engine.AddFrameListener(*window);
     std::optional<HeldStick> heldStick;
     if (options.stick) engine.AddFrameListener(heldStick.emplace(*options.stick));
@@ -427,6 +435,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         if (options.bossFight && frames == 1) MeetTheLastQuota();
+        if (options.openSettings && frames == 1 && wb::GameManager::gm != nullptr)
+            wb::GameManager::gm->OpenSettingsPanel();
 
         if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
         if (options.safeArea) DrawNotch(screen);

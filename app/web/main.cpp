@@ -23,6 +23,7 @@
 #include "backends/web/ConsoleAnalyticsSink.h"
 #include "backends/web/LocalStorage.h"
 #include "backends/web/WebCanvas.h"
+#include "backends/web/WebDevice.h"
 #include "backends/web/WebInput.h"
 #include "backends/web/WebPage.h"
 #include "common/CommandLine.h"
@@ -43,6 +44,7 @@
 #include "platform/core/Scene.h"
 #include "platform/storage/TextStorageKeyValueStore.h"
 #include "platform/ui/RectTransform.h"
+#include "run/AccessSettings.h"
 #include "run/GameManager.h"
 
 namespace {
@@ -123,12 +125,17 @@ int FrozenEnemies() {
 // The page's state: the run's line in the game scene; in the menu the wallet, the level of the next run,
 // each upgrade's level and price, whether the hero celebrates a purchase and the loading bar's fill. Both
 // say the scene and its frames.
-std::string StateLine(const WebGame& game) {
+std::string StateLine(WebGame& game) {
     nlohmann::ordered_json line = game.run->Line();
     const wb::Scene* scene = game.engine.activeScene();
     line["scene"] = scene != nullptr ? scene->name() : "";
     if (!line.contains("frames")) line["frames"] = game.sceneFrames;
     if (line.contains("liveEnemies")) line["frozen"] = FrozenEnemies();
+    // The presentation settings in force, beside the runner's line (which they never change).
+    const wb::AccessSettings access = wb::CurrentAccessSettings(game.engine);
+    line["access"] = {{"reducedMotion", access.reducedMotion},
+                      {"vibration", access.vibration},
+                      {"colourBlindPalette", access.colourBlindPalette}};
     const wb::UpgradePlayerSkills* menu =
         scene != nullptr ? scene->FindObjectOfType<wb::UpgradePlayerSkills>() : nullptr;
     if (menu == nullptr) return line.dump();
@@ -235,6 +242,7 @@ int main() {
     engine.SetStore(
         std::make_unique<wb::TextStorageKeyValueStore>(std::make_unique<wb::LocalStorage>(), kStoreName));
     engine.analytics().AddSink(std::make_unique<wb::ConsoleAnalyticsSink>());
+    wb::ReadWebDevicePreferences(engine.device());
     game->input = std::make_unique<wb::WebInput>(engine, *game->canvas);
     engine.AddFrameListener(*game->input);
     const wb::DevToolsOptions overlays = OverlaysFromAddress();

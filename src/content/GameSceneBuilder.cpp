@@ -123,8 +123,9 @@ void BuildStressCrowd(Scene& scene, LevelManager& levels, const int enemyCount) 
 void BuildScreen(Scene& scene, const Content& content, GameManager& gm, LevelManager& levels,
                  SkillManager& skills, const SoundBank& sounds, PlayerController& hero) {
     Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas");
-    const RunHud& hud = RunHudBuilder::Build(canvas.rectTransform(), {gm, levels, skills, sounds.button});
+    RunHud& hud = RunHudBuilder::Build(canvas.rectTransform(), {gm, levels, skills, sounds.button});
     RunHudBuilder::GiveHeroItsScreenParts(hud, hero);
+    RunHudBuilder::AddAccessAids(hud, content, hero);
     FinalBuilder::Build(scene, levels, hud, BossTemplates::Table(content, sounds));
 }
 

@@ -3,11 +3,16 @@
 #include <string>
 #include <utility>
 
+#include "content/Content.h"
 #include "content/SkillMenuBuilder.h"
 #include "content/UiLayout.h"
 
+#include "devtools/HandGestures.h"
+#include "feel/EffectPalette.h"
+#include "feel/HitVibration.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
@@ -16,6 +21,7 @@
 #include "platform/ui/UiFactory.h"
 #include "player/PlayerController.h"
 #include "run/CanvasManager.h"
+#include "run/FirstRunHint.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
 #include "run/RunHud.h"
@@ -35,7 +41,7 @@ constexpr Color kBossFill{0.8f, 0.2f, 0.9f, 1.0f};
 constexpr Color kPanelDim{0.0f, 0.0f, 0.0f, 0.85f};
 // What each panel holds, about its centre in the upright layout (titles to buttons), so that a short
 // screen shrinks exactly that much and no more.
-constexpr Rect kSettingsExtent{-450.0f, -280.0f, 900.0f, 780.0f};
+constexpr Rect kSettingsExtent{-450.0f, -520.0f, 900.0f, 1160.0f};
 constexpr Rect kWinExtent{-450.0f, -620.0f, 900.0f, 1310.0f};
 constexpr Rect kLoseExtent{-450.0f, -570.0f, 900.0f, 1190.0f};
 
@@ -107,6 +113,11 @@ void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const
     hud.enemyCounterText =
         &UiFactory::CreateText(*hud.counterBar->rectTransform().parentRect(), "EnemyCounterText", "0/0", 40);
     hud.enemyCounterText->rectTransform().StretchToParent();
+    // The bar says what it counts, in the end panels' word for it.
+    Text& counted =
+        UiFactory::CreateText(*hud.counterBar->rectTransform().parentRect(), "QuotaLabel", "KILLS", 34);
+    counted.alignment = TextAnchor::MiddleLeft;
+    counted.rectTransform().StretchToParent(18.0f);
     // The boss bar takes the quota bar's place when the boss fight begins.
     hud.bossHpBar = &Bar(panel, "BossHpBar", kBossFill, kTop, {0.0f, -180.0f}, {620.0f, 56.0f});
     hud.bossHpBar->fillAmount = 1.0f;
@@ -137,14 +148,24 @@ void BuildInGamePanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const
     settings.onClick.AddListener([&gm] { gm.OpenSettingsPanel(); });
 }
 
+// One toggle of a presentation setting: a wide button whose caption the hud writes.
+RunHud::AccessToggle AccessToggle(RectTransform& panel, std::string name, const float y, GameManager& gm,
+                                  bool AccessSettings::*const setting, const ButtonClick& click) {
+    Button& button = Clicking(UiLayout::CaptionButton(panel, std::move(name), "", kButtonColor, 48, kCentre,
+                                                      {0.0f, y}, {880.0f, 130.0f}),
+                              click);
+    button.onClick.AddListener([&gm, setting] { gm.AccessSettingButton(setting); });
+    return {&button, button.gameObject().GetComponentInChildren<Text>(true)};
+}
+
 void BuildSettingsPanel(RectTransform& canvas, RunHud& hud, GameManager& gm, const ButtonClick& click) {
     RectTransform& dim = Panel(canvas, "SettingsPanel");
     hud.settingsPanel = &dim.gameObject();
     RectTransform& panel = PanelContent(dim, kSettingsExtent);
-    Label(panel, "Title", "SETTINGS", 80, kCentre, {0.0f, 420.0f}, {900.0f, 140.0f});
+    Label(panel, "Title", "SETTINGS", 80, kCentre, {0.0f, 560.0f}, {900.0f, 140.0f});
 
     Button& sound = Clicking(UiFactory::CreateButton(panel, "SoundButton", kButtonColor), click);
-    Place(RectOf(sound), kCentre, {0.0f, 120.0f}, {220.0f, 220.0f});
+    Place(RectOf(sound), kCentre, {0.0f, 320.0f}, {220.0f, 220.0f});
     sound.onClick.AddListener([&gm] { gm.SoundButton(); });
     hud.muteButton = &sound;
     for (const bool on : {true, false}) {
@@ -154,7 +175,13 @@ void BuildSettingsPanel(RectTransform& canvas, RunHud& hud, GameManager& gm, con
         icon.rectTransform().StretchToParent(30.0f);
         (on ? hud.soundOn : hud.soundOff) = &icon.gameObject();
     }
-    TextButton(panel, "CloseButton", "CLOSE", {0.0f, -200.0f}, click).onClick.AddListener([&gm] {
+    hud.reducedMotionToggle =
+        AccessToggle(panel, "ReducedMotionButton", 100.0f, gm, &AccessSettings::reducedMotion, click);
+    hud.vibrationToggle =
+        AccessToggle(panel, "VibrationButton", -60.0f, gm, &AccessSettings::vibration, click);
+    hud.colourBlindToggle =
+        AccessToggle(panel, "ColourBlindButton", -220.0f, gm, &AccessSettings::colourBlindPalette, click);
+    TextButton(panel, "CloseButton", "CLOSE", {0.0f, -440.0f}, click).onClick.AddListener([&gm] {
         gm.CloseSettingsPanel();
     });
 }
@@ -234,7 +261,56 @@ void BuildEndPanels(RectTransform& canvas, RunHud& hud, GameManager& gm, const B
     });
 }
 
+// The first run's lesson over the lower half of the in-run panel: the line, and the pointer aid's hand
+// (close-after-press, standing still and swaying rather than following the pointer).
+void BuildFirstRunHint(RunHud& hud, const FirstRunHintContent& hint, const HandContent& look) {
+    RectTransform& root =
+        UiFactory::CreateRect(*hud.inGamePanel->GetComponent<RectTransform>(), "FirstRunHint");
+    root.StretchToParent();
+    // The lower half, where a thumb rests: upright or sideways, the lesson sits about its centre.
+    root.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
+    Text& line = Label(root, "HintText", hint.text, hint.fontSize, kCentre, {0.0f, hint.textY},
+                       {1000.0f, 2.0f * static_cast<float>(hint.fontSize)});
+    line.color = hint.textColor;
+    RectTransform& area = Place(UiFactory::CreateRect(root, "HintHandArea"), kCentre, {0.0f, hint.handY},
+                                {look.size, look.size});
+    Image& picture = UiFactory::CreateImage(area, "HintHand", look.color, look.handSprite);
+    picture.raycastTarget = false;
+    picture.rectTransform().StretchToParent();
+
+    HandGestures& hand = root.gameObject().AddComponent<HandGestures>();
+    hand.type = HandGestures::handType::CloseafterClick;
+    hand.closingClick = hint.closingClick;
+    hand.followsPointer = false;
+    hand.handArea = &area.gameObject();
+    hand.normalHandTexture = look.handSprite;
+    hand.ClickTexture = look.pressSprite;
+    hand.normalHandColor = look.color;
+    hand.clickHandColor = look.pressColor;
+    hand.pulse = look.pulse;
+
+    FirstRunHint& lesson = root.gameObject().AddComponent<FirstRunHint>();
+    lesson.hand = &hand;
+    lesson.joystick = hud.joystick;
+    lesson.handArea = &area;
+    lesson.swayDistance = hint.swayDistance;
+    lesson.swaySeconds = hint.swaySeconds;
+}
+
 }  // namespace
+
+void RunHudBuilder::AddAccessAids(RunHud& hud, const Content& content, PlayerController& hero) {
+    BuildFirstRunHint(hud, content.access.firstRunHint, content.devtools.hand);
+
+    HitVibration& vibration = hud.gameObject().AddComponent<HitVibration>();
+    vibration.hero = &hero;
+    vibration.milliseconds = content.access.hitVibration.milliseconds;
+    vibration.minSecondsBetween = content.access.hitVibration.minSecondsBetween;
+
+    EffectPalette& palette = hud.scene().CreateGameObject("EffectPalette").AddComponent<EffectPalette>();
+    for (const PaletteColour& colour : content.access.colourBlindPalette)
+        palette.colourBlind.push_back({colour.material, colour.color, colour.emission});
+}
 
 RunHud& RunHudBuilder::Build(RectTransform& canvas, const RunHudManagers& managers) {
     RunHud& hud = canvas.gameObject().AddComponent<RunHud>();

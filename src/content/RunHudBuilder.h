@@ -5,6 +5,7 @@
 namespace wb {
 
 struct AudioClip;
+struct Content;
 class GameManager;
 class LevelManager;
 class PlayerController;
@@ -32,6 +33,9 @@ public:
     static RunHud& Build(RectTransform& canvas, const RunHudManagers& managers);
     // Gives the hero its parts that live on the screen: the stick it steers by and the teleport's cover.
     static void GiveHeroItsScreenParts(const RunHud& hud, PlayerController& hero);
+    // What serves the player's access: the first run's hint on the in-run panel, the buzz on the hero's
+    // hits and the effects' colour-blind palette. After Build; presentation only.
+    static void AddAccessAids(RunHud& hud, const Content& content, PlayerController& hero);
 };
 
 }  // namespace wb

@@ -51,7 +51,7 @@ void HandGestures::Addtime() {
 void HandGestures::Update() {
     const Input& pointer = input();
     // 1.-2.
-    if (isHandOn && handArea != nullptr) PlaceAt(*handArea, pointer.pointerPosition());
+    if (isHandOn && followsPointer && handArea != nullptr) PlaceAt(*handArea, pointer.pointerPosition());
     if (type == handType::CloseAfterTime) Addtime();
 
     // 3. A press.
@@ -67,7 +67,7 @@ void HandGestures::Update() {
         } else if (type == handType::drawOnlyHolding) {
             ChangeHandVisibility(true);
             // Shown at the press, not one frame later.
-            if (handArea != nullptr) PlaceAt(*handArea, pointer.pointerPosition());
+            if (followsPointer && handArea != nullptr) PlaceAt(*handArea, pointer.pointerPosition());
         }
         PulseHandArea();
     }

@@ -37,6 +37,9 @@ public:
     };
 
     handType type = handType::neverClose;
+    // Off: the hand stays where it was placed (a hint showing where to press) instead of following the
+    // pointer.
+    bool followsPointer = true;
     // Moved to the pointer; its first child carries the hand's picture.
     GameObject* handArea = nullptr;
     Image* handObject = nullptr;

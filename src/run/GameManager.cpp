@@ -4,6 +4,7 @@
 #include "enemies/EnemyStats.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/DevicePreferences.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/KeyValueStore.h"
@@ -50,6 +51,7 @@ void GameManager::Start() {
     level = GetData().playerLevel;
     isMuted = engine().store().GetInt(kMutedKey, 0) == 1;
     SetSound();
+    ShowAccessSettings();
     CustomEventManager::instance->StartLevel(level);
 }
 
@@ -150,6 +152,8 @@ void GameManager::HomeButton() {
 }
 
 void GameManager::OpenSettingsPanel() {
+    // The device's preference may have changed while the game ran.
+    ShowAccessSettings();
     hud->ShowSettingsPanel(true);
     time().timeScale = 0.0f;
 }
@@ -170,6 +174,16 @@ void GameManager::SetSound() {
     engine().audio().SetPaused(isMuted);
     engine().store().SetInt(kMutedKey, isMuted ? 1 : 0);
     hud->ShowSound(isMuted);
+}
+
+void GameManager::AccessSettingButton(bool AccessSettings::*const setting) {
+    const AccessSettings current = CurrentAccessSettings(engine());
+    WriteAccessSetting(engine().store(), setting, !(current.*setting));
+    ShowAccessSettings();
+}
+
+void GameManager::ShowAccessSettings() {
+    hud->ShowAccessSettings(CurrentAccessSettings(engine()), engine().device().canVibrate());
 }
 
 }  // namespace wb

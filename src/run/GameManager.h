@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "run/AccessSettings.h"
 #include "run/CanvasManager.h"
 #include "run/PlayerData.h"
 
@@ -47,6 +48,9 @@ public:
     void OpenSettingsPanel();
     void CloseSettingsPanel();
     void SoundButton();
+    // Flips one of the player's presentation settings (reduced motion, vibration, colour-blind palette),
+    // stores it and shows it on the settings panel; effects follow from their next play.
+    void AccessSettingButton(bool AccessSettings::*setting);
 
     void Awake() override;
     void Start() override;
@@ -56,6 +60,7 @@ private:
     // The run's numbers for its end panel.
     RunResult Result() const;
     void SetSound();
+    void ShowAccessSettings();
     Routine WinDelay();
     Routine LoseDelay();
 

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -31,6 +32,10 @@ void WriteQuotaLabel(std::string& label, const int kills, const int quota) {
     label.assign(digits, static_cast<std::size_t>(std::max(length, 0)));
 }
 
+void ShowToggle(const RunHud::AccessToggle& toggle, const std::string& name, const bool on) {
+    toggle.caption->text = name + (on ? ": ON" : ": OFF");
+}
+
 }  // namespace
 
 void RunHud::ShowFirstQuota(const int kills, const int quota) {
@@ -56,6 +61,8 @@ void RunHud::PulseNextStageBanner() {
     banner.transform().SetLocalScale(Vector3::one());
     banner.SetActive(true);
     tweens().Kill(banner);
+    // Reduced motion: the banner stands still.
+    if (CurrentAccessSetting(engine(), &AccessSettings::reducedMotion)) return;
     tweens()
         .Scale(banner.transform(), kBannerPulseScale, kBannerPulseTime)
         .SetLoops(kBannerPulseLoops, LoopType::Yoyo);
@@ -91,6 +98,11 @@ void RunHud::FillExperienceBar() {
 
 void RunHud::ShowWinBanner() {
     killedBossText->SetActive(true);
+    // Reduced motion: the banner is there at its size at once.
+    if (CurrentAccessSetting(engine(), &AccessSettings::reducedMotion)) {
+        killedBossText->transform().SetLocalScale(Vector3::one() * kWinBannerScale);
+        return;
+    }
     killedBossText->transform().SetLocalScale(Vector3::zero());
     tweens().Scale(killedBossText->transform(), kWinBannerScale, kWinBannerGrowTime);
 }
@@ -115,6 +127,17 @@ bool RunHud::SettingsPanelShown() const { return settingsPanel->activeSelf(); }
 void RunHud::ShowSound(const bool muted) {
     soundOn->SetActive(!muted);
     soundOff->SetActive(muted);
+}
+
+void RunHud::ShowAccessSettings(const AccessSettings& settings, const bool canVibrate) {
+    ShowToggle(reducedMotionToggle, "REDUCED MOTION", settings.reducedMotion);
+    ShowToggle(colourBlindToggle, "COLOUR-BLIND COLOURS", settings.colourBlindPalette);
+    vibrationToggle.button->interactable = canVibrate;
+    if (canVibrate) {
+        ShowToggle(vibrationToggle, "VIBRATION", settings.vibration);
+    } else {
+        vibrationToggle.caption->text = "VIBRATION: NONE HERE";
+    }
 }
 
 }  // namespace wb

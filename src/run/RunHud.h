@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/tween/Tween.h"
+#include "run/AccessSettings.h"
 #include "run/CanvasManager.h"
 
 namespace wb {
@@ -28,6 +29,14 @@ public:
     Button* muteButton = nullptr;
     GameObject* soundOn = nullptr;
     GameObject* soundOff = nullptr;
+    // The settings panel's toggles of the presentation settings and their captions.
+    struct AccessToggle {
+        Button* button = nullptr;
+        Text* caption = nullptr;
+    };
+    AccessToggle reducedMotionToggle;
+    AccessToggle vibrationToggle;
+    AccessToggle colourBlindToggle;
     GameObject* killedBossText = nullptr;
     Text* enemyCounterText = nullptr;
     Text* nextStageText = nullptr;
@@ -54,7 +63,7 @@ public:
     void ShowQuota(int kills, int quota, GameObject& owner);
     void ShowStage(int stage, int stageCount);
     void HideStage();
-    // The stage-change banner: it pulses, shrinks away, goes.
+    // The stage-change banner: it pulses (stands still with reduced motion), shrinks away, goes.
     void PulseNextStageBanner();
     void ShrinkNextStageBanner();
     void HideNextStageBanner();
@@ -65,7 +74,8 @@ public:
     // by the skill menu's pause for instance, is dropped, so it never refills a bar emptied since.
     void ShowExperience(float fill, GameObject& owner);
     void FillExperienceBar();
-    // The win banner grows in at the win and goes when the win panel opens.
+    // The win banner grows in at the win (is there at once with reduced motion) and goes when the win
+    // panel opens.
     void ShowWinBanner();
     void HideWinBanner();
     void HideInGamePanel();
@@ -77,6 +87,9 @@ public:
     void ShowSettingsPanel(bool shown);
     bool SettingsPanelShown() const;
     void ShowSound(bool muted);
+    // Each toggle says its setting and whether it is on; where the device has no motor the vibration
+    // toggle says so and takes no taps.
+    void ShowAccessSettings(const AccessSettings& settings, bool canVibrate);
 
 private:
     int resultMoney = 0;

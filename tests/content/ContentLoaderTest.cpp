@@ -347,6 +347,18 @@ TEST(ContentLoader, BrokenInputsNameFilePathAndExpectation) {
          "slots) hold that many coins at once"},
         {"chest count", "content/chests.json", Set("/placement/count", 0),
          "content/chests.json: /placement/count: expected a positive integer up to 16"},
+        {"hint without a text", "content/access.json", Set("/firstRunHint/text", ""),
+         "content/access.json: /firstRunHint/text: expected a non-empty string"},
+        {"buzzes past three a second", "content/access.json", Set("/hitVibration/minSecondsBetween", 0.2),
+         "content/access.json: /hitVibration/minSecondsBetween: expected a number from 0.333333 to 60"},
+        {"a material recoloured twice", "content/access.json",
+         Set("/colourBlindPalette/1/material", "enemyLava"),
+         "content/access.json: /colourBlindPalette/1/material: expected each material once; \"enemyLava\" "
+         "comes earlier"},
+        {"a palette colour past white", "content/access.json",
+         Set("/colourBlindPalette/0/color", json::array({1.5, 0, 0})),
+         "content/access.json: /colourBlindPalette/0/color: expected a colour: an array of 3 or 4 numbers "
+         "from 0 to 1"},
     };
     for (const BrokenCase& c : cases) EXPECT_EQ(LoadError(WithChange(c.file, c.mutate)), c.message) << c.what;
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
+#include "platform/core/DevicePreferences.h"
+#include "platform/core/Engine.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 #include "run/AccessSettings.h"
 
@@ -21,6 +26,51 @@ TEST(RunAccessSettings, UnstoredSettingsFollowTheDevicesPreferenceAndStoredOnesW
     EXPECT_TRUE(stored.vibration);
     EXPECT_FALSE(stored.colourBlindPalette);
     EXPECT_EQ(store.GetInt(kReducedMotionKey, -1), 0);
+}
+
+TEST(RunAccessSettings, TheDevicesPreferenceIsTheDefaultOfReducedMotionOnly) {
+    const struct {
+        std::optional<bool> prefers;
+        bool reduced;
+    } cases[] = {{std::nullopt, false}, {true, true}, {false, false}};
+    for (const auto& c : cases) {
+        Engine engine;
+        engine.device().prefersReducedMotion = c.prefers;
+        engine.device().vibrate = [](int) {};
+        const AccessSettings current = CurrentAccessSettings(engine);
+        EXPECT_EQ(current.reducedMotion, c.reduced);
+        EXPECT_EQ(CurrentAccessSetting(engine, &AccessSettings::reducedMotion), c.reduced);
+        // Vibration and the palette start off even on a device that can vibrate.
+        EXPECT_FALSE(current.vibration);
+        EXPECT_FALSE(current.colourBlindPalette);
+    }
+}
+
+TEST(RunAccessSettings, StoringOneSettingLeavesTheOthersFollowingTheDevice) {
+    Engine engine;
+    engine.device().prefersReducedMotion = true;
+    WriteAccessSetting(engine.store(), &AccessSettings::colourBlindPalette, true);
+    EXPECT_FALSE(engine.store().HasKey(kReducedMotionKey));
+    EXPECT_TRUE(CurrentAccessSettings(engine).reducedMotion);
+    engine.device().prefersReducedMotion = false;
+    EXPECT_FALSE(CurrentAccessSettings(engine).reducedMotion);
+    EXPECT_TRUE(CurrentAccessSettings(engine).colourBlindPalette);
+
+    const struct {
+        bool AccessSettings::*setting;
+        std::string_view key;
+    } keys[] = {{&AccessSettings::reducedMotion, kReducedMotionKey},
+                {&AccessSettings::vibration, kVibrationKey},
+                {&AccessSettings::colourBlindPalette, kColourBlindPaletteKey}};
+    for (const auto& k : keys) {
+        MemoryKeyValueStore store;
+        WriteAccessSetting(store, k.setting, true);
+        EXPECT_EQ(store.GetInt(k.key, -1), 1) << k.key;
+        EXPECT_TRUE(ReadAccessSettings(store).*k.setting) << k.key;
+        Engine engine;
+        WriteAccessSetting(engine.store(), k.setting, true);
+        EXPECT_TRUE(CurrentAccessSetting(engine, k.setting)) << k.key;
+    }
 }
 
 }  // namespace

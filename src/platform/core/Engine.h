@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/DevicePreferences.h"
 #include "platform/core/Log.h"
 #include "platform/core/SafeArea.h"
 #include "platform/core/SceneManager.h"
@@ -84,6 +85,8 @@ public:
     KeyValueStore& store() { return *keyValueStore; }
     Analytics& analytics() { return *analyticsFacade; }
     Log& log() { return engineLog; }
+    // What the device says of its user (reduced motion) and whether it can vibrate; backends fill it in.
+    DevicePreferences& device() { return devicePreferences; }
     Scene* activeScene() const { return sceneManager.activeScene(); }
 
     // The memory store is the default; the game swaps in a file or browser store at start-up.
@@ -122,6 +125,7 @@ private:
     Random generator;
     Screen surface;
     Log engineLog;
+    DevicePreferences devicePreferences;
     std::unique_ptr<Input> inputState;
     std::unique_ptr<AudioSystem> audioSystem;
     std::unique_ptr<KeyValueStore> keyValueStore;
