@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bosses/BossFighter.h"
+#include "content/FeelContent.h"
 #include "devtools/HandGestures.h"
 #include "devtools/SkillSpecialBullet.h"
 #include "devtools/SpecialBulletSpawner.h"
@@ -477,6 +478,7 @@ struct Content {
     DevToolsContent devtools;
     BossesContent bosses;
     ChestsContent chests;
+    FeelContent feel;
 
     // The kind of that name, or null.
     const EnemyKind* FindEnemyKind(const std::string& name) const;
