@@ -5,7 +5,9 @@
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
 //             [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight] [--stick X,Y]
 //             [--fps-label] [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]
+//             [--hero-hp N]
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -39,6 +41,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileKeyValueStore.h"
 #include "player/PlayerController.h"
+#include "player/PlayerStats.h"
 #include "projectiles/Bullet.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
@@ -74,6 +77,7 @@ struct Options {
     bool recordIntoDataDir = false;
     bool bossFight = false;
     std::optional<wb::Vector2> stick;
+    std::optional<int> heroHp;
 };
 
 // Where `--record` writes when no folder follows it.
@@ -83,7 +87,7 @@ constexpr const char* kUsage =
     "usage: wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH]\n"
     "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight]\n"
     "                 [--stick X,Y] [--fps-label] [--hand MODE]\n"
-    "                 [--record [DIR] [--record-frames N] [--record-rate R]]\n"
+    "                 [--record [DIR] [--record-frames N] [--record-rate R]] [--hero-hp N]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -102,7 +106,9 @@ constexpr const char* kUsage =
     "                       ScreenRecorder in the data folder)\n"
     "  --record-frames N    frames to record (default from content/devtools.json)\n"
     "  --record-rate R      frames recorded per second of game time; the game runs at that rate meanwhile\n"
-    "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n";
+    "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n"
+    "  --hero-hp N          in GameScene, leave the hero N hit points after the first frame (for a shot of\n"
+    "                       the low-health warning)\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -150,7 +156,8 @@ Options ParseArguments(const int argc, char** argv) {
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
                                 flag == "--seed" || flag == "--size" || flag == "--stress" ||
                                 flag == "--level" || flag == "--scene" || flag == "--hand" ||
-                                flag == "--record-frames" || flag == "--record-rate" || flag == "--stick";
+                                flag == "--hero-hp" || flag == "--record-frames" || flag == "--record-rate" ||
+                                flag == "--stick";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -196,6 +203,8 @@ Options ParseArguments(const int argc, char** argv) {
             options.stick = wb::Vector2(static_cast<float>(*x), static_cast<float>(*y));
         } else if (flag == "--stress") {
             options.stress = PositiveInteger(flag, value, kMaxStress);
+        } else if (flag == "--hero-hp") {
+            options.heroHp = PositiveInteger(flag, value, kMaxFrames);
         } else {
             options.level = PositiveInteger(flag, value, 1000000);
         }
@@ -231,6 +240,14 @@ void MeetTheLastQuota() {
     levels->stageDatas.erase(levels->stageDatas.begin(), levels->stageDatas.end() - 1);
     wb::PlayerController::playerController->deadEnemyCount = levels->stageDatas.back().stageEnemyCount;
     levels->CheckEnemyCount();
+}
+
+// As if the hero had been hit down to `hp` (never above its full health).
+void LeaveTheHero(const int hp) {
+    wb::PlayerController* const hero = wb::PlayerController::playerController;
+    if (hero == nullptr || hero->playerStats == nullptr) return;
+    wb::PlayerStats& stats = *hero->playerStats;
+    stats.SetHeal(std::min(static_cast<float>(hp), hero->startHp) - stats.hp);
 }
 
 }  // namespace
@@ -307,6 +324,7 @@ int main(int argc, char** argv) {
         last = now;
         ++frames;
         if (options.bossFight && frames == 1) MeetTheLastQuota();
+        if (options.heroHp && frames == 1) LeaveTheHero(*options.heroHp);
 
         if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
         const bool lastFrame = options.frames > 0 && frames >= options.frames;

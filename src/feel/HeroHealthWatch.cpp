@@ -18,8 +18,8 @@ namespace wb {
 
 namespace {
 
-// Each side is three overlapping bands, thinner ones nearer the edge, so the red deepens toward it.
-constexpr int kBandsPerSide = 3;
+// Each side is overlapping bands, thinner ones nearer the edge, so the red deepens toward it.
+constexpr int kBandsPerSide = 6;
 
 }  // namespace
 
