@@ -95,10 +95,12 @@ void DamageNumbers::SetAmount(Label& label, const float amount) const {
 }
 
 void DamageNumbers::LateUpdate() {
-    const Camera* camera = view ? view : Camera::main(scene());
     const float dt = time().deltaTime;
     for (Label& label : labels) {
         if (!label.live) continue;
+        // Found once: a search of the scene every frame would cost more than all the labels.
+        if (!view) view = Camera::main(scene());
+        const Camera* const camera = view;
         label.age += dt;
         label.popAge += dt;
         if (label.age >= look.lifeSeconds) {

@@ -22,7 +22,7 @@ class Text;
 class DamageNumbers : public Component {
 public:
     DamageNumberLook look;
-    // Seen through this camera; the scene's main camera when not set.
+    // Seen through this camera; the scene's main camera when not set (found at the first use and kept).
     Camera* view = nullptr;
 
     // `target` only tells one target from another (it is never followed); `at` is where it stands now.

@@ -41,9 +41,11 @@ void KillPops::Pop(const Vector3 at) {
 }
 
 void KillPops::LateUpdate() {
-    const Camera* const camera = view ? view : Camera::main(scene());
     for (Puff& puff : puffs) {
         if (!puff.live) continue;
+        // Found once: a search of the scene every frame would cost more than all the puffs.
+        if (!view) view = Camera::main(scene());
+        const Camera* const camera = view;
         puff.age += time().deltaTime;
         if (puff.age >= look.seconds || camera == nullptr) {
             puff.live = false;

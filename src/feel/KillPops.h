@@ -17,7 +17,7 @@ class Image;
 class KillPops : public Component {
 public:
     KillPopLook look;
-    // The scene's main camera when not set.
+    // The scene's main camera when not set (found at the first use and kept).
     Camera* view = nullptr;
 
     void Pop(Vector3 at);

@@ -18,7 +18,10 @@ constexpr float kSecondAxisPhase = 1.7f;
 
 }  // namespace
 
-Camera* ScreenShake::Target() const { return view ? view : Camera::main(scene()); }
+Camera* ScreenShake::Target() {
+    if (!view) view = Camera::main(scene());
+    return view;
+}
 
 void ScreenShake::Kick(const float amplitude) {
     if (CurrentAccessSettings(engine()).reducedMotion) return;

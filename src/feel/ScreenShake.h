@@ -12,7 +12,7 @@ class Camera;
 class ScreenShake : public Component {
 public:
     ShakeLook look;
-    // The scene's main camera when not set.
+    // The scene's main camera when not set (found at the first shake and kept).
     Camera* view = nullptr;
 
     // Starts a shake of this amplitude (world units), unless a stronger one is under way.
@@ -22,7 +22,7 @@ public:
     void LateUpdate() override;
 
 private:
-    Camera* Target() const;
+    Camera* Target();
 
     float strength = 0.0f;
     float elapsed = 0.0f;
