@@ -5,35 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/ContentError.h"
 #include "content/ContentLoader.h"
-#include "content/EmbeddedContent.h"
 #include "content/SoundBank.h"
+#include "support/ContentEdit.h"
 
 namespace wb {
 namespace {
 
 using nlohmann::json;
 
-// The error of loading the real content with one value of content/feel.json replaced (or removed when null).
 std::string ErrorWithFeel(const std::string& pointer, const json& value) {
-    std::vector<ContentFile> files = EmbeddedContentFiles();
-    for (ContentFile& file : files) {
-        if (file.name != ContentLoader::kFeelFile) continue;
-        json parsed = json::parse(file.text);
-        const json::json_pointer at(pointer);
-        if (value.is_null())
-            parsed[at.parent_pointer()].erase(at.back());
-        else
-            parsed[at] = value;
-        file.text = parsed.dump();
-    }
-    try {
-        ContentLoader::Load(files);
-    } catch (const ContentError& error) {
-        return error.what();
-    }
-    return "(loaded without error)";
+    return test::LoadErrorWith(ContentLoader::kFeelFile, pointer, value);
 }
 
 TEST(FeelContent, BrokenValuesNameTheFileThePointerAndWhatWasExpected) {
