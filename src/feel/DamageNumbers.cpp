@@ -32,6 +32,7 @@ Color WithAlpha(Color c, const float alpha) {
 
 void DamageNumbers::Awake() {
     RectTransform& parent = *gameObject().GetComponent<RectTransform>();
+    canvas = parent.canvas();
     const float size = static_cast<float>(look.fontSize);
     const Vector2 box{size * kLabelWidthInFontSizes, size * kLabelHeightInFontSizes};
     const float w = look.outlineWidth;
@@ -50,7 +51,7 @@ void DamageNumbers::Awake() {
             text.color = i < kOutlineCopies ? look.outlineColor : look.color;
             label.texts[i] = &text;
         }
-        label.rect->gameObject().SetActive(false);
+        Retire(label);
     }
 }
 
@@ -63,7 +64,6 @@ void DamageNumbers::Show(const void* const target, const Vector3 at, const float
         label.amount = 0.0f;
         label.age = 0.0f;
         label.live = true;
-        label.rect->gameObject().SetActive(true);
     }
     label.anchor = at;
     label.popAge = 0.0f;
@@ -119,7 +119,6 @@ void DamageNumbers::Place(Label& label, const Camera* const camera) const {
     if (camera) screen = camera->WorldToScreenPoint(label.anchor + Vector3::up() * look.heightAbove);
     // Behind the camera there is nothing to show.
     label.alpha = screen.z > 0.0f ? std::clamp(fade, 0.0f, 1.0f) : 0.0f;
-    const Canvas* const canvas = label.rect->canvas();
     const float pixels = canvas ? canvas->scaleFactor() : 1.0f;
     // Eased out: quick at first, settling as it fades.
     const float climb = 1.0f - (1.0f - life) * (1.0f - life);
@@ -135,7 +134,12 @@ void DamageNumbers::Retire(Label& label) const {
     label.live = false;
     label.target = nullptr;
     label.alpha = 0.0f;
-    label.rect->gameObject().SetActive(false);
+    // Left active, empty and clear rather than switched off: a label comes and goes many times a second in a
+    // crowd, and switching a tree of objects on and off costs far more than drawing nothing.
+    for (Text* const text : label.texts) {
+        text->text.clear();
+        text->color = Color::clear();
+    }
 }
 
 int DamageNumbers::liveCount() const {

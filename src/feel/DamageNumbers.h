@@ -12,6 +12,7 @@
 namespace wb {
 
 class Camera;
+class Canvas;
 class RectTransform;
 class Text;
 
@@ -66,6 +67,7 @@ private:
     void Retire(Label& label) const;
 
     std::vector<Label> labels;
+    const Canvas* canvas = nullptr;
 };
 
 }  // namespace wb
