@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "run/AccessSettings.h"
 
 namespace wb {
 
@@ -35,6 +36,8 @@ void KillPops::Pop(const Vector3 at) {
         if (puff.age > chosen->age) chosen = &puff;
     }
     chosen->at = at;
+    // Calmer with reduced motion: the puff fades where it is instead of bursting outward.
+    chosen->grow = CurrentAccessSettings(engine()).reducedMotion ? 1.0f : look.growScale;
     chosen->age = 0.0f;
     chosen->live = true;
     chosen->image->gameObject().SetActive(true);
@@ -56,7 +59,7 @@ void KillPops::LateUpdate() {
         const Vector3 screen = camera->WorldToScreenPoint(puff.at);
         RectTransform& rect = puff.image->rectTransform();
         rect.SetScreenPosition({screen.x, screen.y});
-        const float scale = 1.0f + (look.growScale - 1.0f) * t;
+        const float scale = 1.0f + (puff.grow - 1.0f) * t;
         rect.transform().SetLocalScale({scale, scale, 1.0f});
         Color c = look.color;
         c.a *= screen.z > 0.0f ? (1.0f - t) * (1.0f - t) : 0.0f;

@@ -12,8 +12,8 @@ class Camera;
 class Image;
 
 // A small bright puff where an enemy dies: a disc that grows and fades over the target on the screen
-// canvas. Made once in Awake (look.maxPops of them); with all in use the oldest is taken over. Goes on an
-// element that spans the screen canvas.
+// canvas; with reduced motion it only fades. Made once in Awake (look.maxPops of them); with all in use the
+// oldest is taken over. Goes on an element that spans the screen canvas.
 class KillPops : public Component {
 public:
     KillPopLook look;
@@ -30,6 +30,7 @@ private:
     struct Puff {
         Image* image = nullptr;
         Vector3 at;
+        float grow = 1.0f;
         float age = 0.0f;
         bool live = false;
     };
