@@ -148,8 +148,10 @@ void BossFighter::Attack() {
 }
 
 void BossFighter::SlamHit(const AttackType& type) const {
-    // A slam that comes down after the killing hit hurts no one: the fight is over.
+    // Felt wherever the hero stands, while the fight lasts.
     if (FeelManager* const feel = FeelManager::feel; feel && !isDead) feel->BossSlam();
+
+    // A slam that comes down after the killing hit hurts no one: the fight is over.
     if (!isDead && dist < type.attackRange)
         PlayerController::playerController->GetDamage(damageMultiple * type.damage);
 }
