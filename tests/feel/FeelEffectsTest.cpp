@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "run/AccessSettings.h"
@@ -149,6 +150,25 @@ TEST(FeelKillPops, PopsAreCappedAndGoAfterTheirTime) {
     EXPECT_EQ(s.pops->liveCount(), 3);
     s.world.Frames(20);
     EXPECT_EQ(s.pops->liveCount(), 0);
+}
+
+TEST(FeelKillPops, APuffBurstsOutwardAndOnlyFadesWithReducedMotion) {
+    for (const bool reducedMotion : {false, true}) {
+        SCOPED_TRACE(reducedMotion ? "reduced motion" : "full motion");
+        EffectsScene s(1, reducedMotion);
+        s.world.Frame();
+        s.pops->Pop({0.0f, 0.0f, 2.0f});
+        s.world.Frames(6);
+        ASSERT_EQ(s.pops->liveCount(), 1);
+        float scale = 0.0f;
+        for (const Image* image : s.world.scene->FindObjectsOfType<Image>())
+            if (image->gameObject().name == "KillPop") scale = image->transform().localScale().x;
+        if (reducedMotion) {
+            EXPECT_FLOAT_EQ(scale, 1.0f);
+        } else {
+            EXPECT_GT(scale, 1.2f);
+        }
+    }
 }
 
 TEST(FeelScreenShake, MovesOnlyTheDrawnViewAndNotAtAllWithReducedMotion) {
