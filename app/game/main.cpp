@@ -5,7 +5,7 @@
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
 //             [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight] [--stick X,Y]
 //             [--fps-label] [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]
-//             [--safe-area T,R,B,L]
+//             [--safe-area T,R,B,L] [--hero-hp N]
 //   wingbound --replay FILE
 
 #include <algorithm>
@@ -48,6 +48,7 @@
 #include "platform/storage/FileKeyValueStore.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 #include "player/PlayerController.h"
+#include "player/PlayerStats.h"
 #include "projectiles/Bullet.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
@@ -88,6 +89,7 @@ struct Options {
     // A replay to show in place of the menu, on a store in memory: the player's own record is untouched.
     std::string replay;
     bool openSettings = false;
+    std::optional<int> heroHp;
 };
 
 // Where `--record` writes when no folder follows it.
@@ -98,6 +100,7 @@ constexpr const char* kUsage =
     "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight]\n"
     "                 [--stick X,Y] [--open-settings] [--fps-label] [--hand MODE]\n"
     "                 [--record [DIR] [--record-frames N] [--record-rate R]] [--safe-area T,R,B,L]\n"
+    "                 [--hero-hp N]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -123,7 +126,9 @@ constexpr const char* kUsage =
     "                       record it started with, in a window of its screen's size, then play on;\n"
     "                       prints the line the run ends with. Every run but a screenshot's or\n"
     "                       --boss-fight's is kept as lastrun.replay in the data folder\n"
-    "  --open-settings      in GameScene, open the settings panel after the first frame\n";
+    "  --open-settings      in GameScene, open the settings panel after the first frame\n"
+    "  --hero-hp N          in GameScene, leave the hero N hit points after the first frame (for a shot of\n"
+    "                       the low-health warning)\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -193,7 +198,7 @@ Options ParseArguments(const int argc, char** argv) {
                                 flag == "--seed" || flag == "--size" || flag == "--stress" ||
                                 flag == "--level" || flag == "--scene" || flag == "--hand" ||
                                 flag == "--record-frames" || flag == "--record-rate" || flag == "--stick" ||
-                                flag == "--safe-area" || flag == "--replay";
+                                flag == "--safe-area" || flag == "--replay" || flag == "--hero-hp";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -244,6 +249,8 @@ Options ParseArguments(const int argc, char** argv) {
             options.replay = value;
         } else if (flag == "--stress") {
             options.stress = PositiveInteger(flag, value, kMaxStress);
+        } else if (flag == "--hero-hp") {
+            options.heroHp = PositiveInteger(flag, value, kMaxFrames);
         } else {
             options.level = PositiveInteger(flag, value, 1000000);
         }
@@ -313,6 +320,14 @@ void MeetTheLastQuota() {
     levels->stageDatas.erase(levels->stageDatas.begin(), levels->stageDatas.end() - 1);
     wb::PlayerController::playerController->deadEnemyCount = levels->stageDatas.back().stageEnemyCount;
     levels->CheckEnemyCount();
+}
+
+// As if the hero had been hit down to `hp` (never above its full health).
+void LeaveTheHero(const int hp) {
+    wb::PlayerController* const hero = wb::PlayerController::playerController;
+    if (hero == nullptr || hero->playerStats == nullptr) return;
+    wb::PlayerStats& stats = *hero->playerStats;
+    stats.SetHeal(std::min(static_cast<float>(hp), hero->startHp) - stats.hp);
 }
 
 }  // namespace
@@ -437,6 +452,7 @@ int main(int argc, char** argv) {
         if (options.bossFight && frames == 1) MeetTheLastQuota();
         if (options.openSettings && frames == 1 && wb::GameManager::gm != nullptr)
             wb::GameManager::gm->OpenSettingsPanel();
+        if (options.heroHp && frames == 1) LeaveTheHero(*options.heroHp);
 
         if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
         if (options.safeArea) DrawNotch(screen);

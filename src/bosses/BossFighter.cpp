@@ -5,6 +5,7 @@
 
 #include "bosses/BossAnimatorParams.h"
 #include "enemies/EnemyStats.h"
+#include "feel/FeelManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -147,6 +148,9 @@ void BossFighter::Attack() {
 }
 
 void BossFighter::SlamHit(const AttackType& type) const {
+    // Felt wherever the hero stands, while the fight lasts.
+    if (FeelManager* const feel = FeelManager::feel; feel && !isDead) feel->BossSlam();
+
     // A slam that comes down after the killing hit hurts no one: the fight is over.
     if (!isDead && dist < type.attackRange)
         PlayerController::playerController->GetDamage(damageMultiple * type.damage, gameObject().name);
@@ -193,6 +197,8 @@ void BossFighter::ActionDelay(Bullet& _bullet) {
 }
 
 void BossFighter::GetDamage(const float _bulletDamage) {
+    if (FeelManager* const feel = FeelManager::feel; feel && !isDead)
+        feel->TargetHit(gameObject(), transform().position(), _bulletDamage, hp - _bulletDamage <= 0.0f);
     hp -= _bulletDamage;
     if (hp <= 0.0f && !isDead) {
         hp = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "bosses/BossFighter.h"
 #include "content/AccessContent.h"
+#include "content/FeelContent.h"
 #include "devtools/HandGestures.h"
 #include "devtools/SkillSpecialBullet.h"
 #include "devtools/SpecialBulletSpawner.h"
@@ -479,6 +480,7 @@ struct Content {
     BossesContent bosses;
     ChestsContent chests;
     AccessContent access;
+    FeelContent feel;
 
     // The kind of that name, or null.
     const EnemyKind* FindEnemyKind(const std::string& name) const;

@@ -1143,7 +1143,8 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     // Parsed up front so that cross-checks can point into any file.
     std::map<std::string, nlohmann::json> parsed;
     for (const char* name : {kHeroFile, kEnemiesFile, kLevelsFile, kPoolsFile, kGroundFile, kCompanionsFile,
-                             kMenuFile, kSkillsFile, kDevToolsFile, kBossesFile, kChestsFile, kAccessFile}) {
+                             kMenuFile, kSkillsFile, kDevToolsFile, kBossesFile, kChestsFile, kAccessFile,
+                             kFeelFile}) {
         const auto file =
             std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.name == name; });
         if (file == files.end()) throw ContentError(name, "", "missing file");
@@ -1175,6 +1176,7 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     content.chests = ReadChests(root(kChestsFile), content.hero);
     CheckCoinsForChests(pools, parsed[pools], content);
     content.access = ReadAccessContent(root(kAccessFile));
+    content.feel = ReadFeelContent(root(kFeelFile));
     return content;
 }
 

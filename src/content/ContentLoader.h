@@ -29,6 +29,7 @@ public:
     static constexpr const char* kBossesFile = "content/bosses.json";
     static constexpr const char* kChestsFile = "content/chests.json";
     static constexpr const char* kAccessFile = "content/access.json";
+    static constexpr const char* kFeelFile = "content/feel.json";
 
     // Files other than those above are ignored.
     static Content Load(const std::vector<ContentFile>& files);

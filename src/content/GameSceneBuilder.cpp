@@ -7,6 +7,7 @@
 #include "content/CompanionBuilder.h"
 #include "content/DevToolsBuilder.h"
 #include "content/EnemyTemplates.h"
+#include "content/FeelBuilder.h"
 #include "content/FinalBuilder.h"
 #include "content/GroundBuilder.h"
 #include "content/HeroBuilder.h"
@@ -120,9 +121,10 @@ void BuildStressCrowd(Scene& scene, LevelManager& levels, const int enemyCount) 
 }
 
 // The screen interface, last, so that it draws over the world.
-void BuildScreen(Scene& scene, const Content& content, GameManager& gm, LevelManager& levels,
-                 SkillManager& skills, const SoundBank& sounds, PlayerController& hero) {
+void BuildScreen(Scene& scene, const Content& content, const GameSceneOptions& options, GameManager& gm,
+                 LevelManager& levels, SkillManager& skills, const SoundBank& sounds, PlayerController& hero) {
     Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas");
+    if (options.feel) FeelBuilder::Build(canvas.rectTransform(), content, sounds);
     RunHud& hud = RunHudBuilder::Build(canvas.rectTransform(), {gm, levels, skills, sounds.button});
     RunHudBuilder::GiveHeroItsScreenParts(hud, hero);
     RunHudBuilder::AddAccessAids(hud, content, hero);
@@ -135,7 +137,7 @@ void GameSceneBuilder::Build(Scene& scene, const Content& content, const GameSce
     Scene::ConstructionScope scope(scene);
     scene.physics().SetLayerCollision(Bullet::kHeroBulletLayer, Bullet::kHeroBulletLayer, false);
     UiFactory::CreateEventSystem(scene);
-    const SoundBank& sounds = SoundBank::For(content.hero.hitSounds);
+    const SoundBank& sounds = SoundBank::ForContent(content);
     GameObject& managers = BuildManagers(scene, content, options, sounds);
     PlayerController& hero = HeroBuilder::Build(scene, content.hero);
     GiveHeroItsSounds(hero, content.hero, sounds);
@@ -149,8 +151,8 @@ void GameSceneBuilder::Build(Scene& scene, const Content& content, const GameSce
     DevToolsBuilder::AddDeveloperKeys(scene, content, hero, *managers.GetComponent<SkillManager>());
     if (options.stressEnemies > 0)
         BuildStressCrowd(scene, *managers.GetComponent<LevelManager>(), options.stressEnemies);
-    BuildScreen(scene, content, *managers.GetComponent<GameManager>(), *managers.GetComponent<LevelManager>(),
-                *managers.GetComponent<SkillManager>(), sounds, hero);
+    BuildScreen(scene, content, options, *managers.GetComponent<GameManager>(),
+                *managers.GetComponent<LevelManager>(), *managers.GetComponent<SkillManager>(), sounds, hero);
 }
 
 }  // namespace wb

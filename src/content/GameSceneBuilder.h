@@ -13,6 +13,9 @@ struct GameSceneOptions {
     // Above 0, the stress scene: this many enemies kept alive on a wide ring around the hero in place of
     // the level's spawning.
     int stressEnemies = 0;
+    // The effects that only show and sound (damage numbers, shake, the low-health warning); without them
+    // the run computes exactly the same.
+    bool feel = true;
 };
 
 // Builds "GameScene" from content, in the order the game relies on: the event system first (it routes

@@ -263,7 +263,7 @@ void MenuSceneBuilder::Build(Scene& scene, const Content& content) {
     upgrades.AddComponent<UpgradeMoreMoney>();
     menu.upgradeObj = &upgrades;
     menu.source = &managers.AddComponent<AudioSource>();
-    menu.buttonSound = SoundBank::For(content.hero.hitSounds).button;
+    menu.buttonSound = SoundBank::ForContent(content).button;
     menu.levelLabel = content.menu.levelLabel;
     menu.walletCountSeconds = content.menu.walletCountSeconds;
 

@@ -252,18 +252,18 @@ std::shared_ptr<const AudioClip> EnemyPopBubble() {
         .Finish("enemyDeathBubble", 0.4f);
 }
 
-// The classic two-note chime, up a fourth.
-std::shared_ptr<const AudioClip> Coin() {
+// The classic two-note chime, up a fourth; `pitch` raises both notes (the steps of a quick series).
+std::shared_ptr<const AudioClip> Coin(const float pitch = 1.0f) {
     return Synth(0.36f)
         .Add(Tone{.length = 0.09f,
-                  .frequency = kB5,
+                  .frequency = kB5 * pitch,
                   .wave = Wave::Soft,
                   .gain = 0.8f,
                   .attack = 0.002f,
                   .decay = 6.0f})
         .Add(Tone{.start = 0.07f,
                   .length = 0.28f,
-                  .frequency = kE6,
+                  .frequency = kE6 * pitch,
                   .wave = Wave::Soft,
                   .attack = 0.002f,
                   .decay = 9.0f})
@@ -356,29 +356,86 @@ std::shared_ptr<const AudioClip> Button() {
         .Finish("button", 0.3f);
 }
 
+// Two soft low thumps, the second fainter: lub-dub.
+std::shared_ptr<const AudioClip> Heartbeat() {
+    NoiseSource noise(0x4EA27u);
+    return Synth(0.4f)
+        .Add(Tone{.length = 0.13f,
+                  .frequency = 110.0f,
+                  .glideTo = 60.0f,
+                  .wave = Wave::Soft,
+                  .attack = 0.006f,
+                  .decay = 22.0f})
+        .Add(
+            NoiseBurst{.length = 0.05f, .gain = 0.25f, .attack = 0.003f, .decay = 60.0f, .brightness = 0.05f},
+            noise)
+        .Add(Tone{.start = 0.2f,
+                  .length = 0.16f,
+                  .frequency = 96.0f,
+                  .glideTo = 52.0f,
+                  .wave = Wave::Soft,
+                  .gain = 0.7f,
+                  .attack = 0.008f,
+                  .decay = 20.0f})
+        .Finish("heartbeat", 0.5f);
+}
+
+// The clip with its place in the mix.
+std::shared_ptr<const AudioClip> Mixed(const std::shared_ptr<const AudioClip>& clip, const SoundMix& mix) {
+    auto mixed = std::make_shared<AudioClip>(*clip);
+    mixed->level = mix.level;
+    mixed->maxVoices = mix.maxVoices;
+    return mixed;
+}
+
+// The coin with its rising steps.
+std::shared_ptr<const AudioClip> CoinWithSteps(const FeelContent& feel) {
+    auto coin = std::make_shared<AudioClip>(*Mixed(Coin(), feel.MixOf("coin")));
+    for (int step = 1; step <= feel.coinSeries.steps; ++step)
+        coin->steps.push_back(
+            Coin(std::pow(2.0f, feel.coinSeries.semitones * static_cast<float>(step) / 12.0f)));
+    coin->stepWindow = feel.coinSeries.window;
+    return coin;
+}
+
 }  // namespace
 
-const SoundBank& SoundBank::For(const std::vector<std::string>& hitSoundNames) {
+const SoundBank& SoundBank::ForContent(const Content& content) {
     // Every scene load asks again; one content means one bank for the whole run of the program.
+    // Keyed by what the clips are made from, not by the content's address, which a later content may reuse.
+    std::vector<float> mix;
+    for (const SoundMix& entry : content.feel.mix)
+        mix.insert(mix.end(), {entry.level, static_cast<float>(entry.maxVoices)});
+    const CoinSeries& series = content.feel.coinSeries;
+    mix.insert(mix.end(), {static_cast<float>(series.steps), series.semitones, series.window});
+    static std::map<std::pair<std::vector<std::string>, std::vector<float>>, std::unique_ptr<const SoundBank>>
+        banks;
+    std::unique_ptr<const SoundBank>& bank = banks[{content.hero.hitSounds, mix}];
+    if (bank == nullptr) bank = std::make_unique<const SoundBank>(content.hero.hitSounds, content.feel);
+    return *bank;
+}
+
+const SoundBank& SoundBank::For(const std::vector<std::string>& hitSoundNames) {
     static std::map<std::vector<std::string>, std::unique_ptr<const SoundBank>> banks;
     std::unique_ptr<const SoundBank>& bank = banks[hitSoundNames];
     if (bank == nullptr) bank = std::make_unique<const SoundBank>(hitSoundNames);
     return *bank;
 }
 
-SoundBank::SoundBank(const std::vector<std::string>& hitSoundNames)
-    : volley(Volley()),
-      enemyDeath(EnemyPop()),
-      enemyDeathHeavy(EnemyPopHeavy()),
-      enemyDeathBubble(EnemyPopBubble()),
-      coin(Coin()),
-      win(Win()),
-      lose(Lose()),
-      levelUp(LevelUp()),
-      button(Button()) {
+SoundBank::SoundBank(const std::vector<std::string>& hitSoundNames, const FeelContent& mix)
+    : volley(Mixed(Volley(), mix.MixOf("volley"))),
+      enemyDeath(Mixed(EnemyPop(), mix.MixOf("enemyDeath"))),
+      enemyDeathHeavy(Mixed(EnemyPopHeavy(), mix.MixOf("enemyDeathHeavy"))),
+      enemyDeathBubble(Mixed(EnemyPopBubble(), mix.MixOf("enemyDeathBubble"))),
+      coin(CoinWithSteps(mix)),
+      win(Mixed(Win(), mix.MixOf("win"))),
+      lose(Mixed(Lose(), mix.MixOf("lose"))),
+      levelUp(Mixed(LevelUp(), mix.MixOf("levelUp"))),
+      button(Mixed(Button(), mix.MixOf("button"))),
+      heartbeat(Mixed(Heartbeat(), mix.MixOf("heartbeat"))) {
     for (const std::string& name : hitSoundNames) {
         if (hitSoundsByName.count(name)) continue;
-        hitSounds.push_back(HeroHit(name, static_cast<int>(hitSounds.size())));
+        hitSounds.push_back(Mixed(HeroHit(name, static_cast<int>(hitSounds.size())), mix.MixOf("heroHit")));
         hitSoundsByName[name] = hitSounds.back();
     }
 }
@@ -402,7 +459,7 @@ std::shared_ptr<const AudioClip> SoundBank::EnemyDeathSound(const DeathKind kind
 
 std::vector<std::shared_ptr<const AudioClip>> SoundBank::All() const {
     std::vector<std::shared_ptr<const AudioClip>> clips{
-        volley, enemyDeath, enemyDeathHeavy, enemyDeathBubble, coin, win, lose, levelUp, button};
+        volley, enemyDeath, enemyDeathHeavy, enemyDeathBubble, coin, win, lose, levelUp, button, heartbeat};
     clips.insert(clips.end(), hitSounds.begin(), hitSounds.end());
     return clips;
 }

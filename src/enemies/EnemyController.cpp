@@ -4,6 +4,7 @@
 #include "enemies/EnemyStats.h"
 #include "enemies/IAttack.h"
 #include "enemies/IDeath.h"
+#include "feel/FeelManager.h"
 #include "pickups/BuffObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -162,6 +163,8 @@ Routine EnemyController::SpawnDelay() {
 void EnemyController::GetDamage(const float _damage, Bullet* const bullet,
                                 RotDefenceTrigger* const rotDefence) {
     if (isDead || isImmortal) return;
+    if (FeelManager* const feel = FeelManager::feel)
+        feel->TargetHit(gameObject(), transform().position(), _damage, enemyStats->hp - _damage <= 0.0f);
 
     if (enemyStats->hp - _damage <= 0.0f) {
         // The run does the bookkeeping, the drops and the death, in its order.

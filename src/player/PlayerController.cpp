@@ -1,5 +1,6 @@
 #include "player/PlayerController.h"
 
+#include "feel/FeelManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -31,9 +32,8 @@ namespace {
 
 // How fast the body swings round to a visible enemy (fraction of the way per second).
 constexpr float kTargetTurnSpeed = 5.0f;
-constexpr Color kHitFlashColor{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr int kHitFlashCount = 2;
-constexpr float kHitFlashSeconds = 0.1f;
+// The body glows only while it flashes.
+constexpr Color kNoGlow{0.0f, 0.0f, 0.0f, 0.0f};
 
 // The teleport show. One ground tile is 100 units along +x, so the hero lands on the next tile in the
 // same relative spot.
@@ -146,11 +146,15 @@ Routine PlayerController::BlinkAnim() {
         const int pick = random().Range(0, static_cast<int>(hitSounds.size()));
         source->PlayOneShot(hitSounds[static_cast<size_t>(pick)]);
     }
-    for (int flash = 0; flash < kHitFlashCount; ++flash) {
-        bodyMat->SetColor(MaterialProperty::Color, kHitFlashColor);
-        co_await Wait(kHitFlashSeconds);
+    // The look comes with the game's effects; a scene without them blinks the same way.
+    const HeroBlinkLook look = FeelManager::feel ? FeelManager::feel->look.heroBlink : HeroBlinkLook{};
+    for (int flash = 0; flash < look.flashes; ++flash) {
+        bodyMat->SetColor(MaterialProperty::Color, look.flashColor);
+        bodyMat->SetColor(MaterialProperty::EmissionColor, look.flashEmission);
+        co_await Wait(look.flashSeconds);
         bodyMat->SetColor(MaterialProperty::Color, startColor);
-        co_await Wait(kHitFlashSeconds);
+        bodyMat->SetColor(MaterialProperty::EmissionColor, kNoGlow);
+        co_await Wait(look.flashSeconds);
     }
 }
 

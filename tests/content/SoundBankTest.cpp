@@ -30,6 +30,7 @@ std::vector<NamedClip> ClipsOf(const SoundBank& bank, const std::vector<std::str
         {"lose", bank.lose},
         {"levelUp", bank.levelUp},
         {"button", bank.button},
+        {"heartbeat", bank.heartbeat},
     };
     for (const std::string& name : hitNames) clips.push_back({name, bank.HitSound(name)});
     return clips;

@@ -8,6 +8,7 @@
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
 #include "content/EmbeddedContent.h"
+#include "support/ContentEdit.h"
 
 namespace wb {
 namespace {
@@ -16,23 +17,7 @@ using nlohmann::json;
 
 // The real content with content/devtools.json changed at one JSON pointer (a null value removes it).
 std::string LoadErrorWith(const std::string& pointer, const json& value) {
-    std::vector<ContentFile> files = EmbeddedContentFiles();
-    for (ContentFile& file : files) {
-        if (file.name != ContentLoader::kDevToolsFile) continue;
-        json parsed = json::parse(file.text);
-        const json::json_pointer at(pointer);
-        if (value.is_null())
-            parsed[at.parent_pointer()].erase(at.back());
-        else
-            parsed[at] = value;
-        file.text = parsed.dump();
-    }
-    try {
-        ContentLoader::Load(files);
-    } catch (const ContentError& error) {
-        return error.what();
-    }
-    return "(loaded without error)";
+    return test::LoadErrorWith(ContentLoader::kDevToolsFile, pointer, value);
 }
 
 TEST(DevToolsContent, BrokenValuesNameFilePathAndExpectation) {

@@ -158,14 +158,14 @@ TEST(PlayerController, AHitLowersHealthSlidesTheBarAndBlinksRedTwice) {
     EXPECT_EQ(s.soundsPlayed(), sounds + 1);
     EXPECT_FALSE(s.player->isDead);
 
-    // Red 0-0.1 s and 0.2-0.3 s, the start colour between and after.
+    // Red 0-0.17 s and 0.34-0.51 s (under three flashes a second), the start colour between and after.
     struct Sample {
         float at;
         bool red;
     };
     float elapsed = 0.0f;
-    for (const Sample sample : {Sample{0.05f, true}, Sample{0.15f, false}, Sample{0.25f, true},
-                                Sample{0.35f, false}, Sample{0.6f, false}}) {
+    for (const Sample sample : {Sample{0.05f, true}, Sample{0.25f, false}, Sample{0.4f, true},
+                                Sample{0.6f, false}, Sample{0.8f, false}}) {
         SCOPED_TRACE(sample.at);
         s.RunFor(sample.at - elapsed);
         elapsed = sample.at;
@@ -309,7 +309,7 @@ TEST(PlayerController, TwoHitsATenthApartBothBlinkAndEndOnTheStartColour) {
     EXPECT_EQ(s.soundsPlayed(), sounds + 2);
     EXPECT_FLOAT_EQ(s.stats->hp, 80.0f);
     ExpectColor(BodyColor(s), Color::red());
-    s.RunFor(0.6f);
+    s.RunFor(0.8f);
     ExpectColor(BodyColor(s), s.options.hero.bodyColor);
     EXPECT_FLOAT_EQ(s.hpSlider->value(), 0.8f);
 }

@@ -25,7 +25,7 @@ void SetVector(const GLint location, const Vector3 v) {
 
 GlSceneView GlSceneView::From(const Camera& camera, const int width, const int height) {
     const Transform& eye = camera.transform();
-    const Vector3 position = eye.position();
+    const Vector3 position = camera.drawnPosition();
     const Quaternion rotation = eye.rotation();
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     const GlMatrix projection =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,15 @@ struct AudioClip {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<int16_t> samples;
+
+    // Mixing: each play is heard at its volume × level, and at most maxVoices plays of the clip (its steps
+    // included) sound at once, 0 for no limit, so a crowd making one sound at once does not clip.
+    float level = 1.0f;
+    int maxVoices = 0;
+    // Plays that follow one another within stepWindow seconds walk up these variants (a rising chime);
+    // after a pause the clip itself plays again. Empty: the clip always plays as it is.
+    std::vector<std::shared_ptr<const AudioClip>> steps;
+    float stepWindow = 0.0f;
 
     // Samples per channel.
     int frameCount() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }

@@ -7,7 +7,7 @@ namespace wb {
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, const float volumeScale) {
     if (mute || !isActiveAndEnabled()) return;
-    engine().audio().Play(oneShot, volume * volumeScale);
+    engine().audio().Play(oneShot, volume * volumeScale, engine().time().unscaledTime);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, const float volumeScale) {

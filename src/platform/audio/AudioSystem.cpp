@@ -12,13 +12,40 @@ void AudioSystem::SetBackend(AudioBackend* const newBackend) {
     if (device && isPaused) device->SetPaused(true);
 }
 
-void AudioSystem::Play(const AudioClip& clip, const float volume) {
+AudioSystem::ClipVoices& AudioSystem::VoicesOf(const AudioClip& clip) {
+    for (ClipVoices& entry : voices)
+        if (entry.clip == &clip) return entry;
+    ClipVoices& entry = voices.emplace_back();
+    entry.clip = &clip;
+    entry.endsAt.reserve(static_cast<size_t>(std::max(clip.maxVoices, 0)));
+    return entry;
+}
+
+void AudioSystem::Play(const AudioClip& clip, const float volume, const double now) {
+    clock = std::max(clock, now);
     if (isPaused) {
         ++dropped;
         return;
     }
+    const AudioClip* sound = &clip;
+    if (clip.maxVoices > 0 || !clip.steps.empty()) {
+        ClipVoices& entry = VoicesOf(clip);
+        std::erase_if(entry.endsAt, [&](const double end) { return end <= now; });
+        if (clip.maxVoices > 0 && static_cast<int>(entry.endsAt.size()) >= clip.maxVoices) {
+            ++overLimit;
+            return;
+        }
+        if (!clip.steps.empty()) {
+            const bool inSeries = now - entry.lastPlay <= static_cast<double>(clip.stepWindow);
+            entry.step = inSeries ? std::min(entry.step + 1, static_cast<int>(clip.steps.size())) : 0;
+            entry.lastPlay = now;
+            if (entry.step > 0 && clip.steps[static_cast<size_t>(entry.step - 1)])
+                sound = clip.steps[static_cast<size_t>(entry.step - 1)].get();
+        }
+        if (clip.maxVoices > 0) entry.endsAt.push_back(now + static_cast<double>(sound->duration()));
+    }
     ++played;
-    if (device) device->Play(clip, std::max(volume, 0.0f));
+    if (device) device->Play(*sound, std::max(volume * clip.level, 0.0f));
 }
 
 void AudioSystem::SetPaused(const bool pause) {

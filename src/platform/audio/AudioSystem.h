@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace wb {
 
 class AudioBackend;
@@ -11,6 +13,9 @@ struct AudioClip;
 // The global pause (the game's sound setting) pauses and resumes all output. A play requested while paused
 // is dropped rather than queued: one-shot sounds belong to the moment they were made, and a muted player
 // turning sound back on must not hear a pile of stale hits at once.
+//
+// Mixing follows the clip (AudioClip::level, maxVoices, steps): a play over the clip's voice limit is
+// dropped, and a quick series walks up the clip's steps. Both count time from the `now` of each play.
 class AudioSystem {
 public:
     // Not owned; it must outlive this system or be detached with SetBackend(nullptr). A backend attached
@@ -18,7 +23,10 @@ public:
     void SetBackend(AudioBackend* newBackend);
     AudioBackend* backend() const { return device; }
 
-    void Play(const AudioClip& clip, float volume);
+    // `now` in seconds on any clock that never runs backwards (sources pass the unscaled game time).
+    void Play(const AudioClip& clip, float volume, double now);
+    // At the latest `now` heard.
+    void Play(const AudioClip& clip, float volume) { Play(clip, volume, clock); }
 
     void SetPaused(bool pause);
     bool paused() const { return isPaused; }
@@ -26,11 +34,26 @@ public:
     // What was asked of the system, for tests and the headless runner's logs.
     int playedCount() const { return played; }
     int droppedWhilePausedCount() const { return dropped; }
+    // Plays dropped because the clip's voices were all sounding.
+    int droppedOverVoiceLimitCount() const { return overLimit; }
 
 private:
+    // What a clip with mixing rules has sounding; only such clips are kept (a handful), by address.
+    struct ClipVoices {
+        const AudioClip* clip = nullptr;
+        std::vector<double> endsAt;
+        double lastPlay = -1.0e9;
+        int step = 0;
+    };
+
+    ClipVoices& VoicesOf(const AudioClip& clip);
+
     AudioBackend* device = nullptr;
+    std::vector<ClipVoices> voices;
+    double clock = 0.0;
     int played = 0;
     int dropped = 0;
+    int overLimit = 0;
     bool isPaused = false;
 };
 

@@ -32,6 +32,10 @@ Vector3 Camera::WorldToScreenPoint(const Vector3 worldPoint) const {
             local.z};
 }
 
+Vector3 Camera::drawnPosition() const {
+    return transform().position() + transform().rotation() * viewOffset;
+}
+
 int Camera::pixelWidth() const { return hasTargetSize() ? targetWidth : engine().screen().width; }
 
 int Camera::pixelHeight() const { return hasTargetSize() ? targetHeight : engine().screen().height; }

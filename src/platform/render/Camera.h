@@ -27,6 +27,10 @@ public:
     bool orthographic = false;
     // Half the view's height in world units, when orthographic.
     float orthographicSize = 5.0f;
+    // Moves only the drawn view, along the camera's own axes (x right, y up, z forward): a shake. The
+    // transform, which the game reads for what is seen and aimed at, stays where it is, and so do
+    // WorldToScreenPoint and everything else here.
+    Vector3 viewOffset;
 
     // The scene's main camera: the first active, enabled camera whose object is tagged "MainCamera";
     // nullptr when there is none.
@@ -36,6 +40,9 @@ public:
     // A world point in this camera's image: x and y in pixels from the bottom left, z the distance in front
     // of the camera along its forward axis (negative behind it).
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+
+    // Where the image is drawn from: the transform's position moved by viewOffset. Only renderers read it.
+    Vector3 drawnPosition() const;
 
     // The target's size when one is set, otherwise the engine's screen.
     int pixelWidth() const;
