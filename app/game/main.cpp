@@ -5,12 +5,15 @@
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
 //             [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight] [--stick X,Y]
 //             [--fps-label] [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]
+//             [--labels FILE.json] [--plain-labels]
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +41,9 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileKeyValueStore.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDrawList.h"
 #include "player/PlayerController.h"
 #include "projectiles/Bullet.h"
 #include "run/GameManager.h"
@@ -74,6 +80,9 @@ struct Options {
     bool recordIntoDataDir = false;
     bool bossFight = false;
     std::optional<wb::Vector2> stick;
+    // Where the screenshot's labels are listed, for the contrast check.
+    std::string labels;
+    bool plainLabels = false;
 };
 
 // Where `--record` writes when no folder follows it.
@@ -84,6 +93,7 @@ constexpr const char* kUsage =
     "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight]\n"
     "                 [--stick X,Y] [--fps-label] [--hand MODE]\n"
     "                 [--record [DIR] [--record-frames N] [--record-rate R]]\n"
+    "                 [--labels FILE.json] [--plain-labels]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -102,7 +112,10 @@ constexpr const char* kUsage =
     "                       ScreenRecorder in the data folder)\n"
     "  --record-frames N    frames to record (default from content/devtools.json)\n"
     "  --record-rate R      frames recorded per second of game time; the game runs at that rate meanwhile\n"
-    "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n";
+    "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n"
+    "  --labels FILE        with --screenshot, list where each label of the last frame is drawn, its text,\n"
+    "                       colour and outline, as JSON (pixels from the picture's top left)\n"
+    "  --plain-labels       draw every label without its outline (to show what the outline is for)\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -147,10 +160,15 @@ Options ParseArguments(const int argc, char** argv) {
             options.bossFight = true;
             continue;
         }
+        if (flag == "--plain-labels") {
+            options.plainLabels = true;
+            continue;
+        }
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
                                 flag == "--seed" || flag == "--size" || flag == "--stress" ||
                                 flag == "--level" || flag == "--scene" || flag == "--hand" ||
-                                flag == "--record-frames" || flag == "--record-rate" || flag == "--stick";
+                                flag == "--record-frames" || flag == "--record-rate" || flag == "--stick" ||
+                                flag == "--labels";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -194,6 +212,9 @@ Options ParseArguments(const int argc, char** argv) {
             if (!x || !y || std::abs(*x) > 1.0 || std::abs(*y) > 1.0)
                 BadArguments("--stick is X,Y with each from -1 to 1, for example 0.9,0.4, not " + value);
             options.stick = wb::Vector2(static_cast<float>(*x), static_cast<float>(*y));
+        } else if (flag == "--labels") {
+            if (value.empty()) BadArguments("--labels needs a file name");
+            options.labels = value;
         } else if (flag == "--stress") {
             options.stress = PositiveInteger(flag, value, kMaxStress);
         } else {
@@ -201,6 +222,7 @@ Options ParseArguments(const int argc, char** argv) {
         }
     }
     if (!options.screenshot.empty() && options.frames == 0) BadArguments("--screenshot needs --frames N");
+    if (!options.labels.empty() && options.screenshot.empty()) BadArguments("--labels goes with --screenshot");
     const wb::RecordOptions& record = options.devtools.record;
     if (!record.enabled && (record.maxFrames > 0 || record.frameRate > 0))
         BadArguments("--record-frames and --record-rate go with --record");
@@ -231,6 +253,36 @@ void MeetTheLastQuota() {
     levels->stageDatas.erase(levels->stageDatas.begin(), levels->stageDatas.end() - 1);
     wb::PlayerController::playerController->deadEnemyCount = levels->stageDatas.back().stageEnemyCount;
     levels->CheckEnemyCount();
+}
+
+nlohmann::ordered_json ColorJson(const wb::Color color) { return {color.r, color.g, color.b, color.a}; }
+
+// Every label drawn on the screen in the last frame: its rectangle in the picture's pixels (top left
+// origin, as the PNG stores rows), its text, colour and outline. Labels of world canvases move with the
+// scene and are left out.
+bool WriteLabels(const std::string& path, const wb::Scene& scene, const int height) {
+    nlohmann::ordered_json labels = nlohmann::ordered_json::array();
+    if (const wb::EventSystem* events = scene.FindObjectOfType<wb::EventSystem>()) {
+        wb::UiDrawList list;
+        list.Build(*events);
+        for (const wb::UiDrawList::Item& item : list.items()) {
+            if (item.text == nullptr || item.inWorld || item.text->text.empty()) continue;
+            const wb::Text& text = *item.text;
+            const wb::Rect& rect = item.screenRect;
+            nlohmann::ordered_json label;
+            label["name"] = text.gameObject().name;
+            label["text"] = text.text;
+            label["rect"] = {rect.x, static_cast<float>(height) - rect.yMax(), rect.width, rect.height};
+            label["color"] = ColorJson(item.color);
+            const float outline = std::min(text.outlineWidth, wb::Text::kMaxOutlineWidth);
+            label["outlineColor"] = ColorJson(text.DrawnOutlineColor(item.color));
+            label["outlinePixels"] = outline * static_cast<float>(text.fontSize) * item.pixelScale;
+            labels.push_back(label);
+        }
+    }
+    std::ofstream out(path);
+    out << labels.dump(1) << "\n";
+    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -308,12 +360,21 @@ int main(int argc, char** argv) {
         ++frames;
         if (options.bossFight && frames == 1) MeetTheLastQuota();
 
-        if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
+        if (wb::Scene* scene = engine.activeScene()) {
+            if (options.plainLabels)
+                for (wb::Text* text : scene->FindObjectsOfType<wb::Text>()) text->outlineWidth = 0.0f;
+            renderer->Render(*scene, screen.width, screen.height);
+        }
         const bool lastFrame = options.frames > 0 && frames >= options.frames;
         if (lastFrame && screenshotRun) {
             const wb::RenderedFrame frame = wb::GlRenderer::ReadPixels(screen.width, screen.height);
             if (!wb::app::WritePng(options.screenshot, frame)) {
                 std::fprintf(stderr, "wingbound: cannot write %s\n", options.screenshot.c_str());
+                return kExitCannotWrite;
+            }
+            const wb::Scene* scene = engine.activeScene();
+            if (!options.labels.empty() && (scene == nullptr || !WriteLabels(options.labels, *scene, screen.height))) {
+                std::fprintf(stderr, "wingbound: cannot write %s\n", options.labels.c_str());
                 return kExitCannotWrite;
             }
         }
