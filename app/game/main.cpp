@@ -5,7 +5,7 @@
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
 //             [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight] [--stick X,Y]
 //             [--fps-label] [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]
-//             [--labels FILE.json] [--plain-labels]
+//             [--labels FILE.json] [--plain-labels] [--next-stage]
 
 #include <algorithm>
 #include <chrono>
@@ -83,6 +83,7 @@ struct Options {
     // Where the screenshot's labels are listed, for the contrast check.
     std::string labels;
     bool plainLabels = false;
+    bool nextStage = false;
 };
 
 // Where `--record` writes when no folder follows it.
@@ -93,7 +94,7 @@ constexpr const char* kUsage =
     "                 [--stats] [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight]\n"
     "                 [--stick X,Y] [--fps-label] [--hand MODE]\n"
     "                 [--record [DIR] [--record-frames N] [--record-rate R]]\n"
-    "                 [--labels FILE.json] [--plain-labels]\n"
+    "                 [--labels FILE.json] [--plain-labels] [--next-stage]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -115,7 +116,9 @@ constexpr const char* kUsage =
     "  --stick X,Y          hold the steering stick there all along (each from -1 to 1), as a still thumb\n"
     "  --labels FILE        with --screenshot, list where each label of the last frame is drawn, its text,\n"
     "                       colour and outline, as JSON (pixels from the picture's top left)\n"
-    "  --plain-labels       draw every label without its outline (to show what the outline is for)\n";
+    "  --plain-labels       draw every label without its outline (to show what the outline is for)\n"
+    "  --next-stage         in GameScene, meet the first stage's quota after the first frame: the \"NEXT\n"
+    "                       STAGE\" banner shows over the teleporting hero\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -162,6 +165,10 @@ Options ParseArguments(const int argc, char** argv) {
         }
         if (flag == "--plain-labels") {
             options.plainLabels = true;
+            continue;
+        }
+        if (flag == "--next-stage") {
+            options.nextStage = true;
             continue;
         }
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
@@ -245,13 +252,13 @@ int CountActiveBullets(const wb::Scene& scene) {
     return static_cast<int>(scene.FindObjectsOfType<wb::Bullet>().size());
 }
 
-// As if the run had met its last stage's quota: the level manager ends the stages its own way, on a boss
-// level with the boss fight.
-void MeetTheLastQuota() {
+// As if the run had met its last stage's quota (or only its first one's): the level manager ends the
+// stages its own way, on a boss level with the boss fight.
+void MeetTheQuota(const bool last) {
     wb::LevelManager* const levels = wb::LevelManager::levelManager;
     if (levels == nullptr || levels->stageDatas.empty()) return;
-    levels->stageDatas.erase(levels->stageDatas.begin(), levels->stageDatas.end() - 1);
-    wb::PlayerController::playerController->deadEnemyCount = levels->stageDatas.back().stageEnemyCount;
+    if (last) levels->stageDatas.erase(levels->stageDatas.begin(), levels->stageDatas.end() - 1);
+    wb::PlayerController::playerController->deadEnemyCount = levels->stageDatas.front().stageEnemyCount;
     levels->CheckEnemyCount();
 }
 
@@ -358,7 +365,7 @@ int main(int argc, char** argv) {
         engine.Step(screenshotRun ? kScreenshotFrameTime : static_cast<float>(now - last));
         last = now;
         ++frames;
-        if (options.bossFight && frames == 1) MeetTheLastQuota();
+        if ((options.bossFight || options.nextStage) && frames == 1) MeetTheQuota(options.bossFight);
 
         if (wb::Scene* scene = engine.activeScene()) {
             if (options.plainLabels)
