@@ -5,7 +5,8 @@
 //   wingbound [--data-dir DIR] [--screenshot FILE.png --frames N] [--seed S] [--size WxH] [--stats]
 //             [--stress E] [--level N] [--scene Menu|GameScene] [--boss-fight] [--stick X,Y]
 //             [--fps-label] [--hand MODE] [--record [DIR] [--record-frames N] [--record-rate R]]
-//             [--safe-area T,R,B,L] [--hero-hp N]
+//             [--open-settings] [--safe-area T,R,B,L] [--hero-hp N] [--labels FILE.json] [--plain-labels]
+//             [--next-stage]
 //   wingbound --replay FILE
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +49,9 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileKeyValueStore.h"
 #include "platform/storage/MemoryKeyValueStore.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDrawList.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
 #include "projectiles/Bullet.h"
@@ -68,6 +73,9 @@ constexpr int kMaxSide = 8192;
 constexpr int kMaxRecordRate = 240;
 
 struct Options {
+    // Flags that set up a shot by acting on the run from outside its input, which a replay cannot repeat.
+    bool reachesIntoTheRun() const { return bossFight || nextStage || heroHp.has_value(); }
+
     std::filesystem::path dataDir = wb::DefaultDataFolder();
     std::string screenshot;
     int frames = 0;
@@ -90,6 +98,10 @@ struct Options {
     std::string replay;
     bool openSettings = false;
     std::optional<int> heroHp;
+    // Where the screenshot's labels are listed, for the contrast check.
+    std::string labels;
+    bool plainLabels = false;
+    bool nextStage = false;
 };
 
 // Where `--record` writes when no folder follows it.
@@ -101,6 +113,7 @@ constexpr const char* kUsage =
     "                 [--stick X,Y] [--open-settings] [--fps-label] [--hand MODE]\n"
     "                 [--record [DIR] [--record-frames N] [--record-rate R]] [--safe-area T,R,B,L]\n"
     "                 [--hero-hp N]\n"
+    "                 [--labels FILE.json] [--plain-labels] [--next-stage]\n"
     "  --data-dir DIR       folder of store.json and analytics.jsonl (default: the user's data folder)\n"
     "  --screenshot FILE    play N frames of 1/60 s in a hidden window and write the last one as PNG\n"
     "  --frames N           frames to play (with --screenshot: required; otherwise the game quits after N)\n"
@@ -124,11 +137,17 @@ constexpr const char* kUsage =
     "                       a home bar): the interface keeps out of them and a notch is drawn at the top\n"
     "  --replay FILE        show a kept run again (such as the data folder's lastrun.replay) from the\n"
     "                       record it started with, in a window of its screen's size, then play on;\n"
-    "                       prints the line the run ends with. Every run but a screenshot's or\n"
-    "                       --boss-fight's is kept as lastrun.replay in the data folder\n"
+    "                       prints the line the run ends with. Every run is kept as lastrun.replay in\n"
+    "                       the data folder but a screenshot's and one set up by --boss-fight,\n"
+    "                       --next-stage or --hero-hp\n"
     "  --open-settings      in GameScene, open the settings panel after the first frame\n"
     "  --hero-hp N          in GameScene, leave the hero N hit points after the first frame (for a shot of\n"
-    "                       the low-health warning)\n";
+    "                       the low-health warning)\n"
+    "  --labels FILE        with --screenshot, list where each label of the last frame is drawn, its text,\n"
+    "                       colour and outline, as JSON (pixels from the picture's top left)\n"
+    "  --plain-labels       draw every label without its outline (to show what the outline is for)\n"
+    "  --next-stage         in GameScene, meet the first stage's quota after the first frame: the \"NEXT\n"
+    "                       STAGE\" banner shows over the teleporting hero\n";
 
 [[noreturn]] void BadArguments(const std::string& problem) {
     std::fprintf(stderr, "wingbound: %s\n%s", problem.c_str(), kUsage);
@@ -194,11 +213,20 @@ Options ParseArguments(const int argc, char** argv) {
             options.openSettings = true;
             continue;
         }
+        if (flag == "--plain-labels") {
+            options.plainLabels = true;
+            continue;
+        }
+        if (flag == "--next-stage") {
+            options.nextStage = true;
+            continue;
+        }
         const bool takesValue = flag == "--data-dir" || flag == "--screenshot" || flag == "--frames" ||
                                 flag == "--seed" || flag == "--size" || flag == "--stress" ||
                                 flag == "--level" || flag == "--scene" || flag == "--hand" ||
                                 flag == "--record-frames" || flag == "--record-rate" || flag == "--stick" ||
-                                flag == "--safe-area" || flag == "--replay" || flag == "--hero-hp";
+                                flag == "--safe-area" || flag == "--replay" || flag == "--hero-hp" ||
+                                flag == "--labels";
         if (!takesValue) BadArguments("unknown argument " + flag);
         if (i + 1 >= argc) BadArguments(flag + " needs a value");
         const std::string value = argv[++i];
@@ -247,6 +275,9 @@ Options ParseArguments(const int argc, char** argv) {
         } else if (flag == "--replay") {
             if (value.empty()) BadArguments("--replay needs a file");
             options.replay = value;
+        } else if (flag == "--labels") {
+            if (value.empty()) BadArguments("--labels needs a file name");
+            options.labels = value;
         } else if (flag == "--stress") {
             options.stress = PositiveInteger(flag, value, kMaxStress);
         } else if (flag == "--hero-hp") {
@@ -257,8 +288,9 @@ Options ParseArguments(const int argc, char** argv) {
     }
     if (!options.screenshot.empty() && options.frames == 0) BadArguments("--screenshot needs --frames N");
     if (!options.replay.empty() && (!options.screenshot.empty() || options.seeded || options.level ||
-                                    options.stress > 0 || options.bossFight || options.stick))
+                                    options.stress > 0 || options.reachesIntoTheRun() || options.stick))
         BadArguments("--replay brings its own seed, level, scene and input");
+    if (!options.labels.empty() && options.screenshot.empty()) BadArguments("--labels goes with --screenshot");
     const wb::RecordOptions& record = options.devtools.record;
     if (!record.enabled && (record.maxFrames > 0 || record.frameRate > 0))
         BadArguments("--record-frames and --record-rate go with --record");
@@ -312,13 +344,13 @@ int CountActiveBullets(const wb::Scene& scene) {
     return static_cast<int>(scene.FindObjectsOfType<wb::Bullet>().size());
 }
 
-// As if the run had met its last stage's quota: the level manager ends the stages its own way, on a boss
-// level with the boss fight.
-void MeetTheLastQuota() {
+// As if the run had met its last stage's quota (or only its first one's): the level manager ends the
+// stages its own way, on a boss level with the boss fight.
+void MeetTheQuota(const bool last) {
     wb::LevelManager* const levels = wb::LevelManager::levelManager;
     if (levels == nullptr || levels->stageDatas.empty()) return;
-    levels->stageDatas.erase(levels->stageDatas.begin(), levels->stageDatas.end() - 1);
-    wb::PlayerController::playerController->deadEnemyCount = levels->stageDatas.back().stageEnemyCount;
+    if (last) levels->stageDatas.erase(levels->stageDatas.begin(), levels->stageDatas.end() - 1);
+    wb::PlayerController::playerController->deadEnemyCount = levels->stageDatas.front().stageEnemyCount;
     levels->CheckEnemyCount();
 }
 
@@ -328,6 +360,36 @@ void LeaveTheHero(const int hp) {
     if (hero == nullptr || hero->playerStats == nullptr) return;
     wb::PlayerStats& stats = *hero->playerStats;
     stats.SetHeal(std::min(static_cast<float>(hp), hero->startHp) - stats.hp);
+}
+
+nlohmann::ordered_json ColorJson(const wb::Color color) { return {color.r, color.g, color.b, color.a}; }
+
+// Every label drawn on the screen in the last frame: its rectangle in the picture's pixels (top left
+// origin, as the PNG stores rows), its text, colour and outline. Labels of world canvases move with the
+// scene and are left out.
+bool WriteLabels(const std::string& path, const wb::Scene& scene, const int height) {
+    nlohmann::ordered_json labels = nlohmann::ordered_json::array();
+    if (const wb::EventSystem* events = scene.FindObjectOfType<wb::EventSystem>()) {
+        wb::UiDrawList list;
+        list.Build(*events);
+        for (const wb::UiDrawList::Item& item : list.items()) {
+            if (item.text == nullptr || item.inWorld || item.text->text.empty()) continue;
+            const wb::Text& text = *item.text;
+            const wb::Rect& rect = item.screenRect;
+            nlohmann::ordered_json label;
+            label["name"] = text.gameObject().name;
+            label["text"] = text.text;
+            label["rect"] = {rect.x, static_cast<float>(height) - rect.yMax(), rect.width, rect.height};
+            label["color"] = ColorJson(item.color);
+            const float outline = std::min(text.outlineWidth, wb::Text::kMaxOutlineWidth);
+            label["outlineColor"] = ColorJson(text.DrawnOutlineColor(item.color));
+            label["outlinePixels"] = outline * static_cast<float>(text.fontSize) * item.pixelScale;
+            labels.push_back(label);
+        }
+    }
+    std::ofstream out(path);
+    out << labels.dump(1) << "\n";
+    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -408,7 +470,7 @@ int main(int argc, char** argv) {
     if (replay) {
         wb::InputPlayer::RestoreStart(replay->replay, engine);
         engine.AddFrameListener(player.emplace(replay->replay));
-    } else if (!screenshotRun && !options.bossFight) {
+    } else if (!screenshotRun && !options.reachesIntoTheRun()) {
         engine.AddFrameListener(
             lastRun.emplace(engine, ReplayGameJson(options), [&](const std::string& text) {
                 if (!wb::app::WriteReplayFile(replayPath, text))
@@ -449,18 +511,27 @@ int main(int argc, char** argv) {
             std::printf("%s\n", run.Line().dump().c_str());
             std::fflush(stdout);
         }
-        if (options.bossFight && frames == 1) MeetTheLastQuota();
+        if ((options.bossFight || options.nextStage) && frames == 1) MeetTheQuota(options.bossFight);
         if (options.openSettings && frames == 1 && wb::GameManager::gm != nullptr)
             wb::GameManager::gm->OpenSettingsPanel();
         if (options.heroHp && frames == 1) LeaveTheHero(*options.heroHp);
 
-        if (wb::Scene* scene = engine.activeScene()) renderer->Render(*scene, screen.width, screen.height);
+        if (wb::Scene* scene = engine.activeScene()) {
+            if (options.plainLabels)
+                for (wb::Text* text : scene->FindObjectsOfType<wb::Text>()) text->outlineWidth = 0.0f;
+            renderer->Render(*scene, screen.width, screen.height);
+        }
         if (options.safeArea) DrawNotch(screen);
         const bool lastFrame = options.frames > 0 && frames >= options.frames;
         if (lastFrame && screenshotRun) {
             const wb::RenderedFrame frame = wb::GlRenderer::ReadPixels(screen.width, screen.height);
             if (!wb::app::WritePng(options.screenshot, frame)) {
                 std::fprintf(stderr, "wingbound: cannot write %s\n", options.screenshot.c_str());
+                return kExitCannotWrite;
+            }
+            const wb::Scene* scene = engine.activeScene();
+            if (!options.labels.empty() && (scene == nullptr || !WriteLabels(options.labels, *scene, screen.height))) {
+                std::fprintf(stderr, "wingbound: cannot write %s\n", options.labels.c_str());
                 return kExitCannotWrite;
             }
         }

@@ -6,6 +6,7 @@
 #include "bosses/BossFighter.h"
 #include "content/AccessContent.h"
 #include "content/FeelContent.h"
+#include "content/models/Models.h"
 #include "devtools/HandGestures.h"
 #include "devtools/SkillSpecialBullet.h"
 #include "devtools/SpecialBulletSpawner.h"
@@ -114,6 +115,9 @@ struct EnemyModelContent {
     // Outline of the body, horns and head: width in world units and colour.
     float outline = 0.0f;
     Color outlineColor = Color::black();
+    // Rim light of the body and head ("_RimColor", alpha its strength): a light edge where the body would
+    // melt into a ground of its own shade.
+    Color rim = Color::clear();
 };
 
 struct EnemyKind {
@@ -472,6 +476,8 @@ struct Content {
     std::vector<LevelData> levels;
     PoolsContent pools;
     std::vector<GroundTheme> groundThemes;
+    // The shades of every ground tile's patches (kept subtle: they only show the ground sliding).
+    GroundPatches groundPatches;
     CompanionsContent companions;
     // The skills the menu offers, each kind at most once, in authored order; and the level-up's look.
     std::vector<SkillData> skills;

@@ -55,6 +55,8 @@ constexpr float kMaxReach = 200.0f;            // look radius and attack range; 
 constexpr float kMinSize = 0.01f;              // scales and boxes; today at least 0.05
 constexpr float kMaxSize = 100.0f;             // sizes and local offsets; today at most 6
 constexpr float kMaxOutline = 1.0f;            // outline width in world units; today 0.05
+constexpr int kMaxGroundPatches = 64;          // patches along a ground tile's side; today 8
+constexpr float kMinGroundShade = 0.5f;        // darkest shade of a ground patch; today 0.965
 constexpr float kMinMass = 0.01f;              // today at least 1
 constexpr float kMaxMass = 10000.0f;           // today at most 12
 constexpr float kMaxDrag = 1000.0f;            // today 4
@@ -422,6 +424,7 @@ EnemyModelContent ReadModel(const ContentValue& value, const DeathKind death) {
     model.body = object["body"].ColorValue();
     model.outline = object["outline"].NonNegativeNumber(kMaxOutline);
     model.outlineColor = object["outlineColor"].ColorValue();
+    model.rim = object["rim"].ColorValue();
     switch (death) {
         case DeathKind::MinionDeath:
         case DeathKind::EvilDeath:
@@ -827,8 +830,15 @@ std::vector<int> ReadGroundIndexes(const ContentValue& value, const PoolsContent
     return indexes;
 }
 
-std::vector<GroundTheme> ReadGround(const ContentValue& root, const PoolsContent& pools) {
+std::vector<GroundTheme> ReadGround(const ContentValue& root, const PoolsContent& pools,
+                                    GroundPatches& patches) {
     ContentObject file = root.Object();
+    ContentObject patchObject = file["patches"].Object();
+    patches.patchesPerSide = patchObject["perSide"].PositiveInt(kMaxGroundPatches);
+    patches.shades.clear();
+    for (const ContentValue& shade : patchObject["shades"].Array(1))
+        patches.shades.push_back(shade.NumberFrom(kMinGroundShade, 1.0f));
+    patchObject.Finish();
     std::vector<GroundTheme> themes;
     for (const ContentValue& themeValue : file["themes"].Array(1)) {
         ContentObject object = themeValue.Object();
@@ -1161,7 +1171,7 @@ Content ContentLoader::Load(const std::vector<ContentFile>& files) {
     CheckEnemyPools(pools, parsed[pools], content);
     content.levels = ReadLevels(root(levels), content.enemyKinds);
     content.bosses = ReadBosses(root(kBossesFile), content.levels);
-    content.groundThemes = ReadGround(root(ground), content.pools);
+    content.groundThemes = ReadGround(root(ground), content.pools, content.groundPatches);
     content.hero = ReadHero(root(hero));
     content.companions = ReadCompanions(root(kCompanionsFile));
     content.menu = ReadMenu(root(kMenuFile));

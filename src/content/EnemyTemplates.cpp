@@ -82,6 +82,7 @@ KindLooks MakeLooks(const EnemyKind& kind) {
     looks.body = TemplateParts::MakeMaterial(kind.name + "Body", kind.model.body);
     looks.horn = TemplateParts::MakeMaterial(kind.name + "Horn", kind.model.horn);
     Outline(*looks.body, kind.model);
+    looks.body->SetColor(MaterialProperty::RimColor, kind.model.rim);
     // Minion2Death's horns are particles: their material only tints them.
     if (kind.death != DeathKind::Minion2Death) Outline(*looks.horn, kind.model);
     switch (kind.death) {
@@ -102,6 +103,7 @@ KindLooks MakeLooks(const EnemyKind& kind) {
             looks.head = TemplateParts::MakeMaterial(kind.name + "Head", kind.model.head);
             looks.head->SetFloat(MaterialProperty::HsvS, 0.0f);
             Outline(*looks.head, kind.model);
+            looks.head->SetColor(MaterialProperty::RimColor, kind.model.rim);
             break;
     }
     return looks;

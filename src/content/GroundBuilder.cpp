@@ -36,7 +36,8 @@ GroundController::LevelData MakeTheme(const GroundTheme& theme) {
     return data;
 }
 
-GridController& MakeTile(Scene& scene, Transform& parent, const int x, const int z, const float inset) {
+GridController& MakeTile(Scene& scene, Transform& parent, const int x, const int z, const float inset,
+                         const GroundPatches& patches) {
     GameObject& object = scene.CreateGameObject("Grid", &parent);
     object.layer = GroundBuilder::kTileLayer;
     object.transform().SetPosition({static_cast<float>(x) * GridController::kTileSize, 0.0f,
@@ -54,7 +55,7 @@ GridController& MakeTile(Scene& scene, Transform& parent, const int x, const int
 
     // The tile takes its theme's material when it starts.
     Renderer& look = TemplateParts::Child(scene, object, "GroundLook").AddComponent<Renderer>();
-    look.mesh = Models::GroundTile();
+    look.mesh = Models::GroundTile(patches);
     tile.groundRenderer = &look;
     return tile;
 }
@@ -72,7 +73,7 @@ void GroundBuilder::Build(Scene& scene, const Content& content) {
     const float inset = content.hero.colliderRadius + kTriggerClearance;
     for (int z = -kBlockReach; z <= kBlockReach; ++z)
         for (int x = -kBlockReach; x <= kBlockReach; ++x)
-            ground.grids.push_back(&MakeTile(scene, root.transform(), x, z, inset));
+            ground.grids.push_back(&MakeTile(scene, root.transform(), x, z, inset, content.groundPatches));
 }
 
 }  // namespace wb

@@ -112,7 +112,7 @@ TEST_P(ContentGroundBuilderLayout, NineTilesOfTheStoredLevelsTheme) {
         EXPECT_EQ(g.w.scene().Find(name), &tile->gameObject());
         test::ExpectNear(tile->transform().position(), {static_cast<float>(tile->posX) * 100.0f, 0.0f,
                                                         static_cast<float>(tile->posZ) * 100.0f});
-        EXPECT_EQ(tile->groundRenderer->mesh, Models::GroundTile());
+        EXPECT_EQ(tile->groundRenderer->mesh, Models::GroundTile(RealContent().groundPatches));
         ASSERT_NE(tile->groundRenderer->sharedMaterial(), nullptr);
         EXPECT_EQ(tile->groundRenderer->sharedMaterial()->GetColor("_Color"), theme.groundColor);
         EXPECT_EQ(tile->envObjIndex, theme.objIndexes);

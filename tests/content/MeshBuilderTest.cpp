@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -224,21 +225,41 @@ TEST(ContentMeshBuilder, PartsKeepTheirOwnColourInOneMesh) {
 }
 
 TEST(ContentMeshBuilder, GroundTileIsAHundredSquareSlabTopAtGroundLevel) {
-    const std::shared_ptr<const Mesh> tile = Models::GroundTile();
-    ASSERT_NE(tile, nullptr);
-    EXPECT_EQ(tile, Models::GroundTile());  // built once, shared
-    test::ExpectFlatShadedWinding(*tile, "ground tile");
-    const Bounds bounds = BoundsOf(*tile);
-    EXPECT_FLOAT_EQ(bounds.max.y, 0.0f);
-    EXPECT_LT(bounds.min.y, 0.0f);
-    test::ExpectNear({bounds.min.x, 0, bounds.min.z}, {-50, 0, -50});
-    test::ExpectNear({bounds.max.x, 0, bounds.max.z}, {50, 0, 50});
-    // The faces at y = 0 look up, so the tile is lit from above.
-    for (size_t v = 0; v < tile->vertices.size(); ++v) {
-        if (tile->vertices[v].y == 0.0f && tile->normals[v].y != 0.0f) {
-            EXPECT_GT(tile->normals[v].y, 0.0f);
+    const GroundPatches cases[] = {{8, {1.0f, 0.955f, 0.91f}}, {16, {1.0f, 0.982f, 0.965f}}, {1, {0.9f}}};
+    for (const GroundPatches& patches : cases) {
+        SCOPED_TRACE(patches.patchesPerSide);
+        const std::shared_ptr<const Mesh> tile = Models::GroundTile(patches);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile, Models::GroundTile(patches));  // built once, shared
+        test::ExpectFlatShadedWinding(*tile, "ground tile");
+        const Bounds bounds = BoundsOf(*tile);
+        EXPECT_FLOAT_EQ(bounds.max.y, 0.0f);
+        EXPECT_LT(bounds.min.y, 0.0f);
+        test::ExpectNear({bounds.min.x, 0, bounds.min.z}, {-50, 0, -50});
+        test::ExpectNear({bounds.max.x, 0, bounds.max.z}, {50, 0, 50});
+        // One box per patch, each in one of the authored shades, and every shade used on a tile of many.
+        const size_t perPatch = Models::GroundTile({1, {1.0f}})->indices.size();
+        EXPECT_EQ(tile->indices.size(),
+                  static_cast<size_t>(patches.patchesPerSide * patches.patchesPerSide) * perPatch);
+        std::set<float> used;
+        for (const Color& colour : tile->colors) {
+            EXPECT_TRUE(std::find(patches.shades.begin(), patches.shades.end(), colour.r) != patches.shades.end())
+                << colour.r;
+            EXPECT_EQ(colour.g, colour.r);
+            used.insert(colour.r);
+        }
+        if (patches.patchesPerSide >= 8) {
+            EXPECT_EQ(used.size(), patches.shades.size());
+        }
+        // The faces at y = 0 look up, so the tile is lit from above.
+        for (size_t v = 0; v < tile->vertices.size(); ++v) {
+            if (tile->vertices[v].y == 0.0f && tile->normals[v].y != 0.0f) {
+                EXPECT_GT(tile->normals[v].y, 0.0f);
+            }
         }
     }
+    // Another pattern is another mesh.
+    EXPECT_NE(Models::GroundTile(cases[0]), Models::GroundTile(cases[1]));
 }
 
 }  // namespace

@@ -121,6 +121,30 @@ TEST(ContentModels, TheNineEnemyKindsDifferInShapeNotOnlyColour) {
     EXPECT_FALSE(stranger.limbs.empty());
 }
 
+// Seen from the camera above, the hero's shot is a flat cross and the enemies' shots are round or spiked
+// balls: the two sides' bullets differ by outline, not only by colour.
+TEST(ContentModels, TheHerosAndTheEnemiesBulletsDifferInShape) {
+    std::vector<std::shared_ptr<const Mesh>> meshes;
+    for (const BulletPoolEntry& bullet : RealContent().pools.bullets)
+        meshes.push_back(Models::Get(ModelRecipes::Bullet(bullet)));
+    const auto& bullets = RealContent().pools.bullets;
+    for (size_t a = 0; a < bullets.size(); ++a)
+        for (size_t b = a + 1; b < bullets.size(); ++b)
+            if (bullets[a].kind != bullets[b].kind) {
+                EXPECT_FALSE(SameShape(*meshes[a], *meshes[b])) << bullets[a].name << " and " << bullets[b].name;
+            }
+    for (size_t i = 0; i < bullets.size(); ++i) {
+        const Extent e = ExtentOf(*meshes[i]);
+        const float across = std::max(e.max.x - e.min.x, e.max.z - e.min.z);
+        const float high = e.max.y - e.min.y;
+        if (bullets[i].kind == BulletKind::PlayerStandard) {
+            EXPECT_GT(across, 2.0f * high) << bullets[i].name << " is flat";
+        } else if (bullets[i].kind == BulletKind::EnemyLava || bullets[i].kind == BulletKind::BossMega) {
+            EXPECT_LT(across, 1.4f * high) << bullets[i].name << " is round";
+        }
+    }
+}
+
 TEST(ContentModels, TheHeadIsApartOnlyWhereTheDeathTintsItApart) {
     for (const char* kind : {"Minion", "Devil", "Imp"}) {
         const EnemyRig merged = EnemyModels::Rig(kind, DeathKind::MinionDeath);
@@ -202,6 +226,13 @@ TEST(ContentModels, TheLookFieldsAreReadAndChecked) {
         {"content/pools.json", "/bullets/1/emission", nullptr,
          "content/pools.json: /bullets/1/emission: missing"},
         {"content/pools.json", "/coin/emission", nullptr, "content/pools.json: /coin/emission: missing"},
+        {"content/enemies.json", "/kinds/1/model/rim", nullptr, "content/enemies.json: /kinds/1/model/rim: missing"},
+        {"content/enemies.json", "/kinds/1/model/rim", nlohmann::json::array({1.0, 1.0, 1.0, 2.0}),
+         "content/enemies.json: /kinds/1/model/rim: expected"},
+        {"content/ground.json", "/patches/perSide", 0, "content/ground.json: /patches/perSide: expected"},
+        {"content/ground.json", "/patches/shades", nlohmann::json::array(),
+         "content/ground.json: /patches/shades: expected"},
+        {"content/ground.json", "/patches/shades/1", 0.2, "content/ground.json: /patches/shades/1: expected"},
     };
     for (const Case& c : cases) {
         std::vector<ContentFile> files = EmbeddedContentFiles();

@@ -15,6 +15,8 @@ GlMaterialValues GlMaterialValues::From(const Material* const material) {
             values.emission = value;
         else if (name == MaterialProperty::OutlineColor)
             values.outlineColor = value;
+        else if (name == MaterialProperty::RimColor)
+            values.rim = value;
     }
     for (const auto& [name, value] : material->floats()) {
         if (name == MaterialProperty::HsvS)

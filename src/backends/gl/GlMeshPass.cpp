@@ -22,7 +22,7 @@ struct Vertex {
 };
 
 constexpr GLuint kFirstInstanceAttribute = 4;
-constexpr GLuint kInstanceAttributes = 7;
+constexpr GLuint kInstanceAttributes = 8;
 // Corners closer than this are one corner when the outline hull's normals are averaged.
 constexpr float kCornerGrid = 1e4f;
 // Face normals this close are one face (a quad is two triangles: it must not count twice at a corner).
@@ -102,7 +102,7 @@ void GlMeshPass::Add(const std::shared_ptr<const Mesh>& mesh, const GlMatrix& wo
     Entry& entry = Find(mesh);
     if (entry.opaque.instances.empty() && entry.hull.instances.empty() && entry.translucent.instances.empty())
         used.push_back(&entry);
-    const Instance body{world, look.color, look.emission, look.hsvS, look.outline};
+    const Instance body{world, look.color, look.emission, look.hsvS, look.outline, {0.0f, 0.0f}, look.rim};
     if (look.translucent()) {
         // A see-through body would show its own hull from the inside, so fading models lose their outline.
         entry.translucent.instances.push_back(body);

@@ -46,6 +46,7 @@ private:
         float hsvS = 0.0f;
         float outline = 0.0f;
         float unused[2] = {0.0f, 0.0f};
+        Color rim = Color::clear();
     };
     struct Group {
         std::vector<Instance> instances;

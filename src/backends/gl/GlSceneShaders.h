@@ -6,7 +6,7 @@
 namespace wb::GlSceneShaders {
 
 // Models: one instanced draw per mesh. Instance attributes 4-7 are the world matrix, 8 "_Color",
-// 9 "_EmissionColor", 10 x "_HSV_S".
+// 9 "_EmissionColor", 10 x "_HSV_S", 11 "_RimColor".
 inline constexpr const char* kModelVertex = R"(
 precision highp float;
 uniform mat4 uViewProjection;
@@ -20,12 +20,14 @@ layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
 layout(location = 10) in vec4 iParams;
+layout(location = 11) in vec4 iRim;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vTint;
 out vec3 vEmission;
 out float vHsvS;
+out vec4 vRim;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     mat3 linear = mat3(model);
@@ -40,6 +42,7 @@ void main() {
     vTint = iColor.rgb;
     vEmission = iEmission.rgb;
     vHsvS = iParams.x;
+    vRim = iRim;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -59,6 +62,7 @@ in vec4 vColor;
 in vec3 vTint;
 in vec3 vEmission;
 in float vHsvS;
+in vec4 vRim;
 out vec4 fragColor;
 
 // HSV saturation moved by `offset` and clamped to 0..1, value and hue kept.
@@ -81,6 +85,11 @@ void main() {
     // plain white silhouette.
     color = mix(color, vTint, clamp(-vHsvS, 0.0, 1.0));
     color += vEmission;
+    // The rim: faces seen edge-on glow in "_RimColor", so the body's outline reads on any ground. Held
+    // back by the flash, which wants the plain silhouette.
+    float facing = clamp(dot(n, normalize(uCameraPosition - vWorld)), 0.0, 1.0);
+    float rim = (1.0 - facing) * (1.0 - facing) * vRim.a * (1.0 - clamp(-vHsvS, 0.0, 1.0));
+    color = mix(color, vRim.rgb, clamp(rim, 0.0, 1.0));
     float fog = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uCameraPosition));
     fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
 }

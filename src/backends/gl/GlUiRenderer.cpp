@@ -28,8 +28,12 @@ struct UiVertex {
     float v = 0.0f;
     // Straight alpha; the vertex shader premultiplies.
     std::array<uint8_t, 4> color{};
+    // A glyph's rim, straight alpha like the colour (clear when it has none), and the field value where
+    // the rim ends.
+    std::array<uint8_t, 4> outline{};
     uint8_t mode = 0;
-    std::array<uint8_t, 3> padding{};
+    uint8_t outlineEdge = GlFontAtlas::kEdgeValue;
+    std::array<uint8_t, 2> padding{};
 };
 
 // What the fragment shader does with the texel: an image multiplies it, a glyph reads its distance field.
@@ -42,33 +46,44 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aMode;
+layout(location = 4) in vec4 aOutline;
+layout(location = 5) in float aOutlineEdge;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vOutline;
 flat out float vMode;
+flat out float vOutlineEdge;
 void main() {
     vUv = aUv;
     vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+    vOutline = vec4(aOutline.rgb * aOutline.a, aOutline.a);
     vMode = aMode;
+    vOutlineEdge = aOutlineEdge;
     gl_Position = uMatrix * vec4(aPosition, 1.0);
 }
 )";
 
 // Glyph edges are cut where the field crosses its edge value and smoothed over about one screen pixel,
 // whatever the magnification: fwidth says how fast the field changes per pixel. Computed outside the
-// branch, since derivatives need every pixel of the quad.
+// branch, since derivatives need every pixel of the quad. A rim is the same cut at a lower field value,
+// further out: the glyph's colour over the rim's, both premultiplied.
 constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D uAtlas;
 uniform float uEdge;
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vOutline;
 flat in float vMode;
+flat in float vOutlineEdge;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(uAtlas, vUv);
     float halfWidth = max(fwidth(texel.a) * 0.7, 1.0 / 255.0);
     float coverage = smoothstep(uEdge - halfWidth, uEdge + halfWidth, texel.a);
-    fragColor = vMode < 0.5 ? texel * vColor : vColor * coverage;
+    float rim = smoothstep(vOutlineEdge - halfWidth, vOutlineEdge + halfWidth, texel.a);
+    vec4 glyph = mix(vOutline * rim, vColor, coverage);
+    fragColor = vMode < 0.5 ? texel * vColor : glyph;
 }
 )";
 
@@ -77,6 +92,17 @@ std::array<uint8_t, 4> ToBytes(const Color color) {
         return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+// The field value at `width` line heights outside a glyph's edge: the field falls by kEdgeValue over
+// kFieldPixels bitmap pixels.
+uint8_t OutlineEdge(const float width) {
+    const float widthPixels = Mathf::Clamp(width, 0.0f, Text::kMaxOutlineWidth) *
+                              static_cast<float>(GlFontAtlas::kLineHeightPixels);
+    const float fall = widthPixels * static_cast<float>(GlFontAtlas::kEdgeValue) /
+                       static_cast<float>(GlFontAtlas::kFieldPixels);
+    return static_cast<uint8_t>(
+        std::lround(Mathf::Clamp(static_cast<float>(GlFontAtlas::kEdgeValue) - fall, 1.0f, 255.0f)));
 }
 
 Vector2 Lerp(const GlSpriteAtlas::Cell& cell, const Vector2 uv) {
@@ -96,6 +122,12 @@ public:
         if (item.color.a <= 0.0f) return;
         itemMap = map;
         color = ToBytes(item.color);
+        outline = {};
+        outlineEdge = GlFontAtlas::kEdgeValue;
+        if (item.text && item.text->outlineWidth > 0.0f) {
+            outline = ToBytes(item.text->DrawnOutlineColor(item.color));
+            outlineEdge = OutlineEdge(item.text->outlineWidth);
+        }
         if (item.image) AddImage(*item.image, item.placement.layoutRect);
         if (item.text) AddText(*item.text, item.placement.layoutRect);
     }
@@ -186,7 +218,9 @@ private:
         v.u = uv.x;
         v.v = uv.y;
         v.color = color;
+        v.outline = outline;
         v.mode = mode;
+        v.outlineEdge = outlineEdge;
     }
 
     std::vector<UiVertex>& out;
@@ -194,6 +228,8 @@ private:
     const GlFontAtlas& font;
     Affine3 itemMap;
     std::array<uint8_t, 4> color{};
+    std::array<uint8_t, 4> outline{};
+    uint8_t outlineEdge = GlFontAtlas::kEdgeValue;
 };
 
 }  // namespace
@@ -253,6 +289,10 @@ struct GlUiRenderer::Batches {
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(UiVertex, mode)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, outline)));
+        glEnableVertexAttribArray(5);
+        glVertexAttribPointer(5, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, outlineEdge)));
         glBindVertexArray(0);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
     }

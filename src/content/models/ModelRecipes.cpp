@@ -105,7 +105,13 @@ void HeroWingShape(MeshBuilder& b, const float side) {
 
 void BulletShape(MeshBuilder& b, const BulletKind kind, const float r) {
     switch (kind) {
-        case BulletKind::PlayerStandard: b.Icosphere(Placement{}, r, kTinted, 1); break;
+        case BulletKind::PlayerStandard:
+            // A flat four-bladed spark over a small core: seen from above it is a cross, never the round
+            // lumps that hurt the hero.
+            b.Icosphere(Placement{}.Scaled({1.0f, 0.7f, 1.0f}), r * 0.6f, kTinted, 1);
+            for (const float turn : {45.0f, -45.0f})
+                b.Box(Placement{}.Turned({0.0f, turn, 0.0f}), {r * 3.2f, r * 0.3f, r * 0.45f}, kTinted);
+            break;
         case BulletKind::EnemyLava:
             b.Icosphere(Placement{}, r, kTinted, 0);
             b.Icosphere(Placement::At({0.45f * r, 0.3f * r, -0.2f * r}), 0.6f * r, kShade, 0);

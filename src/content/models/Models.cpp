@@ -1,6 +1,7 @@
 #include "content/models/Models.h"
 
 #include <map>
+#include <string>
 
 #include "content/models/MeshBuilder.h"
 
@@ -9,7 +10,6 @@ namespace wb {
 namespace {
 constexpr float kGroundTileSize = 100.0f;
 constexpr float kGroundTileThickness = 1.0f;
-constexpr int kGroundPatches = 8;
 }  // namespace
 
 std::shared_ptr<const Mesh> Models::Get(const ModelRecipe& recipe) {
@@ -25,18 +25,21 @@ std::shared_ptr<const Mesh> Models::Get(const ModelRecipe& recipe) {
     return mesh;
 }
 
-std::shared_ptr<const Mesh> Models::GroundTile() {
+std::shared_ptr<const Mesh> Models::GroundTile(const GroundPatches& patches) {
     // Patches of slightly different shade, so that the ground visibly slides under a moving hero even where
     // no decoration is in view. The pattern is fixed (a hash of the patch), the same on every tile.
-    static const std::shared_ptr<const Mesh> tile = Get(
-        {"GroundTile", [](MeshBuilder& b) {
-             constexpr float kShades[] = {1.0f, 0.955f, 0.91f};
-             const float patch = kGroundTileSize / static_cast<float>(kGroundPatches);
-             for (int i = 0; i < kGroundPatches; ++i)
-                 for (int j = 0; j < kGroundPatches; ++j) {
+    std::string name = "GroundTile" + std::to_string(patches.patchesPerSide);
+    for (const float shade : patches.shades) name += "_" + std::to_string(shade);
+    return Get(
+        {name, [patches](MeshBuilder& b) {
+             const int count = patches.patchesPerSide;
+             const auto shadeCount = static_cast<unsigned>(patches.shades.size());
+             const float patch = kGroundTileSize / static_cast<float>(count);
+             for (int i = 0; i < count; ++i)
+                 for (int j = 0; j < count; ++j) {
                      const unsigned hash =
                          (static_cast<unsigned>(i) * 73856093u) ^ (static_cast<unsigned>(j) * 19349663u);
-                     const float shade = kShades[(hash >> 3) % 3];
+                     const float shade = patches.shades[(hash >> 3) % shadeCount];
                      const Vector3 centre{(static_cast<float>(i) + 0.5f) * patch - kGroundTileSize * 0.5f,
                                           -kGroundTileThickness * 0.5f,
                                           (static_cast<float>(j) + 0.5f) * patch - kGroundTileSize * 0.5f};
@@ -44,7 +47,6 @@ std::shared_ptr<const Mesh> Models::GroundTile() {
                            {shade, shade, shade, 1.0f});
                  }
          }});
-    return tile;
 }
 
 }  // namespace wb

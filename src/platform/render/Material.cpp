@@ -8,7 +8,7 @@ namespace {
 
 bool IsColorProperty(const std::string_view property) {
     return property == MaterialProperty::Color || property == MaterialProperty::OutlineColor ||
-           property == MaterialProperty::EmissionColor;
+           property == MaterialProperty::EmissionColor || property == MaterialProperty::RimColor;
 }
 
 bool IsFloatProperty(const std::string_view property) {

@@ -12,10 +12,13 @@ namespace wb {
 // The properties the shaders read, each named once here (the names themselves are fixed by the look's
 // design). Code names a property only through these.
 namespace MaterialProperty {
-// Colours: the tint of the vertex colours, the outline's colour, the glow added after lighting.
+// Colours: the tint of the vertex colours, the outline's colour, the glow added after lighting, and the
+// rim light on faces turned away from the camera (alpha is its strength), which lifts a body's silhouette
+// off a ground of its own shade.
 inline constexpr std::string_view Color = "_Color";
 inline constexpr std::string_view OutlineColor = "_OutlineColor";
 inline constexpr std::string_view EmissionColor = "_EmissionColor";
+inline constexpr std::string_view RimColor = "_RimColor";
 // Floats: the saturation offset (below 0 it also lifts toward "_Color") and the outline's width.
 inline constexpr std::string_view HsvS = "_HSV_S";
 inline constexpr std::string_view Outline = "_Outline";

@@ -210,6 +210,7 @@ TEST_F(GlRendererFrame, OpenGlEsRendersTheSameImage) {
         m.SetFloat("_Outline", 0.08f);
         m.SetColor("_OutlineColor", Color{0.1f, 0.1f, 0.2f});
         m.SetColor("_EmissionColor", Color{0.1f, 0.0f, 0.0f});
+        m.SetColor("_RimColor", Color{0.9f, 1.0f, 1.0f, 0.8f});
     });
     hero.gameObject().AddComponent<BlobShadow>();
     AddModel(TestMeshes::Cube(0.5f, Color::white()), {1.5f, 0.5f, 0}, [](Material& m) {

@@ -155,6 +155,41 @@ TEST_F(GlRendererShading, OutlineDrawsARimOfItsWidthAroundTheSilhouette) {
     }
 }
 
+// "_RimColor" tints the faces seen edge-on by its alpha and leaves those facing the camera alone, so a body
+// keeps an edge of its own on a ground of its colour; the hit flash's plain silhouette has none.
+TEST_F(GlRendererShading, RimLightTintsTheSilhouetteAndNotTheMiddle) {
+    struct Case {
+        const char* name;
+        Color rim;
+        float hsvS;
+        // Distance from the sphere's centre, in its radii, of the pixel looked at.
+        float at;
+        bool green;
+    };
+    const Case cases[] = {
+        {"no rim set", Color::clear(), 0.0f, 0.97f, false},
+        {"a full rim at the edge", Color{0.0f, 1.0f, 0.0f, 1.0f}, 0.0f, 0.97f, true},
+        {"the middle keeps its colour", Color{0.0f, 1.0f, 0.0f, 1.0f}, 0.0f, 0.0f, false},
+        {"the flash holds the rim back", Color{0.0f, 1.0f, 0.0f, 1.0f}, -1.0f, 0.97f, false},
+    };
+    constexpr float kHalfHeight = 3.0f;
+    AddFlatCamera(kHalfHeight);
+    Renderer& model = AddModel(TestMeshes::Sphere(1.0f, kRed, 32), {0, 0, 0});
+    const float pixelsPerUnit = static_cast<float>(kSize) / (2.0f * kHalfHeight);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.sharedMaterial()->SetColor("_RimColor", c.rim);
+        model.sharedMaterial()->SetFloat("_HSV_S", c.hsvS);
+        Render();
+        const GlPixel pixel = ctx.Pixel(static_cast<int>(kSize / 2 + c.at * pixelsPerUnit), kSize / 2);
+        if (c.green) {
+            EXPECT_GT(pixel.g, 2 * pixel.r) << pixel.r << " " << pixel.g << " " << pixel.b;
+        } else {
+            EXPECT_LE(pixel.g, pixel.r) << pixel.r << " " << pixel.g << " " << pixel.b;
+        }
+    }
+}
+
 // "_EmissionColor" is added after the light; unset it is black and adds nothing.
 TEST_F(GlRendererShading, EmissionBrightensTheLitColour) {
     AddCamera({0, 0, -5}, {0, 0, 0});

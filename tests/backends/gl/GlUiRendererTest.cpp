@@ -292,6 +292,52 @@ TEST_F(GlUiRendererText, BigTextKeepsSharpEdges) {
     EXPECT_LE(partial, 2 * 2);  // two edges, at most two blended pixels each
 }
 
+// A label's rim lies just outside its glyphs, as wide as asked, in its own colour or, left automatic, in
+// black or white, whichever stands out from the text; a label asking for none has none.
+TEST_F(GlUiRendererText, OutlinesRingTheGlyphsInTheirColourAndWidth) {
+    if (!OpenInPixels(600, 400)) GTEST_SKIP() << "no display";
+    struct Case {
+        const char* name;
+        Color text;
+        Color outline;
+        float width;
+        // The rim's colour, or the background where there is none.
+        Color expected;
+    };
+    const Color grey(0.5f, 0.5f, 0.5f);
+    const Color red(1.0f, 0.0f, 0.0f);
+    const Case cases[] = {
+        {"white text, automatic rim", Color::white(), Color::clear(), 0.1f, Color::black()},
+        {"black text, automatic rim", Color::black(), Color::clear(), 0.1f, Color::white()},
+        {"a rim of its own colour", Color::white(), red, 0.1f, red},
+        {"no rim", Color::white(), Color::clear(), 0.0f, grey},
+    };
+    constexpr int kFontSize = 200;
+    Text& label = LabelAt(Rect(0, 0, 600, 400), "I", kFontSize, TextAnchor::MiddleCenter, Color::white());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        label.color = c.text;
+        label.outlineColor = c.outline;
+        label.outlineWidth = c.width;
+        const Picture picture = DrawScreen(grey);
+        // Along the middle row from the left: background, then the rim, then the stem in the text colour.
+        const int row = 200;
+        int x = 0;
+        while (x < picture.width && Near(picture.At(x, row), Bytes(grey), 3)) ++x;
+        const int rimStart = x;
+        while (x < picture.width && !Near(picture.At(x, row), Bytes(c.text), 3)) ++x;
+        ASSERT_LT(x, picture.width) << "no stem";
+        const int rimWidth = x - rimStart;
+        if (c.width == 0.0f) {
+            EXPECT_LE(rimWidth, 2);  // only the smoothed edge
+            continue;
+        }
+        const float expectedPixels = c.width * kFontSize;
+        EXPECT_NEAR(static_cast<float>(rimWidth), expectedPixels, 0.3f * expectedPixels);
+        EXPECT_TRUE(Near(picture.At(rimStart + rimWidth / 2, row), Bytes(c.expected), 3));
+    }
+}
+
 // --- images -----------------------------------------------------------------------------------------------
 
 using GlUiRendererImage = GlUiRendererTest;
