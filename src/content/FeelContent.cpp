@@ -2,6 +2,7 @@
 
 #include "content/ContentObject.h"
 #include "content/ContentValue.h"
+#include "platform/ui/Text.h"
 
 namespace wb {
 
@@ -35,7 +36,7 @@ DamageNumberLook ReadDamageNumbers(const ContentValue& value) {
     look.fontSize = o["fontSize"].PositiveInt(kMaxFontSize);
     look.color = o["color"].ColorValue();
     look.outlineColor = o["outlineColor"].ColorValue();
-    look.outlineWidth = o["outlineWidth"].NonNegativeNumber(kMaxUiSize);
+    look.outlineWidth = o["outlineWidth"].NumberFrom(0.0f, Text::kMaxOutlineWidth);
     look.popScale = o["popScale"].NumberFrom(1.0f, kMaxScale);
     look.popSeconds = o["popSeconds"].NonNegativeNumber(kMaxSeconds);
     o.Finish();

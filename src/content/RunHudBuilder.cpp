@@ -269,10 +269,12 @@ void BuildFirstRunHint(RunHud& hud, const FirstRunHintContent& hint, const HandC
     root.StretchToParent();
     // The lower half, where a thumb rests: upright or sideways, the lesson sits about its centre.
     root.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
-    Text& line = Label(root, "HintText", hint.text, hint.fontSize, kCentre, {0.0f, hint.textY},
+    RectTransform& lesson = UiFactory::CreateRect(root, "Lesson");
+    lesson.StretchToParent();
+    Text& line = Label(lesson, "HintText", hint.text, hint.fontSize, kCentre, {0.0f, hint.textY},
                        {1000.0f, 2.0f * static_cast<float>(hint.fontSize)});
     line.color = hint.textColor;
-    RectTransform& area = Place(UiFactory::CreateRect(root, "HintHandArea"), kCentre, {0.0f, hint.handY},
+    RectTransform& area = Place(UiFactory::CreateRect(lesson, "HintHandArea"), kCentre, {0.0f, hint.handY},
                                 {look.size, look.size});
     Image& picture = UiFactory::CreateImage(area, "HintHand", look.color, look.handSprite);
     picture.raycastTarget = false;
@@ -289,12 +291,13 @@ void BuildFirstRunHint(RunHud& hud, const FirstRunHintContent& hint, const HandC
     hand.clickHandColor = look.pressColor;
     hand.pulse = look.pulse;
 
-    FirstRunHint& lesson = root.gameObject().AddComponent<FirstRunHint>();
-    lesson.hand = &hand;
-    lesson.joystick = hud.joystick;
-    lesson.handArea = &area;
-    lesson.swayDistance = hint.swayDistance;
-    lesson.swaySeconds = hint.swaySeconds;
+    FirstRunHint& hintComponent = root.gameObject().AddComponent<FirstRunHint>();
+    hintComponent.hand = &hand;
+    hintComponent.joystick = hud.joystick;
+    hintComponent.lesson = &lesson.gameObject();
+    hintComponent.handArea = &area;
+    hintComponent.swayDistance = hint.swayDistance;
+    hintComponent.swaySeconds = hint.swaySeconds;
 }
 
 }  // namespace

@@ -35,22 +35,15 @@ void DamageNumbers::Awake() {
     canvas = parent.canvas();
     const float size = static_cast<float>(look.fontSize);
     const Vector2 box{size * kLabelWidthInFontSizes, size * kLabelHeightInFontSizes};
-    const float w = look.outlineWidth;
-    const std::array<Vector2, kOutlineCopies + 1> offsets{Vector2{-w, -w}, Vector2{w, -w}, Vector2{-w, w},
-                                                          Vector2{w, w}, Vector2{}};
     labels.resize(static_cast<size_t>(std::max(look.maxLabels, 0)));
     for (Label& label : labels) {
         label.rect = &UiFactory::CreateRect(parent, "DamageNumber");
         label.rect->sizeDelta = box;
-        for (size_t i = 0; i < label.texts.size(); ++i) {
-            Text& text = UiFactory::CreateText(*label.rect, i < kOutlineCopies ? "Outline" : "Amount", "",
-                                               look.fontSize);
-            RectTransform& rect = text.rectTransform();
-            rect.StretchToParent();
-            rect.anchoredPosition = offsets[i];
-            text.color = i < kOutlineCopies ? look.outlineColor : look.color;
-            label.texts[i] = &text;
-        }
+        Text& text = UiFactory::CreateText(*label.rect, "Amount", "", look.fontSize);
+        text.rectTransform().StretchToParent();
+        text.outlineWidth = look.outlineWidth;
+        text.outlineColor = look.outlineColor;
+        label.text = &text;
         Retire(label);
     }
 }
@@ -91,7 +84,7 @@ void DamageNumbers::SetAmount(Label& label, const float amount) const {
     const long shown = std::max(1L, std::lround(amount));
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, shown).ptr;
-    for (Text* const text : label.texts) text->text.assign(digits, end);
+    label.text->text.assign(digits, end);
 }
 
 void DamageNumbers::LateUpdate() {
@@ -126,8 +119,8 @@ void DamageNumbers::Place(Label& label, const Camera* const camera) const {
     const float pop = look.popSeconds > 0.0f ? std::clamp(label.popAge / look.popSeconds, 0.0f, 1.0f) : 1.0f;
     const float scale = look.popScale + (1.0f - look.popScale) * pop;
     label.rect->transform().SetLocalScale({scale, scale, 1.0f});
-    for (size_t i = 0; i < label.texts.size(); ++i)
-        label.texts[i]->color = WithAlpha(i < kOutlineCopies ? look.outlineColor : look.color, label.alpha);
+    // The rim fades with the text.
+    label.text->color = WithAlpha(look.color, label.alpha);
 }
 
 void DamageNumbers::Retire(Label& label) const {
@@ -136,10 +129,8 @@ void DamageNumbers::Retire(Label& label) const {
     label.alpha = 0.0f;
     // Left active, empty and clear rather than switched off: a label comes and goes many times a second in a
     // crowd, and switching a tree of objects on and off costs far more than drawing nothing.
-    for (Text* const text : label.texts) {
-        text->text.clear();
-        text->color = Color::clear();
-    }
+    label.text->text.clear();
+    label.text->color = Color::clear();
 }
 
 int DamageNumbers::liveCount() const {
@@ -149,7 +140,7 @@ int DamageNumbers::liveCount() const {
 
 DamageNumbers::LabelState DamageNumbers::label(const int index) const {
     const Label& l = labels.at(static_cast<size_t>(index));
-    return {l.live, l.amount, l.texts.back()->text, l.rect->screenPosition(), l.alpha};
+    return {l.live, l.amount, l.text->text, l.rect->screenPosition(), l.alpha};
 }
 
 }  // namespace wb

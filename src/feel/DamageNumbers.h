@@ -45,12 +45,9 @@ public:
     void LateUpdate() override;
 
 private:
-    // Four dark copies behind, one on each diagonal, make the outline; the last text is the number.
-    static constexpr int kOutlineCopies = 4;
-
     struct Label {
         RectTransform* rect = nullptr;
-        std::array<Text*, kOutlineCopies + 1> texts{};
+        Text* text = nullptr;
         const void* target = nullptr;
         Vector3 anchor;
         float amount = 0.0f;

@@ -3,6 +3,7 @@
 #include "devtools/HandGestures.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/FloatingJoystick.h"
@@ -26,12 +27,15 @@ void FirstRunHint::Start() {
 }
 
 void FirstRunHint::Update() {
+    if (lesson != nullptr) lesson->SetActive(time().timeScale > 0.0f);
     if (joystick == nullptr || joystick->Direction().sqrMagnitude() == 0.0f) return;
     engine().store().SetInt(kFirstRunHintKey, 1);
     if (hand != nullptr) hand->ChangeHandVisibility(false);
     gameObject().SetActive(false);
 }
 
-bool FirstRunHint::isShowing() const { return gameObject().activeInHierarchy(); }
+bool FirstRunHint::isShowing() const {
+    return gameObject().activeInHierarchy() && (lesson == nullptr || lesson->activeSelf());
+}
 
 }  // namespace wb

@@ -7,6 +7,7 @@
 namespace wb {
 
 class FloatingJoystick;
+class GameObject;
 class HandGestures;
 class RectTransform;
 
@@ -22,6 +23,8 @@ public:
     // The hand pointer, on this object, and the stick whose first deflection ends the lesson.
     HandGestures* hand = nullptr;
     FloatingJoystick* joystick = nullptr;
+    // The line and the hand: put away while the game is paused under a menu, which they would show through.
+    GameObject* lesson = nullptr;
     // The hand's area sways to each side by `swayDistance` over `swaySeconds`, unless motion is reduced.
     RectTransform* handArea = nullptr;
     float swayDistance = 0.0f;

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "run/AccessSettings.h"
+#include "run/GameManager.h"
 #include "run/FirstRunHint.h"
 #include "support/GameSceneFixture.h"
 
@@ -94,6 +95,25 @@ TEST(ContentAccessAids, TheFirstRunHintTeachesTheDragOncePerRecord) {
     game.Load();
     game.Frames(2);
     EXPECT_TRUE(Hint(game).isShowing());
+}
+
+TEST(ContentAccessAids, TheHintStepsAsideWhileAMenuPausesTheGame) {
+    GameSceneFixture game;
+    game.Load();
+    game.Frames(2);
+    FirstRunHint& hint = Hint(game);
+    ASSERT_TRUE(hint.isShowing());
+    const GameObject* line = game.Find("HintText");
+    ASSERT_NE(line, nullptr);
+    // Under the settings panel's dim it would only show through as a grey smudge.
+    GameManager::gm->OpenSettingsPanel();
+    game.Frame();
+    EXPECT_FALSE(hint.isShowing());
+    EXPECT_FALSE(line->activeInHierarchy());
+    GameManager::gm->CloseSettingsPanel();
+    game.Frame();
+    EXPECT_TRUE(hint.isShowing());
+    EXPECT_FALSE(game.engine.store().HasKey(kFirstRunHintKey)) << "nothing was taught yet";
 }
 
 TEST(ContentAccessAids, TheKeysEndTheHintAsADragDoes) {
