@@ -107,8 +107,8 @@
 
   // --- the last run's replay -----------------------------------------------------------------------
   // The game keeps the input of the last run in localStorage (see docs/architecture.md, "Replays");
-  // Shift+R, or window.wingbound.downloadReplay(), saves it as lastrun.replay for wingbound-headless
-  // --replay. Returns whether there was one.
+  // The end panels' SAVE REPLAY button, Shift+R, or window.wingbound.downloadReplay(), saves it as
+  // lastrun.replay for wingbound-headless --replay. Returns whether there was one.
   const replayItem = "wingbound.lastrun.replay";
   function downloadReplay() {
     let text = null;

@@ -24,6 +24,7 @@
 #include "run/FirstRunHint.h"
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
+#include "run/ReplayOffer.h"
 #include "run/RunHud.h"
 #include "skills/SkillManager.h"
 
@@ -212,6 +213,15 @@ CanvasManager::ResultTexts ResultRows(RectTransform& group, const std::string& p
 }
 
 // The two end panels under the CanvasManager that opens them.
+// In the top right corner of an end panel, where the device can save the run's replay for the player.
+void ReplayButton(RectTransform& dim, std::string name, const ButtonClick& click) {
+    Button& button = Clicking(UiLayout::CaptionButton(dim, std::move(name), "SAVE REPLAY", kButtonColor, 40,
+                                                      kTopRight, {-230.0f, -80.0f}, {400.0f, 100.0f}),
+                              click);
+    ReplayOffer& offer = button.gameObject().AddComponent<ReplayOffer>();
+    button.onClick.AddListener([&offer] { offer.Offer(); });
+}
+
 void BuildEndPanels(RectTransform& canvas, RunHud& hud, GameManager& gm, const ButtonClick& click) {
     CanvasManager& screens = canvas.gameObject().AddComponent<CanvasManager>();
     hud.endScreens = &screens;
@@ -242,6 +252,7 @@ void BuildEndPanels(RectTransform& canvas, RunHud& hud, GameManager& gm, const B
     TextButton(winButtons, "WinHomeButton", "HOME", {0.0f, -90.0f}, click).onClick.AddListener([&gm] {
         gm.HomeButton();
     });
+    ReplayButton(winDim, "WinReplayButton", click);
 
     RectTransform& loseDim = Panel(canvas, "LosePanel");
     hud.losePanel = &loseDim.gameObject();
@@ -259,6 +270,7 @@ void BuildEndPanels(RectTransform& canvas, RunHud& hud, GameManager& gm, const B
     TextButton(loseButtons, "LoseHomeButton", "HOME", {0.0f, -90.0f}, click).onClick.AddListener([&gm] {
         gm.HomeButton();
     });
+    ReplayButton(loseDim, "LoseReplayButton", click);
 }
 
 // The first run's lesson over the lower half of the in-run panel: the line, and the pointer aid's hand

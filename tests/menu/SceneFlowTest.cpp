@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/MenuFixture.h"
+#include "platform/core/DevicePreferences.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStats.h"
 #include "run/GameManager.h"
@@ -23,6 +24,29 @@ void Play(MenuFixture& game) {
 void LoseTheRun(MenuFixture& game) {
     ASSERT_TRUE(game.engine.RunUntil([&] { return GameManager::gm->hud->losePanel->activeSelf(); }, 120.0f));
     game.RunFor(1.0f);
+}
+
+// The page hands the kept replay to the player from the end panel; a desktop, which keeps it as a file in
+// the data folder, shows no such button.
+TEST(SceneFlow, TheEndPanelOffersTheReplayWhereTheDeviceCanSaveIt) {
+    for (const bool canSave : {true, false}) {
+        SCOPED_TRACE(canSave);
+        MenuFixture game;
+        int offers = 0;
+        if (canSave) game.engine.device().offerReplay = [&offers] { ++offers; };
+        PlayerData record = DefaultPlayerRecord(0);
+        record.playerLevel = 40;
+        WritePlayerRecord(game.engine.store(), record);
+        game.Load();
+        Play(game);
+        LoseTheRun(game);
+        const GameObject* button = game.Find("LoseReplayButton");
+        EXPECT_EQ(button != nullptr && button->activeInHierarchy(), canSave);
+        if (canSave) {
+            ASSERT_TRUE(game.Tap("LoseReplayButton"));
+            EXPECT_EQ(offers, 1);
+        }
+    }
 }
 
 TEST(SceneFlow, MenuThenRunThenHomeBringsTheMenuBackWithTheRunsMoney) {

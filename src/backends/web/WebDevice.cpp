@@ -29,6 +29,11 @@ EM_JS(void, wingbound_vibrate, (int milliseconds), {
     } catch (error) {
     }
 });
+// The page's own download of the kept replay (web/shell.js).
+EM_JS(void, wingbound_offer_replay, (), {
+    if (window.wingbound && typeof window.wingbound.downloadReplay === "function")
+        window.wingbound.downloadReplay();
+});
 // clang-format on
 
 namespace wb {
@@ -38,6 +43,7 @@ void ReadWebDevicePreferences(DevicePreferences& device) {
     if (reduced >= 0) device.prefersReducedMotion = reduced == 1;
     if (wingbound_can_vibrate() == 1)
         device.vibrate = [](const int milliseconds) { wingbound_vibrate(milliseconds); };
+    device.offerReplay = [] { wingbound_offer_replay(); };
 }
 
 }  // namespace wb

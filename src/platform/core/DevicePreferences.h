@@ -15,7 +15,15 @@ public:
     // Set by a backend whose device has a vibration motor; it runs the motor for that long.
     std::function<void(int milliseconds)> vibrate;
 
+    // Set by a backend that can hand the last kept replay to its user as a file (a download on the page,
+    // where the replay lives in the browser's storage); a desktop keeps it as a file already.
+    std::function<void()> offerReplay;
+
     bool canVibrate() const { return static_cast<bool>(vibrate); }
+    bool canOfferReplay() const { return static_cast<bool>(offerReplay); }
+    void OfferReplay() const {
+        if (offerReplay) offerReplay();
+    }
     void Vibrate(const int milliseconds) const {
         if (vibrate) vibrate(milliseconds);
     }
