@@ -3,9 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "backends/gl/GlFontAtlas.h"
-#include "backends/gl/GlRenderer.h"
-#include "backends/gl/GlTestContext.h"
+#include "backends/gl/GlSceneSuite.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerController.h"
@@ -19,22 +17,8 @@ constexpr int kWidth = 270;
 constexpr int kHeight = 480;
 
 // The real game scene a second in, drawn off-screen: what the effects add to the picture.
-class FeelRender : public ::testing::Test {
+class FeelRender : public test::GlSceneSuite<kWidth, kHeight> {
 protected:
-    static void SetUpTestSuite() {
-        sharedContext = std::make_unique<test::GlTestContext>(kWidth, kHeight);
-        if (sharedContext->ok())
-            sharedRenderer =
-                std::make_unique<GlRenderer>(sharedContext->glDialect(), GlFontAtlas::InstalledFontPath());
-    }
-    static void TearDownTestSuite() {
-        sharedRenderer.reset();
-        sharedContext.reset();
-    }
-
-    static inline std::unique_ptr<test::GlTestContext> sharedContext;
-    static inline std::unique_ptr<GlRenderer> sharedRenderer;
-
     test::GlTestContext& context = *sharedContext;
     test::GameSceneFixture game{7};
 

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/gl/GlFontAtlas.h"
-#include "backends/gl/GlRenderer.h"
-#include "backends/gl/GlTestContext.h"
+#include "backends/gl/GlSceneSuite.h"
 #include "content/Content.h"
 #include "enemies/EnemyController.h"
 #include "platform/core/GameObject.h"
@@ -47,24 +45,8 @@ struct Chroma {
 };
 
 // The real game scene, seeded, played for a few seconds and drawn once off-screen at phone size.
-// One context and one renderer serve the suite: the renderer's font atlas takes a while to make in a debug
-// build, and its GL objects belong to the context it was made in.
-class GameSceneRender : public ::testing::Test {
+class GameSceneRender : public test::GlSceneSuite<kWidth, kHeight> {
 protected:
-    static void SetUpTestSuite() {
-        sharedContext = std::make_unique<test::GlTestContext>(kWidth, kHeight);
-        if (sharedContext->ok())
-            sharedRenderer =
-                std::make_unique<GlRenderer>(sharedContext->glDialect(), GlFontAtlas::InstalledFontPath());
-    }
-    static void TearDownTestSuite() {
-        sharedRenderer.reset();
-        sharedContext.reset();
-    }
-
-    static inline std::unique_ptr<test::GlTestContext> sharedContext;
-    static inline std::unique_ptr<GlRenderer> sharedRenderer;
-
     test::GlTestContext& context = *sharedContext;
     test::GameSceneFixture game{7};
     std::vector<uint8_t> pixels;
