@@ -128,7 +128,9 @@ TEST_F(DevKeys, FBringsInItsWave) {
         const EnemyController& enemy = *game.gm().enemies[i];
         EXPECT_TRUE(enemy.gameObject().activeSelf());
         EXPECT_LT(enemy.poolIndex, std::max(tools.wave.randomPools, tools.wave.mainPool + 1));
-        EXPECT_NEAR(Vector3::FlatDistance(enemy.transform().position(), hero()), tools.wave.radius, 0.05f);
+        // On the circle, give or take one frame of chase: an enemy may move in the frame it is placed.
+        EXPECT_NEAR(Vector3::FlatDistance(enemy.transform().position(), hero()), tools.wave.radius,
+                    0.05f + enemy.enemyStats->moveSpeed * Engine::kDefaultFrameTime);
     }
 }
 

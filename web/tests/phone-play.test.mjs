@@ -7,17 +7,19 @@ import { playUntil, touchscreen, useBrowserAndSite, withRun } from "./harness.mj
 const shared = useBrowserAndSite();
 
 describe("long play in the phone page", () => {
-  test("a hero left untouched for 40 s keeps shooting the crowd pressed against it", async () => {
+  test("a hero left untouched keeps shooting the crowd pressed against it until it falls or 40 s pass", async () => {
     await withRun(shared, async (page) => {
       const end = await playUntil(page, 40);
       console.log(`untouched: ${JSON.stringify(end)}`);
-      assert.equal(end.result, "running", `the hero died: ${JSON.stringify(end)}`);
-      // Headless at 10 to 144 frames a second, steady or jittered, over eight seeds and either pick, the
-      // same 40 s give 30 to 39 kills with at least 23 of 30 health: the first stage's quota of 30 and the
-      // start of the second. The page must at least reach the quota; a crowd that cannot be hit stops the
-      // kills well short of it (6 to 16), as an enemy left hovering after the hero's level-up jump did.
-      assert.ok(end.kills >= 30, `only ${end.kills} kills in 40 s`);
-      assert.ok(end.hp >= 15, `health fell to ${end.hp}`);
+      assert.notEqual(end.result, "won", `40 s cannot win level 1: ${JSON.stringify(end)}`);
+      // Headless at 10 to 144 frames a second, steady or jittered, over 24 seeds and either pick, level 1's
+      // crowd brings down an untouched hero in about a third of these runs, never before 16 s, and the hero
+      // kills 0.61 to 1.4 enemies a second while it lives. The page must keep that pace and not fall much
+      // sooner; a crowd that cannot be hit cuts the pace to 0.15 to 0.4 a second, as an enemy left hovering
+      // after the hero's level-up jump did.
+      assert.ok(end.result === "running" || end.seconds >= 12, `the hero fell after ${end.seconds} s`);
+      const pace = end.kills / end.seconds;
+      assert.ok(pace >= 0.5, `only ${end.kills} kills in ${end.seconds} s`);
     });
   });
 

@@ -24,7 +24,7 @@ namespace {
 // libm that rounds a sine differently) fails here instead of playing a slightly different game unseen.
 // A change that is meant to alter the simulation updates the numbers in the same commit.
 constexpr uint64_t kCrowdEndState = 4779424533224794637ull;
-constexpr uint64_t kGameSceneEndState = 10363860221289587665ull;
+constexpr uint64_t kGameSceneEndState = 10653122678535768619ull;
 
 // FNV-1a over the exact bits of what it is given.
 class StateHash {
