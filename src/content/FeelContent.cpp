@@ -2,6 +2,7 @@
 
 #include "content/ContentObject.h"
 #include "content/ContentValue.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/ui/Text.h"
 
 namespace wb {
@@ -20,7 +21,6 @@ constexpr int kMaxFlashes = 10;
 // No effect flashes more than three times a second: a flash and its gap take at least a third of one.
 constexpr float kMinFlashSeconds = 1.0f / 6.0f;
 constexpr float kMinPulseSeconds = 1.0f / 3.0f;
-constexpr int kMaxVoices = 32;
 constexpr int kMaxSteps = 24;
 constexpr float kMaxSemitones = 12.0f;
 
@@ -99,7 +99,7 @@ std::vector<SoundMix> ReadMix(const ContentValue& value) {
     for (const char* sound : FeelContent::kSounds) {
         ContentObject entry = o[sound].Object();
         mix.push_back(
-            {sound, entry["level"].NumberFrom(0.0f, 1.0f), entry["maxVoices"].PositiveInt(kMaxVoices)});
+            {sound, entry["level"].NumberFrom(0.0f, 1.0f), entry["maxVoices"].PositiveInt(AudioClip::kMaxVoices)});
         entry.Finish();
     }
     o.Finish();

@@ -62,9 +62,12 @@ void LevelManager::Start() {
     // The plan's order can fill every place with one kind: each of its pools is made for the largest cap.
     int mostAlive = 0;
     for (const StageData& stage : stageDatas) mostAlive = std::max(mostAlive, stage.maxEnemyCount);
-    if (ObjectPool::SharedInstance != nullptr)
+    if (ObjectPool::SharedInstance != nullptr) {
         for (const LevelData::EnemyData& entry : levelData->enemies)
             ObjectPool::SharedInstance->ReserveEnemies(entry.poolIndex, mostAlive);
+        // The run's list of the living, which a crowd at its largest must not grow.
+        GameManager::gm->enemies.reserve(ObjectPool::SharedInstance->enemyCapacity());
+    }
     skillManager->SetData();
     if (!dontSpawn) StartRoutine(SpawnDelay());
 }

@@ -26,6 +26,10 @@ void ObjectPool::Awake() {
     }
     for (Pool<BuffObject>& pool : buffObjList) pool.Fill(transform());
     if (molotovBulletList.prefab) molotovBulletList.Fill(transform());
+    // Any of the copies may be in play at once, and most carry a body.
+    std::size_t copies = coinList.size();
+    ForEachPool([&copies](const auto& pool) { copies += pool.size(); });
+    physics().ReserveBodies(copies);
 }
 
 void ObjectPool::ReserveEnemies(const int _index, const int _alive) {
@@ -39,6 +43,13 @@ void ObjectPool::ReserveEnemies(const int _index, const int _alive) {
     // Each enemy, at its first start, stops colliding with the hero: room for those pairs too, or the set
     // grows in the frame a spare first comes into play.
     physics().ReserveIgnoredPairs(pool.size() - before);
+    physics().ReserveBodies(pool.size() - before);
+}
+
+std::size_t ObjectPool::enemyCapacity() const {
+    std::size_t copies = 0;
+    for (const Pool<EnemyController>& pool : enemyList) copies += pool.size();
+    return copies;
 }
 
 GameObject* ObjectPool::GetPooledObject(const int _index) {

@@ -56,6 +56,8 @@ public:
     // body has gone), so a crowd of that size does not grow the pool while it plays. A pool that may not
     // grow, or an index the scene has no pool for, makes nothing.
     void ReserveEnemies(int _index, int _alive);
+    // The enemies the pools hold, in play or not: no more can be alive at once.
+    std::size_t enemyCapacity() const;
 
     void Awake() override;
 

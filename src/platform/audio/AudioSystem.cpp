@@ -12,15 +12,6 @@ void AudioSystem::SetBackend(AudioBackend* const newBackend) {
     if (device && isPaused) device->SetPaused(true);
 }
 
-AudioSystem::ClipVoices& AudioSystem::VoicesOf(const AudioClip& clip) {
-    for (ClipVoices& entry : voices)
-        if (entry.clip == &clip) return entry;
-    ClipVoices& entry = voices.emplace_back();
-    entry.clip = &clip;
-    entry.endsAt.reserve(static_cast<size_t>(std::max(clip.maxVoices, 0)));
-    return entry;
-}
-
 void AudioSystem::Play(const AudioClip& clip, const float volume, const double now) {
     clock = std::max(clock, now);
     if (isPaused) {
@@ -29,9 +20,13 @@ void AudioSystem::Play(const AudioClip& clip, const float volume, const double n
     }
     const AudioClip* sound = &clip;
     if (clip.maxVoices > 0 || !clip.steps.empty()) {
-        ClipVoices& entry = VoicesOf(clip);
-        std::erase_if(entry.endsAt, [&](const double end) { return end <= now; });
-        if (clip.maxVoices > 0 && static_cast<int>(entry.endsAt.size()) >= clip.maxVoices) {
+        AudioClip::Voices& entry = clip.voices;
+        const auto sounding = entry.endsAt.begin() + entry.sounding;
+        entry.sounding = static_cast<int>(
+            std::remove_if(entry.endsAt.begin(), sounding, [&](const double end) { return end <= now; }) -
+            entry.endsAt.begin());
+        const int limit = std::min(clip.maxVoices, AudioClip::kMaxVoices);
+        if (clip.maxVoices > 0 && entry.sounding >= limit) {
             ++overLimit;
             return;
         }
@@ -42,7 +37,8 @@ void AudioSystem::Play(const AudioClip& clip, const float volume, const double n
             if (entry.step > 0 && clip.steps[static_cast<size_t>(entry.step - 1)])
                 sound = clip.steps[static_cast<size_t>(entry.step - 1)].get();
         }
-        if (clip.maxVoices > 0) entry.endsAt.push_back(now + static_cast<double>(sound->duration()));
+        if (clip.maxVoices > 0)
+            entry.endsAt[static_cast<size_t>(entry.sounding++)] = now + static_cast<double>(sound->duration());
     }
     ++played;
     if (device) device->Play(*sound, std::max(volume * clip.level, 0.0f));

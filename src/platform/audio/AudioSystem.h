@@ -1,6 +1,5 @@
 #pragma once
 
-#include <vector>
 
 namespace wb {
 
@@ -38,18 +37,7 @@ public:
     int droppedOverVoiceLimitCount() const { return overLimit; }
 
 private:
-    // What a clip with mixing rules has sounding; only such clips are kept (a handful), by address.
-    struct ClipVoices {
-        const AudioClip* clip = nullptr;
-        std::vector<double> endsAt;
-        double lastPlay = -1.0e9;
-        int step = 0;
-    };
-
-    ClipVoices& VoicesOf(const AudioClip& clip);
-
     AudioBackend* device = nullptr;
-    std::vector<ClipVoices> voices;
     double clock = 0.0;
     int played = 0;
     int dropped = 0;

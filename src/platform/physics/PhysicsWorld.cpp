@@ -240,8 +240,9 @@ struct PhysicsWorld::State {
     std::vector<uint64_t> removedBits;
 
     PairSet ignored;
-    // The ignored pairs room was last made for (ReserveIgnoredPairs).
+    // The ignored pairs and the bodies room was last made for (ReserveIgnoredPairs, ReserveBodies).
     std::size_t ignoredRoom = 0;
+    std::size_t bodyRoom = 0;
     uint32_t layerMatrix[kLayerCount] = {};
     UniformGrid grid{kDefaultCellSize};
     // The step's own grid for its pairs, with cells about the size of a body: in a packed crowd each cell
@@ -408,6 +409,14 @@ void PhysicsWorld::ReserveIgnoredPairs(const std::size_t pairs) {
     // Reservations add up: the pairs of the last one may not have been ignored yet.
     s.ignoredRoom = std::max(s.ignoredRoom, s.ignored.size()) + pairs;
     s.ignored.Reserve(s.ignoredRoom);
+}
+
+void PhysicsWorld::ReserveBodies(const std::size_t bodies) {
+    State& s = *state;
+    s.bodyRoom = std::max(s.bodyRoom, s.bodies.size()) + bodies;
+    s.bodies.reserve(s.bodyRoom);
+    // The step's table of bodies follows the registered ones.
+    s.scratch.reserve(s.bodyRoom);
 }
 
 void PhysicsWorld::SetGridCellSize(const float size) { state->grid.SetCellSize(size); }

@@ -68,6 +68,9 @@ public:
     // that ignoring them later (objects made ahead of play that set up their pairs when they first start)
     // allocates nothing.
     void ReserveIgnoredPairs(std::size_t pairs);
+    // The same for bodies: room for `bodies` more in play at once, so that switching on objects made ahead
+    // of play (a pool's inactive copies) allocates nothing in the step that first meets them.
+    void ReserveBodies(std::size_t bodies);
 
     // The cells of the grid that queries use. The step walks it for its pairs too; where bodies crowd it
     // builds a grid of kPairCellSize cells instead, which then answers the queries until the next build.
