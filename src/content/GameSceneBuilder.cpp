@@ -110,6 +110,8 @@ void BuildCamera(Scene& scene, const CameraContent& camera, const Vector3 heroPo
     object.transform().LookAt(heroPosition);
     Camera& view = object.AddComponent<Camera>();
     view.fieldOfView = camera.fieldOfView;
+    // Sideways the hero and the crowd keep their size on the screen, and the wider screen shows more ground.
+    view.turnsWithScreen = true;
     view.backgroundColor = camera.skyColor;
     object.AddComponent<Cam>();
 }

@@ -32,7 +32,8 @@ GlSceneView GlSceneView::From(const Camera& camera, const int width, const int h
         camera.orthographic
             ? GlMatrix::Orthographic(camera.orthographicSize, aspect, camera.nearClipPlane,
                                      camera.farClipPlane)
-            : GlMatrix::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
+            : GlMatrix::Perspective(camera.VerticalFieldOfView(aspect), aspect, camera.nearClipPlane,
+                                    camera.farClipPlane);
 
     GlSceneView view;
     view.viewProjection = projection * GlMatrix::View(position, rotation);

@@ -25,7 +25,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3 worldPoint) const {
     float halfHeight = orthographicSize;
     if (!orthographic) {
         const float depth = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
-        halfHeight = depth * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+        halfHeight = depth * std::tan(VerticalFieldOfView(aspect()) * 0.5f * Mathf::Deg2Rad);
     }
     const float halfWidth = halfHeight * aspect();
     return {(local.x / halfWidth * 0.5f + 0.5f) * width, (local.y / halfHeight * 0.5f + 0.5f) * height,
@@ -43,6 +43,13 @@ int Camera::pixelHeight() const { return hasTargetSize() ? targetHeight : engine
 float Camera::aspect() const {
     const int height = pixelHeight();
     return height > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(height) : 1.0f;
+}
+
+float Camera::VerticalFieldOfView(const float imageAspect) const {
+    if (!turnsWithScreen || imageAspect <= 1.0f) return fieldOfView;
+    // Upright, the short side is the width: its half-angle has tan(fov / 2) / aspect as its tangent, with
+    // the upright aspect the inverse of this one.
+    return 2.0f * std::atan(std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) / imageAspect) * Mathf::Rad2Deg;
 }
 
 void Camera::SetTargetSize(const int width, const int height) {

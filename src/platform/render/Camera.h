@@ -19,8 +19,12 @@ class Camera : public Component {
 public:
     using AfterRenderHook = std::function<void(const RenderedFrame&)>;
 
-    // Vertical, in degrees.
+    // Vertical, in degrees (on a screen wider than tall, see turnsWithScreen).
     float fieldOfView = 60.0f;
+    // A phone turned sideways shows the view turned with it: across its short side the world it showed
+    // across its short side upright, so that everything keeps its size on the screen instead of shrinking
+    // to fit the short height. Without it the vertical field of view stays fieldOfView whatever the shape.
+    bool turnsWithScreen = false;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Color backgroundColor = Color::FromBytes(49, 77, 121);
@@ -48,6 +52,8 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
+    // The vertical field of view, in degrees, drawn on an image of this aspect (width / height).
+    float VerticalFieldOfView(float imageAspect) const;
     // Renders into an image of this size instead of the screen.
     void SetTargetSize(int width, int height);
     void ClearTargetSize();

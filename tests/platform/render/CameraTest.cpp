@@ -117,4 +117,40 @@ TEST_F(RenderCamera, WorldToScreenPointProjectsThroughTheView) {
     }
 }
 
+// The upright view turned with the screen: what lay at the upright image's side edge lies at the sideways
+// image's top, so the world keeps its size on the screen; upright, or without the option, nothing changes.
+TEST_F(RenderCamera, AViewThatTurnsWithTheScreenShowsSidewaysWhatItShowedUpright) {
+    camera->fieldOfView = 90.0f;
+    camera->transform().SetPosition({0, 10, 0});
+    camera->transform().SetRotation(wb::Quaternion::Euler(90, 0, 0));
+    struct Case {
+        const char* name;
+        wb::Screen screen;
+        bool turns;
+        wb::Vector3 world;
+        wb::Vector3 expected;
+    };
+    const Case cases[] = {
+        // Upright at 1000 x 2000 the view is 20 high and 10 wide at depth 10: x = 5 is the right edge.
+        {"upright, turning", {1000, 2000, 1.0f}, true, {5, 0, 0}, {1000, 1000, 10}},
+        // Sideways, turned: the short side (the height) now spans those 10, so z = 5 is the top edge, and
+        // the long side spans 20.
+        {"sideways, turning", {2000, 1000, 1.0f}, true, {0, 0, 5}, {1000, 1000, 10}},
+        {"sideways, turning, side edge", {2000, 1000, 1.0f}, true, {10, 0, 0}, {2000, 500, 10}},
+        // Sideways without turning: still 20 high, so z = 5 is only half way up.
+        {"sideways, fixed", {2000, 1000, 1.0f}, false, {0, 0, 5}, {1000, 750, 10}},
+        // A square screen is where the two meet.
+        {"square, turning", {1000, 1000, 1.0f}, true, {0, 0, 10}, {500, 1000, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.screen() = c.screen;
+        camera->turnsWithScreen = c.turns;
+        const wb::Vector3 p = camera->WorldToScreenPoint(c.world);
+        EXPECT_NEAR(p.x, c.expected.x, 1e-2f);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-2f);
+        EXPECT_NEAR(p.z, c.expected.z, 1e-4f);
+    }
+}
+
 }  // namespace
