@@ -22,6 +22,9 @@ std::string_view KeyOf(bool AccessSettings::*setting) {
 AccessSettings DeviceAccessDefaults(const DevicePreferences& device) {
     AccessSettings defaults;
     defaults.reducedMotion = device.prefersReducedMotion.value_or(false);
+    // A phone that can buzz does on the hero's hits until the player says otherwise; a desktop has nothing to
+    // buzz.
+    defaults.vibration = device.canVibrate();
     return defaults;
 }
 

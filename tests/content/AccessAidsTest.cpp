@@ -175,12 +175,15 @@ TEST(ContentAccessAids, TheSettingsPanelsTogglesStoreEachSettingAndAReloadKeepsI
         bool AccessSettings::*setting;
         const char* on;
         const char* off;
+        // Where the device has a motor, vibration starts on.
+        bool startsOn;
     };
     const Case cases[] = {
-        {"ReducedMotionButton", &AccessSettings::reducedMotion, "REDUCED MOTION: ON", "REDUCED MOTION: OFF"},
-        {"VibrationButton", &AccessSettings::vibration, "VIBRATION: ON", "VIBRATION: OFF"},
+        {"ReducedMotionButton", &AccessSettings::reducedMotion, "REDUCED MOTION: ON", "REDUCED MOTION: OFF",
+         false},
+        {"VibrationButton", &AccessSettings::vibration, "VIBRATION: ON", "VIBRATION: OFF", true},
         {"ColourBlindButton", &AccessSettings::colourBlindPalette, "COLOUR-BLIND COLOURS: ON",
-         "COLOUR-BLIND COLOURS: OFF"},
+         "COLOUR-BLIND COLOURS: OFF", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -190,11 +193,13 @@ TEST(ContentAccessAids, TheSettingsPanelsTogglesStoreEachSettingAndAReloadKeepsI
         game.Frames(2);
         game.gm().OpenSettingsPanel();
         game.Frame();
-        EXPECT_EQ(Caption(game, c.button), c.off);
+        const bool first = c.startsOn;
+        EXPECT_EQ(Caption(game, c.button), first ? c.on : c.off);
+        EXPECT_EQ(CurrentAccessSettings(game.engine).*c.setting, first);
 
         Tap(game, c.button);
-        EXPECT_EQ(Caption(game, c.button), c.on);
-        EXPECT_TRUE(CurrentAccessSettings(game.engine).*c.setting);
+        EXPECT_EQ(Caption(game, c.button), first ? c.off : c.on);
+        EXPECT_EQ(CurrentAccessSettings(game.engine).*c.setting, !first);
         // Only the setting tapped is stored: the others go on following the device.
         int stored = 0;
         for (const std::string_view key : {kReducedMotionKey, kVibrationKey, kColourBlindPaletteKey})
@@ -203,13 +208,13 @@ TEST(ContentAccessAids, TheSettingsPanelsTogglesStoreEachSettingAndAReloadKeepsI
 
         game.Load();
         game.Frames(2);
-        EXPECT_TRUE(CurrentAccessSettings(game.engine).*c.setting);
+        EXPECT_EQ(CurrentAccessSettings(game.engine).*c.setting, !first);
         game.gm().OpenSettingsPanel();
         game.Frame();
-        EXPECT_EQ(Caption(game, c.button), c.on);
+        EXPECT_EQ(Caption(game, c.button), first ? c.off : c.on);
         Tap(game, c.button);
-        EXPECT_FALSE(CurrentAccessSettings(game.engine).*c.setting);
-        EXPECT_EQ(Caption(game, c.button), c.off);
+        EXPECT_EQ(CurrentAccessSettings(game.engine).*c.setting, first);
+        EXPECT_EQ(Caption(game, c.button), first ? c.on : c.off);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "player/PlayerController.h"
@@ -16,7 +17,8 @@ using test::GameSceneFixture;
 struct Case {
     const char* name;
     bool motor;
-    bool vibrationOn;
+    // The stored setting; none follows the device, which buzzes where it has a motor.
+    std::optional<bool> stored;
     // Frame (from 0) and change of health.
     std::vector<std::pair<int, float>> changes;
     std::vector<int> buzzFrames;
@@ -27,7 +29,8 @@ TEST(FeelHitVibration, BuzzesOnTheHerosHitsWhereTurnedOnAndTheDeviceCan) {
     const int spacing = static_cast<int>(tuning.minSecondsBetween * 60.0f) + 1;
     const Case cases[] = {
         {"a hit buzzes", true, true, {{5, -1.0f}}, {5}},
-        {"off by default", true, false, {{5, -1.0f}}, {}},
+        {"on by default where there is a motor", true, std::nullopt, {{5, -1.0f}}, {5}},
+        {"turned off", true, false, {{5, -1.0f}}, {}},
         {"no motor", false, true, {{5, -1.0f}}, {}},
         {"a heal does not", true, true, {{5, 1.0f}}, {}},
         {"hits in a burst buzz once", true, true, {{5, -1.0f}, {7, -1.0f}, {9, -1.0f}}, {5}},
@@ -44,7 +47,7 @@ TEST(FeelHitVibration, BuzzesOnTheHerosHitsWhereTurnedOnAndTheDeviceCan) {
                 buzzes.push_back(frame);
             };
         }
-        if (c.vibrationOn) WriteAccessSetting(game.engine.store(), &AccessSettings::vibration, true);
+        if (c.stored) WriteAccessSetting(game.engine.store(), &AccessSettings::vibration, *c.stored);
         game.Load();
         game.Frames(2);
         // Out of the enemies' reach: only the changes below touch its health.

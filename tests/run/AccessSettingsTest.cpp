@@ -28,20 +28,22 @@ TEST(RunAccessSettings, UnstoredSettingsFollowTheDevicesPreferenceAndStoredOnesW
     EXPECT_EQ(store.GetInt(kReducedMotionKey, -1), 0);
 }
 
-TEST(RunAccessSettings, TheDevicesPreferenceIsTheDefaultOfReducedMotionOnly) {
+TEST(RunAccessSettings, TheDeviceGivesTheDefaultsOfReducedMotionAndVibration) {
     const struct {
         std::optional<bool> prefers;
+        bool hasMotor;
         bool reduced;
-    } cases[] = {{std::nullopt, false}, {true, true}, {false, false}};
+    } cases[] = {{std::nullopt, false, false}, {true, false, true}, {false, true, false}, {true, true, true}};
     for (const auto& c : cases) {
         Engine engine;
         engine.device().prefersReducedMotion = c.prefers;
-        engine.device().vibrate = [](int) {};
+        if (c.hasMotor) engine.device().vibrate = [](int) {};
         const AccessSettings current = CurrentAccessSettings(engine);
         EXPECT_EQ(current.reducedMotion, c.reduced);
         EXPECT_EQ(CurrentAccessSetting(engine, &AccessSettings::reducedMotion), c.reduced);
-        // Vibration and the palette start off even on a device that can vibrate.
-        EXPECT_FALSE(current.vibration);
+        // A device with a motor buzzes on hits until the player turns it off; one without has nothing to.
+        EXPECT_EQ(current.vibration, c.hasMotor);
+        EXPECT_EQ(CurrentAccessSetting(engine, &AccessSettings::vibration), c.hasMotor);
         EXPECT_FALSE(current.colourBlindPalette);
     }
 }

@@ -22,7 +22,8 @@ const access = async (page) => (await state(page)).access;
 describe("the settings panel's presentation settings", () => {
   test("reduced motion turned on in the panel is still on after a reload", async () => {
     await withGame(shared, async (page) => {
-      assert.deepEqual(await access(page), { reducedMotion: false, vibration: false, colourBlindPalette: false });
+      // The emulated phone has a touch screen and the vibration call: vibration starts on.
+      assert.deepEqual(await access(page), { reducedMotion: false, vibration: true, colourBlindPalette: false });
       await startRun(page);
       await tap(page, "SettingsButton");
       await waitUntilShown(page, "ReducedMotionButton");
@@ -37,7 +38,7 @@ describe("the settings panel's presentation settings", () => {
       await startRun(page);
       await tap(page, "SettingsButton");
       await waitUntilShown(page, "ReducedMotionButton");
-      assert.deepEqual(await access(page), { reducedMotion: true, vibration: false, colourBlindPalette: false });
+      assert.deepEqual(await access(page), { reducedMotion: true, vibration: true, colourBlindPalette: false });
     });
   });
 
