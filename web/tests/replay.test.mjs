@@ -1,10 +1,23 @@
 // The page keeps the input of the run in localStorage, as the desktop keeps lastrun.replay, and downloads it
-// on Shift+R. WINGBOUND_KEEP_REPLAY=FILE copies the downloaded replay there (to play it on the native
+// on Shift+R or from the end panel's SAVE REPLAY button. WINGBOUND_KEEP_REPLAY=FILE copies the downloaded replay there (to play it on the native
 // runner: wingbound-headless --replay FILE).
 import assert from "node:assert/strict";
 import { copyFileSync, readFileSync } from "node:fs";
 import { describe, test } from "node:test";
-import { playUntil, state, touchscreen, useBrowserAndSite, waitFrames, withRun } from "./harness.mjs";
+import {
+  patience,
+  playUntil,
+  startGame,
+  startRun,
+  state,
+  tap,
+  touchscreen,
+  useBrowserAndSite,
+  waitFrames,
+  waitUntilShown,
+  withGame,
+  withRun,
+} from "./harness.mjs";
 
 const shared = useBrowserAndSite();
 
@@ -59,6 +72,28 @@ describe("the last run's replay", () => {
       assert.equal(readFileSync(path, "utf8"), kept);
       if (process.env.WINGBOUND_KEEP_REPLAY) copyFileSync(path, process.env.WINGBOUND_KEEP_REPLAY);
       assert.ok((await state(page)).frames > end.frames, "the run goes on after the page comes back");
+    });
+  });
+
+  test("a lost run's panel saves its replay, ended as the run ended", async () => {
+    await withGame(shared, async (page) => {
+      // Enemies of a high level kill a hero that stands still within seconds.
+      await page.evaluate(() => {
+        const store = JSON.parse(localStorage.getItem("wingbound.store"));
+        const record = JSON.parse(store.PlayerData);
+        record.playerLevel = 60;
+        store.PlayerData = JSON.stringify(record);
+        localStorage.setItem("wingbound.store", JSON.stringify(store));
+      });
+      await startGame(page);
+      await startRun(page);
+      await page.waitForFunction(() => window.wingbound.state().result === "lost", null, { timeout: patience * 2 });
+      await waitUntilShown(page, "LoseReplayButton");
+      const [download] = await Promise.all([page.waitForEvent("download"), tap(page, "LoseReplayButton")]);
+      assert.equal(download.suggestedFilename(), "lastrun.replay");
+      const lines = readFileSync(await download.path(), "utf8").trimEnd().split("\n").map((line) => JSON.parse(line));
+      assert.equal(lines[0].game.platform, "web");
+      assert.equal(lines.at(-1).end.result, "lost");
     });
   });
 });
