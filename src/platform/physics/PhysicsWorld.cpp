@@ -634,50 +634,6 @@ void PhysicsWorld::BuildGrid() {
     s.gridLag = 0.0f;
 }
 
-// Inlined into the pair walk, which calls it for every candidate of a crowd: called, it spills and
-// reloads the walk's state each time.
-[[gnu::always_inline]] inline void PhysicsWorld::ConsiderPair(int first, int second) {
-    State& s = *state;
-    const PairProxy* a = &s.pairProxies[static_cast<size_t>(first)];
-    const PairProxy* b = &s.pairProxies[static_cast<size_t>(second)];
-    // Static against static never has a rule that applies; parts of one body never meet.
-    if (a->body < 0 && b->body < 0) return;
-    if (a->body == b->body) return;
-    PairKind kind = PairKind::Trigger;
-    if (!a->isTrigger && !b->isTrigger) {
-        if (!a->dynamic && !b->dynamic) return;
-        kind = PairKind::Solid;
-    }
-    const uint64_t key = PairKey(a->sequence, b->sequence);
-    if ((a->ignoredPartnerBits & PartnerBit(b->sequence)) != 0 &&
-        (b->ignoredPartnerBits & PartnerBit(a->sequence)) != 0 && s.ignored.Contains(key))
-        return;
-    if (a->sequence > b->sequence) {
-        std::swap(a, b);
-        std::swap(first, second);
-    }
-    const float margin = kind == PairKind::Solid ? kContactOffset : 0.0f;
-    const ContactRecord record{key, first, second, static_cast<uint32_t>(s.contactShapes.size()), kind};
-    // Two spheres (most of a crowd's pairs) apart from the general test, whose contact has to go through
-    // memory: theirs then stays in registers until it is stored, rather than being stored field by field
-    // and read back as a whole for the copy, which stalls.
-    if (a->radius >= 0.0f && b->radius >= 0.0f) {
-        ShapeContact contact;
-        if (!ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, contact)) return;
-        if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
-        s.contactShapes.push_back(contact);
-        s.contacts.push_back(record);
-        return;
-    }
-    ShapeContact contact;
-    if (!ColliderShape::Contact(s.proxies[static_cast<size_t>(first)].shape,
-                                s.proxies[static_cast<size_t>(second)].shape, margin, contact))
-        return;
-    if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
-    s.contactShapes.push_back(contact);
-    s.contacts.push_back(record);
-}
-
 void PhysicsWorld::FindContacts() {
     State& s = *state;
     s.contacts.clear();
@@ -733,6 +689,48 @@ void PhysicsWorld::FindContacts() {
         pair.proxyB = record.second;
         pair.spheres = a.radius >= 0.0f && b.radius >= 0.0f;
     }
+}
+
+void PhysicsWorld::ConsiderPair(int first, int second) {
+    State& s = *state;
+    const PairProxy* a = &s.pairProxies[static_cast<size_t>(first)];
+    const PairProxy* b = &s.pairProxies[static_cast<size_t>(second)];
+    // Static against static never has a rule that applies; parts of one body never meet.
+    if (a->body < 0 && b->body < 0) return;
+    if (a->body == b->body) return;
+    PairKind kind = PairKind::Trigger;
+    if (!a->isTrigger && !b->isTrigger) {
+        if (!a->dynamic && !b->dynamic) return;
+        kind = PairKind::Solid;
+    }
+    const uint64_t key = PairKey(a->sequence, b->sequence);
+    if ((a->ignoredPartnerBits & PartnerBit(b->sequence)) != 0 &&
+        (b->ignoredPartnerBits & PartnerBit(a->sequence)) != 0 && s.ignored.Contains(key))
+        return;
+    if (a->sequence > b->sequence) {
+        std::swap(a, b);
+        std::swap(first, second);
+    }
+    const float margin = kind == PairKind::Solid ? kContactOffset : 0.0f;
+    const ContactRecord record{key, first, second, static_cast<uint32_t>(s.contactShapes.size()), kind};
+    // Two spheres (most of a crowd's pairs) apart from the general test, whose contact has to go through
+    // memory: theirs then stays in registers until it is stored, rather than being stored field by field
+    // and read back as a whole for the copy, which stalls.
+    if (a->radius >= 0.0f && b->radius >= 0.0f) {
+        ShapeContact contact;
+        if (!ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, contact)) return;
+        if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
+        s.contactShapes.push_back(contact);
+        s.contacts.push_back(record);
+        return;
+    }
+    ShapeContact contact;
+    if (!ColliderShape::Contact(s.proxies[static_cast<size_t>(first)].shape,
+                                s.proxies[static_cast<size_t>(second)].shape, margin, contact))
+        return;
+    if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
+    s.contactShapes.push_back(contact);
+    s.contacts.push_back(record);
 }
 
 void PhysicsWorld::SeparateBodies() {
