@@ -285,5 +285,32 @@ TEST(PhysicsPush, CrowdFallingOnOneSpotSpreadsOutAndRests) {
     EXPECT_LT(worstOverlap, 0.05f);
 }
 
+// Many separate overlapping pairs in one step: each must be parted and slowed exactly once, however the
+// passes order them, for counts below, at and past any grouping of the contacts.
+class PhysicsManyPairs : public testing::TestWithParam<int> {};
+
+TEST_P(PhysicsManyPairs, EveryPairPartsAndStopsClosing) {
+    test::PhysicsScene ps;
+    std::vector<std::pair<GameObject*, GameObject*>> pairs;
+    for (int i = 0; i < GetParam(); ++i) {
+        // Rows far enough apart that no two pairs touch; depth 0.4 each.
+        const Vector3 at(static_cast<float>(i % 10) * 5.0f, 0, static_cast<float>(i / 10) * 5.0f);
+        GameObject& a = ps.Sphere("a" + std::to_string(i), at, 0.5f, false, Body::Dynamic);
+        GameObject& b = ps.Sphere("b" + std::to_string(i), at + Vector3(0.6f, 0, 0), 0.5f, false, Body::Dynamic);
+        a.GetComponent<Rigidbody>()->velocity = {1, 0, 0};
+        pairs.emplace_back(&a, &b);
+    }
+    ps.Step();
+    for (const auto& [a, b] : pairs) {
+        SCOPED_TRACE(a->name);
+        EXPECT_NEAR(Vector3::Distance(a->transform().position(), b->transform().position()), 1.0f, 1e-4f);
+        // The closing speed shared out: equal masses move on together at half of it.
+        EXPECT_NEAR(a->GetComponent<Rigidbody>()->velocity.x, 0.5f, 1e-4f);
+        EXPECT_NEAR(b->GetComponent<Rigidbody>()->velocity.x, 0.5f, 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PhysicsManyPairs, testing::Values(1, 15, 16, 17, 31, 33, 100, 257));
+
 }  // namespace
 }  // namespace wb
