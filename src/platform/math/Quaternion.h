@@ -59,7 +59,7 @@ private:
     // Any other direction or up: through the rotation matrix of the three axes.
     static Quaternion GeneralLookRotation(Vector3 forward, Vector3 up);
     // Below this cosine of half the turn the slerp takes acos and sines; above, the series of ArcWeight.
-    static constexpr float kSeriesCosine = 0.7f;
+    static constexpr float kSeriesCosine = 0.9f;
     static double ArcWeight(double t, double xm1);
 };
 
@@ -95,10 +95,11 @@ private:
     return GeneralLookRotation(forward, up);
 }
 
-// sin(t a) / sin a for cos a = x, as t (1 + b1 (1 + b2 (1 + ... b10))) with b_i = (t² - i²)(x - 1) / (i (2i + 1)):
-// within 1e-10 of the exact weight for x >= kSeriesCosine (beyond a float's step), and only multiplications.
+// sin(t a) / sin a for cos a = x, as t (1 + b1 (1 + b2 (1 + ... b6))) with b_i = (t² - i²)(x - 1) / (i (2i + 1)):
+// within 2e-10 of the exact weight for x >= kSeriesCosine and t in -2..3 (far below a float's step), with
+// only multiplications and additions.
 [[gnu::always_inline]] inline double Quaternion::ArcWeight(const double t, const double xm1) {
-    constexpr int kTerms = 10;
+    constexpr int kTerms = 6;
     struct Term {
         double u;  // 1 / (i (2i + 1))
         double v;  // i / (2i + 1)
@@ -124,8 +125,8 @@ private:
     float wa = 1.0f - t;
     float wb = t;
     if (cosine >= kSeriesCosine && cosine < 0.9995f) {
-        // Turns of up to ninety degrees, nearly all of them in play: the weights from the series, no acos
-        // nor sines.
+        // Turns of up to fifty degrees, nearly all of those of play wider than the lerp's: the weights
+        // from the series, no acos nor sines.
         const double xm1 = static_cast<double>(cosine) - 1.0;
         wa = static_cast<float>(ArcWeight(1.0 - static_cast<double>(t), xm1));
         wb = static_cast<float>(ArcWeight(static_cast<double>(t), xm1));

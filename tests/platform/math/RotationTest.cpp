@@ -127,11 +127,12 @@ TEST(MathRotation, SlerpIsTheExactArcOnBothSidesOfTheSeries) {
         float degrees;
     };
     const Quaternion from = Quaternion::Euler(20, 35, -10);
-    for (const Case& c : {Case{{0, 1, 0}, 3.0f}, Case{{0, 1, 0}, 45.0f}, Case{{0, 1, 0}, 90.0f},
-                          Case{{1, 1, 0}, 91.0f}, Case{{0, 1, 0}, 91.3f}, Case{{0, 1, 1}, 120.0f},
-                          Case{{1, 0, 0}, 179.0f}}) {
+    // The series serves turns of up to 51.7 degrees (half-turn cosine 0.9).
+    for (const Case& c : {Case{{0, 1, 0}, 10.0f}, Case{{0, 1, 0}, 30.0f}, Case{{1, 1, 0}, 51.5f},
+                          Case{{0, 1, 0}, 52.0f}, Case{{0, 1, 1}, 90.0f}, Case{{1, 0, 0}, 179.0f}}) {
         const Quaternion to = from * Quaternion::AngleAxis(c.degrees, c.axis);
-        for (const float t : {0.0f, 0.1f, 0.37f, 0.5f, 0.9f, 1.0f}) {
+        // Past both ends as an overshooting tween eases.
+        for (const float t : {-0.2f, 0.0f, 0.1f, 0.37f, 0.5f, 0.9f, 1.0f, 1.3f}) {
             // Reference in double: from turned by t of the whole turn about the same axis.
             const double half = c.degrees * t * 3.14159265358979323846 / 360.0;
             const Vector3 n = c.axis.normalized();
@@ -141,7 +142,7 @@ TEST(MathRotation, SlerpIsTheExactArcOnBothSidesOfTheSeries) {
             const double ey = from.w * qy + from.y * qw + from.z * qx - from.x * qz;
             const double ez = from.w * qz + from.z * qw + from.x * qy - from.y * qx;
             const double ew = from.w * qw - from.x * qx - from.y * qy - from.z * qz;
-            const Quaternion got = Quaternion::Slerp(from, to, t);
+            const Quaternion got = Quaternion::SlerpUnclamped(from, to, t);
             for (const auto& [g, e] : {std::pair{got.x, ex}, std::pair{got.y, ey}, std::pair{got.z, ez},
                                        std::pair{got.w, ew}})
                 EXPECT_NEAR(g, e, 1e-6) << c.degrees << " degrees, t " << t;
