@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "platform/math/Mathf.h"
@@ -57,6 +58,9 @@ private:
     static Quaternion FlatLook(Vector3 forward, float length);
     // Any other direction or up: through the rotation matrix of the three axes.
     static Quaternion GeneralLookRotation(Vector3 forward, Vector3 up);
+    // Below this cosine of half the turn the slerp takes acos and sines; above, the series of ArcWeight.
+    static constexpr float kSeriesCosine = 0.9f;
+    static double ArcWeight(double t, double xm1);
 };
 
 // The calls of every frame (an enemy's turn toward the hero, a renormalised rotation) are defined here,
@@ -91,6 +95,26 @@ private:
     return GeneralLookRotation(forward, up);
 }
 
+// sin(t a) / sin a for cos a = x, as t (1 + b1 (1 + b2 (1 + ... b6))) with b_i = (t² - i²)(x - 1) / (i (2i + 1)):
+// within 2e-10 of the exact weight for x >= kSeriesCosine and t in -2..3 (far below a float's step), with
+// only multiplications and additions.
+[[gnu::always_inline]] inline double Quaternion::ArcWeight(const double t, const double xm1) {
+    constexpr int kTerms = 6;
+    struct Term {
+        double u;  // 1 / (i (2i + 1))
+        double v;  // i / (2i + 1)
+    };
+    constexpr auto kSeries = [] {
+        std::array<Term, kTerms> terms{};
+        for (int i = 1; i <= kTerms; ++i) terms[i - 1] = {1.0 / (i * (2.0 * i + 1.0)), i / (2.0 * i + 1.0)};
+        return terms;
+    }();
+    const double t2 = t * t;
+    double product = 1.0;
+    for (int i = kTerms - 1; i >= 0; --i) product = 1.0 + (kSeries[i].u * t2 - kSeries[i].v) * xm1 * product;
+    return t * product;
+}
+
 [[gnu::always_inline]] inline Quaternion Quaternion::SlerpUnclamped(const Quaternion a, Quaternion b,
                                                                     const float t) {
     float cosine = Dot(a, b);
@@ -100,7 +124,13 @@ private:
     }
     float wa = 1.0f - t;
     float wb = t;
-    if (cosine < 0.9995f) {
+    if (cosine >= kSeriesCosine && cosine < 0.9995f) {
+        // Turns of up to fifty degrees, nearly all of those of play wider than the lerp's: the weights
+        // from the series, no acos nor sines.
+        const double xm1 = static_cast<double>(cosine) - 1.0;
+        wa = static_cast<float>(ArcWeight(1.0 - static_cast<double>(t), xm1));
+        wb = static_cast<float>(ArcWeight(static_cast<double>(t), xm1));
+    } else if (cosine < 0.9995f) {
         const float angle = std::acos(cosine);
         const float sine = std::sin(angle);
         wa = std::sin((1.0f - t) * angle) / sine;

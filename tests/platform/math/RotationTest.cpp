@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/math/Quaternion.h"
 #include "support/Expectations.h"
@@ -115,6 +117,37 @@ TEST(MathRotation, SlerpClampsItsFractionAndTakesTheShortArc) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, -1.0f), a), 0.0f, 1e-2f);
     const Quaternion quarter = Quaternion::Slerp(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 0.25f);
     EXPECT_NEAR(quarter.eulerAngles().y, 22.5f, 1e-3f);
+}
+
+// The slerp takes its weights from a series for most turns and from acos and sines for the widest: on
+// both sides of the switch, about tilted axes too, the result is the exact slerp's to float rounding.
+TEST(MathRotation, SlerpIsTheExactArcOnBothSidesOfTheSeries) {
+    struct Case {
+        Vector3 axis;
+        float degrees;
+    };
+    const Quaternion from = Quaternion::Euler(20, 35, -10);
+    // The series serves turns of up to 51.7 degrees (half-turn cosine 0.9).
+    for (const Case& c : {Case{{0, 1, 0}, 10.0f}, Case{{0, 1, 0}, 30.0f}, Case{{1, 1, 0}, 51.5f},
+                          Case{{0, 1, 0}, 52.0f}, Case{{0, 1, 1}, 90.0f}, Case{{1, 0, 0}, 179.0f}}) {
+        const Quaternion to = from * Quaternion::AngleAxis(c.degrees, c.axis);
+        // Past both ends as an overshooting tween eases.
+        for (const float t : {-0.2f, 0.0f, 0.1f, 0.37f, 0.5f, 0.9f, 1.0f, 1.3f}) {
+            // Reference in double: from turned by t of the whole turn about the same axis.
+            const double half = c.degrees * t * 3.14159265358979323846 / 360.0;
+            const Vector3 n = c.axis.normalized();
+            const double s = std::sin(half);
+            const double qx = n.x * s, qy = n.y * s, qz = n.z * s, qw = std::cos(half);
+            const double ex = from.w * qx + from.x * qw + from.y * qz - from.z * qy;
+            const double ey = from.w * qy + from.y * qw + from.z * qx - from.x * qz;
+            const double ez = from.w * qz + from.z * qw + from.x * qy - from.y * qx;
+            const double ew = from.w * qw - from.x * qx - from.y * qy - from.z * qz;
+            const Quaternion got = Quaternion::SlerpUnclamped(from, to, t);
+            for (const auto& [g, e] : {std::pair{got.x, ex}, std::pair{got.y, ey}, std::pair{got.z, ez},
+                                       std::pair{got.w, ew}})
+                EXPECT_NEAR(g, e, 1e-6) << c.degrees << " degrees, t " << t;
+        }
+    }
 }
 
 TEST(MathRotation, AngleAxisAndInverse) {
