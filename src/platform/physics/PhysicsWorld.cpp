@@ -131,19 +131,6 @@ struct SolidPair {
     uint32_t restingSince = 0;
 };
 
-// Where the separation passes take the solid contact that is `index`-th in key order, of `count`: the
-// contacts of one collider sit together in key order, and each push waits for the one before it on a
-// shared body, so taken in that order the passes stall on one chain of square roots and divisions. Taken
-// every kSeparationLanes-th in turn, neighbours in the walk seldom share a body and their work overlaps.
-// The order is fixed by the keys alone, so a run stays the same.
-constexpr size_t kSeparationLanes = 16;
-size_t SeparationSlot(const size_t index, const size_t count) {
-    const size_t lane = index % kSeparationLanes;
-    const size_t perLane = count / kSeparationLanes;
-    const size_t longLanes = count % kSeparationLanes;
-    return lane * perLane + std::min(lane, longLanes) + index / kSeparationLanes;
-}
-
 // Per-body working values of one step.
 struct BodyScratch {
     Vector3 offset;
@@ -666,19 +653,14 @@ void PhysicsWorld::FindContacts() {
     for (size_t i = 0; i < s.sortEntries.size(); ++i)
         s.sortedContacts[i] = s.contacts[s.sortEntries[i].index];
     s.contacts.swap(s.sortedContacts);
-    // The separation passes run in an interleaved order (see SeparationSlot), so they need the count first.
-    size_t solids = 0;
-    for (const ContactRecord& record : s.contacts) solids += record.kind == PairKind::Solid ? 1 : 0;
-    s.solidPairs.resize(solids);
-    size_t solid = 0;
+    s.solidPairs.clear();
     for (const ContactRecord& record : s.contacts) {
         if (record.kind != PairKind::Solid) continue;
         const PairProxy& a = s.pairProxies[static_cast<size_t>(record.first)];
         const PairProxy& b = s.pairProxies[static_cast<size_t>(record.second)];
         // Written in place: one put together on the stack would be read back whole right after its parts
         // were stored, which stalls.
-        SolidPair& pair = s.solidPairs[SeparationSlot(solid++, solids)];
-        pair.restingSince = 0;
+        SolidPair& pair = s.solidPairs.emplace_back();
         pair.centreA = a.centre;
         pair.centreB = b.centre;
         pair.radiusA = a.radius;
