@@ -6,21 +6,21 @@ PNG reader undoes every row filter, and labels that cannot be seen are passed ov
 """
 
 import importlib.machinery
-import importlib.util
 import io
 import json
 import os
 import struct
 import tempfile
+import types
 import unittest
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "scripts", "check-contrast")
-loader = importlib.machinery.SourceFileLoader("check_contrast", SCRIPT)
-spec = importlib.util.spec_from_loader("check_contrast", loader)
-checker = importlib.util.module_from_spec(spec)
-loader.exec_module(checker)
+# A script without the .py suffix: its loader is named, and it runs into a fresh module.
+checker = types.ModuleType("check_contrast")
+checker.__file__ = SCRIPT
+importlib.machinery.SourceFileLoader("check_contrast", SCRIPT).exec_module(checker)
 
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
