@@ -172,9 +172,7 @@ void BossFighter::OnTriggerEnter(Collider& other) {
         Bullet* const bullet = hit.GetComponent<Bullet>();
         // A bullet that has hit already (this boss through another volume, or anything else) is spent.
         if (bullet && !bullet->isImpact) {
-            if (bullet->ballParticle) bullet->ballParticle->SetActive(false);
-            bullet->isImpact = true;
-            bullet->bulletSpeed = 0.0f;
+            bullet->StopAtImpact();
             ShowPooledEffect(bullet->effectIndex, kHitEffectSeconds, bullet->BehindAndAbove());
             GetDamage(bullet->bulletDamage);
             ActionDelay(*bullet);

@@ -24,9 +24,7 @@ namespace {
 constexpr Vector3 kArenaSize{30.0f, 10.0f, 30.0f};
 
 void KeepRocksForTheArena(PhysicsWorld& physics) {
-    for (int layer = 0; layer < PhysicsWorld::kLayerCount; ++layer)
-        physics.SetLayerCollision(FinalTrigger::kClearedLayer, layer,
-                                  layer == FinalBuilder::kArenaClearingLayer);
+    physics.SetLayerCollisionOnlyWith(FinalTrigger::kClearedLayer, FinalBuilder::kArenaClearingLayer);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "content/RunHudBuilder.h"
 #include "content/SoundBank.h"
 #include "devtools/StressCrowd.h"
+#include "pickups/BuffTrigger.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -138,6 +139,7 @@ void BuildScreen(Scene& scene, const Content& content, const GameSceneOptions& o
 void GameSceneBuilder::Build(Scene& scene, const Content& content, const GameSceneOptions& options) {
     Scene::ConstructionScope scope(scene);
     scene.physics().SetLayerCollision(Bullet::kHeroBulletLayer, Bullet::kHeroBulletLayer, false);
+    scene.physics().SetLayerCollisionOnlyWith(BuffTrigger::kPickupLayer, GroundBuilder::kHeroLayer);
     UiFactory::CreateEventSystem(scene);
     const SoundBank& sounds = SoundBank::ForContent(content);
     GameObject& managers = BuildManagers(scene, content, options, sounds);

@@ -64,8 +64,7 @@ GridController& MakeTile(Scene& scene, Transform& parent, const int x, const int
 
 void GroundBuilder::Build(Scene& scene, const Content& content) {
     Scene::ConstructionScope scope(scene);
-    for (int layer = 0; layer < PhysicsWorld::kLayerCount; ++layer)
-        scene.physics().SetLayerCollision(kTileLayer, layer, layer == kHeroLayer);
+    scene.physics().SetLayerCollisionOnlyWith(kTileLayer, kHeroLayer);
     GameObject& root = scene.CreateGameObject("Ground");
     GroundController& ground = root.AddComponent<GroundController>();
     for (const GroundTheme& theme : content.groundThemes) ground.levelDataList.push_back(MakeTheme(theme));

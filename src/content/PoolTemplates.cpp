@@ -139,6 +139,7 @@ Template PoolTemplates::MakeBuff(const BuffPoolEntry& entry) {
         DressPickup(lookObject, mesh);
 
         GameObject& volume = TemplateParts::Child(scene, root, "PickupVolume");
+        volume.layer = BuffTrigger::kPickupLayer;
         SphereCollider& trigger = volume.AddComponent<SphereCollider>();
         trigger.isTrigger = true;
         trigger.radius = entry.triggerRadius;

@@ -67,6 +67,7 @@ Template ProjectileTemplates::MakeBullet(const BulletPoolEntry& entry) {
         TemplateParts::AddEffect(glowObject, entry.glow, glow);
 
         bullet.rb = &rb;
+        bullet.col = &collider;
         bullet.bulletSpeed = entry.speed;
         bullet.deactivateTime = entry.lifetime;
         bullet.isEnemyBullet = !playerBullet;

@@ -39,6 +39,7 @@ void Bullet::OnDisable() {
     bulletSpeed = startSpeed;
     if (transform().childCount() > 0) transform().GetChild(0).gameObject().SetActive(true);
     if (ballParticle != nullptr) ballParticle->SetActive(true);
+    if (col != nullptr) col->SetEnabled(true);
 }
 
 void Bullet::OnTriggerEnter(Collider& other) {
@@ -62,6 +63,7 @@ void Bullet::StopAtImpact() {
     if (ballParticle != nullptr) ballParticle->SetActive(false);
     isImpact = true;
     bulletSpeed = 0.0f;
+    if (col != nullptr) col->SetEnabled(false);
 }
 
 Routine Bullet::ActionDelay() {

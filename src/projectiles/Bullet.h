@@ -7,6 +7,7 @@
 
 namespace wb {
 
+class Collider;
 class EnemyController;
 class Rigidbody;
 
@@ -22,6 +23,8 @@ public:
     static constexpr int kHeroBulletLayer = 8;
 
     Rigidbody* rb = nullptr;
+    // The bullet's trigger; set on the template. Off from impact until the bullet is put away.
+    Collider* col = nullptr;
     Vector3 direction;
     float bulletSpeed = 0.0f;
     float startSpeed = 0.0f;
@@ -46,9 +49,12 @@ public:
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
-protected:
-    // A stopping hit: the glow goes out, later contacts are ignored and the bullet stands still.
+    // A stopping hit: the glow goes out, later contacts are ignored and the bullet stands still. Its trigger
+    // goes off too: a spent shot left standing in a crowd would otherwise be tested against every enemy
+    // round it for the second it waits, for contacts that all are ignored.
     void StopAtImpact();
+
+protected:
     // Gives the stopped (or target-less chaining) bullet back to its pool a second later.
     Routine ActionDelay();
 };

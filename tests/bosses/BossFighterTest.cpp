@@ -240,6 +240,7 @@ TEST_F(BossFight, ABulletThatHasHitIsSpentAndEndsItsOwnLifeASecondLater) {
     EXPECT_FLOAT_EQ(boss.hp, boss.maxHp - 10.0f);
     EXPECT_TRUE(bullet.isImpact);
     EXPECT_FLOAT_EQ(bullet.bulletSpeed, 0.0f);
+    EXPECT_FALSE(bullet.col->enabled()) << "spent on the boss as on an enemy";
     RunFor(Bullet::kActionDelaySeconds - 0.1f);
     EXPECT_TRUE(bullet.gameObject().activeSelf());
     RunFor(0.2f);

@@ -76,6 +76,7 @@ private:
             SphereCollider& volume = root.AddComponent<SphereCollider>();
             volume.isTrigger = true;
             volume.radius = kBulletRadius;
+            root.GetComponent<Bullet>()->col = &volume;
         });
     }
 };

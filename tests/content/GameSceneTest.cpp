@@ -22,6 +22,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/random/Random.h"
@@ -238,6 +239,7 @@ TEST(ContentGameScene, PoolsHoldTheAuthoredTemplatesAndCounts) {
         EXPECT_TRUE(bullet.gameObject().GetComponent<Collider>()->isTrigger) << i;
         EXPECT_FALSE(bullet.rb->useGravity) << i;
         EXPECT_EQ(bullet.ballParticle, &bullet.transform().GetChild(1).gameObject()) << i;
+        EXPECT_EQ(bullet.col, bullet.gameObject().GetComponent<Collider>()) << i;
         EXPECT_EQ(bullet.startSpeed, content.pools.bullets[i].speed) << i;
     }
     EXPECT_TRUE(pool.bulletLists[1].front()->isEnemyBullet);
@@ -251,6 +253,11 @@ TEST(ContentGameScene, PoolsHoldTheAuthoredTemplatesAndCounts) {
     EXPECT_EQ(heal.buffType, BuffObject::Type::HEAL);
     EXPECT_NE(heal.gameObject().GetComponent<HealthBuff>(), nullptr);
     EXPECT_EQ(money.gameObject().GetComponentInChildren<BuffTrigger>(true)->buffObject, &money);
+    // A pickup volume meets the hero alone: nothing else's touch counts.
+    const int pickupLayer = heal.gameObject().GetComponentInChildren<BuffTrigger>(true)->gameObject().layer;
+    const int heroLayer = PlayerController::playerController->gameObject().layer;
+    for (int layer = 0; layer < PhysicsWorld::kLayerCount; ++layer)
+        EXPECT_EQ(game.scene().physics().GetLayerCollision(pickupLayer, layer), layer == heroLayer) << layer;
     EXPECT_EQ(pool.coinList.size(), static_cast<size_t>(content.pools.coin.count));
     EXPECT_EQ(pool.molotovBulletList.size(), static_cast<size_t>(content.pools.molotov.count));
 }

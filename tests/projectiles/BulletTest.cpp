@@ -47,6 +47,23 @@ TEST_F(ProjectilesBullet, StandardShotDamagesOneEnemyStopsWhereItHitAndGoesBackA
     EXPECT_TRUE(Shown(kPlayerImpactEffect).empty()) << "the impact effect is shown for 1 s";
 }
 
+TEST_F(ProjectilesBullet, SpentShotMeetsNothingUntilItIsFiredAgain) {
+    MakeHero();
+    EnemyController& enemy = MakeEnemy({6.0f, 0.0f, 0.0f});
+    Bullet& bullet = Fire(kStandardBullet, {3.0f, 0.0f, 0.0f}, kAlongX, 12.0f);
+    ASSERT_TRUE(RunUntilImpact(bullet));
+    ASSERT_NE(bullet.col, nullptr);
+    EXPECT_FALSE(bullet.col->enabled()) << "a spent shot standing in a crowd costs the contact search nothing";
+
+    RunFor(Bullet::kActionDelaySeconds + 0.1f);
+    ASSERT_FALSE(IsShowing(bullet));
+    Bullet& again = Fire(kStandardBullet, {3.0f, 0.0f, 0.0f}, kAlongX, 12.0f);
+    ASSERT_EQ(&again, &bullet) << "the same copy comes back from the pool";
+    EXPECT_TRUE(again.col->enabled());
+    ASSERT_TRUE(RunUntilImpact(again));
+    EXPECT_FLOAT_EQ(Damage(enemy), 24.0f) << "its second flight hits as the first did";
+}
+
 TEST_F(ProjectilesBullet, ImpactPointFollowsTheBulletsOwnForwardAxis) {
     MakeHero();
     MakeEnemy({0.0f, 0.0f, 6.0f});

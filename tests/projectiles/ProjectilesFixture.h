@@ -117,6 +117,7 @@ protected:
             SphereCollider& volume = root.AddComponent<SphereCollider>();
             volume.isTrigger = true;
             volume.radius = 0.25f;
+            bullet.col = &volume;
             s.CreateGameObject("look", &root.transform());
             bullet.ballParticle = &s.CreateGameObject("glow", &root.transform());
             bullet.effectIndex = kPlayerImpactEffect;

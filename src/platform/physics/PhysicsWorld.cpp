@@ -379,6 +379,10 @@ bool PhysicsWorld::GetLayerCollision(const int layerA, const int layerB) const {
     return (state->layerMatrix[layerA & 31] & LayerBit(layerB)) != 0;
 }
 
+void PhysicsWorld::SetLayerCollisionOnlyWith(const int layer, const int partner) {
+    for (int other = 0; other < kLayerCount; ++other) SetLayerCollision(layer, other, other == partner);
+}
+
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, const bool ignore) {
     WB_ASSERT(&a != &b, "a collider never meets itself");
     Number(a);

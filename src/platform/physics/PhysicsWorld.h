@@ -61,6 +61,9 @@ public:
     // Whether colliders on these two layers meet (triggers and collisions). All pairs meet by default.
     void SetLayerCollision(int layerA, int layerB, bool collide);
     bool GetLayerCollision(int layerA, int layerB) const;
+    // Colliders on `layer` meet those on `partner` and on no other layer (on their own only when it is
+    // `partner`): a layer kept for one kind of contact.
+    void SetLayerCollisionOnlyWith(int layer, int partner);
     // Stops (or, with false, restores) all contact between two colliders, also across disable and enable.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
