@@ -69,11 +69,12 @@ Vector3 FreeAxes(const Rigidbody& body) {
             body.HasConstraint(RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f};
 }
 
-// Whether a component would hear a TriggerStay of this collider: events reach the collider's object and
+// The contact hooks some component would hear for this collider: events reach the collider's object and
 // its body's (see DeliverEvents).
-bool HearsStay(const Collider& collider, const Rigidbody* body) {
-    if ((collider.gameObject().componentHooks() & ComponentHook::TriggerStay) != 0) return true;
-    return body && (body->gameObject().componentHooks() & ComponentHook::TriggerStay) != 0;
+uint8_t HooksHeard(const Collider& collider, const Rigidbody* body) {
+    uint8_t hooks = collider.gameObject().componentHooks();
+    if (body) hooks |= body->gameObject().componentHooks();
+    return hooks;
 }
 
 // One collider as the world saw it at the last step.
@@ -96,8 +97,9 @@ struct EventProxy {
     Collider* collider = nullptr;
     // The collider's registration at the capture, so the events need not read the collider again.
     uint32_t registration = 0;
-    // Taken with the shape: nothing between the capture and the events can add a listener.
+    // Taken with the shape: only a callback of the step's own delivery can add a listener after it.
     bool hearsStay = false;
+    bool hearsCollisionEnter = false;
 };
 
 // What the pair test reads of one proxy, packed so that a candidate pair touches two small records; most
@@ -538,7 +540,9 @@ void PhysicsWorld::CaptureShapes(const bool forStep) {
         proxy.ignoredPartnerBits = collider.ignoredPartnerBits;
         const Rigidbody* body = collider.attachedRigidbody();
         proxy.body = body ? body->registeredIndex : -1;
-        s.eventProxies[i] = {&collider, collider.registration, HearsStay(collider, body)};
+        const uint8_t heard = HooksHeard(collider, body);
+        s.eventProxies[i] = {&collider, collider.registration, (heard & ComponentHook::TriggerStay) != 0,
+                             (heard & ComponentHook::CollisionEnter) != 0};
         if (forStep) {
             PairProxy& packed = s.pairProxies[i];
             packed.centre = proxy.shape.centre;
@@ -831,9 +835,14 @@ void PhysicsWorld::CollectEvents() {
         PairRecord& now = s.currentPairs[c];
         now = {record.key, first.collider, second.collider, first.registration, second.registration, record.kind};
         ++c;
+        // A crowd's packed bodies part and touch again by hundredths from one step to the next, each time
+        // a collision that no one may hear; those are not made.
+        const bool collisionHeard = first.hearsCollisionEnter || second.hearsCollisionEnter;
         if (takeCurrent) {
-            add(now.kind == PairKind::Trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now,
-                &record);
+            if (now.kind == PairKind::Trigger)
+                add(EventKind::TriggerEnter, now, &record);
+            else if (collisionHeard)
+                add(EventKind::CollisionEnter, now, &record);
             continue;
         }
         // The pair was in contact at the last step too.
@@ -847,7 +856,7 @@ void PhysicsWorld::CollectEvents() {
             add(EventKind::TriggerEnter, now, &record);
         } else {
             add(EventKind::TriggerExit, old, nullptr);
-            add(EventKind::CollisionEnter, now, &record);
+            if (collisionHeard) add(EventKind::CollisionEnter, now, &record);
         }
     }
     std::swap(s.previousPairs, s.currentPairs);

@@ -35,6 +35,55 @@ TEST(PhysicsCollision, EnterOnceWhileTouchingAndAgainAfterSeparating) {
     EXPECT_EQ(ps.Step(), (Log{"ball hit wall", "wall hit ball"}));
 }
 
+// A collision is heard wherever a listener sits: on either object, or on the body whose child holds the
+// collider. Where none sits the contact is still kept, so a listener that comes while they touch hears
+// nothing of it, and hears the next.
+struct HeardCollisionCase {
+    const char* name;
+    bool ballListens;
+    bool wallListens;
+    // The ball's collider hangs on a child; the ball's own object carries the body (and the listener).
+    bool ballOnChild;
+    Log expected;
+};
+
+class PhysicsHeardCollision : public ::testing::TestWithParam<HeardCollisionCase> {};
+
+TEST_P(PhysicsHeardCollision, ReachesEveryListenerAndOnlyNewContacts) {
+    const HeardCollisionCase& c = GetParam();
+    test::PhysicsScene ps;
+    GameObject& ball = ps.scene.CreateGameObject("ball");
+    ball.transform().SetPosition({0.8f, 0, 0});
+    test::PhysicsScene::AddBody(ball, Body::Dynamic);
+    GameObject& volume = c.ballOnChild ? ps.scene.CreateGameObject("volume", &ball.transform()) : ball;
+    volume.AddComponent<SphereCollider>().radius = 0.5f;
+    GameObject& wall = ps.scene.CreateGameObject("wall");
+    wall.AddComponent<SphereCollider>().radius = 0.5f;
+    if (c.wallListens) wall.AddComponent<test::ContactLog>(ps.log);
+    if (c.ballListens) ball.AddComponent<test::ContactLog>(ps.log);
+
+    EXPECT_EQ(ps.Step(), c.expected);
+    if (!c.ballListens) {
+        ball.AddComponent<test::ContactLog>(ps.log);
+        EXPECT_EQ(ps.Step(), Log{}) << "the contact began before the ball listened";
+    }
+    ball.transform().SetPosition({3, 0, 0});
+    ps.Step();
+    ball.transform().SetPosition({0.9f, 0, 0});
+    const std::string wallSide = c.ballOnChild ? "wall hit volume" : "wall hit ball";
+    Log again{"ball hit wall"};
+    if (c.wallListens) again.push_back(wallSide);
+    EXPECT_EQ(ps.Step(), again);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listeners, PhysicsHeardCollision,
+    ::testing::Values(HeardCollisionCase{"Both", true, true, false, {"ball hit wall", "wall hit ball"}},
+                      HeardCollisionCase{"OnlyTheWall", false, true, false, {"wall hit ball"}},
+                      HeardCollisionCase{"OnlyTheBodyOfAChildVolume", true, false, true, {"ball hit wall"}},
+                      HeardCollisionCase{"NoOne", false, false, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PhysicsCollision, CollisionDescribesTheOtherSide) {
     test::PhysicsScene ps;
     GameObject& ball = ps.Sphere("ball", {0.8f, 0, 0}, 0.5f, false, Body::Dynamic);
