@@ -153,9 +153,11 @@ struct ContactRecord {
     int first = 0;
     int second = 0;
     // Where the contact's point and normal are kept: only events read them, so the sort leaves them in
-    // place and moves records half the size.
+    // place and moves records half the size. For two solid spheres, the index of their solid pair instead
+    // (`shapeInSolidPair`): only a heard collision needs their point and normal, which are worked out then.
     uint32_t shape = 0;
     PairKind kind = PairKind::Trigger;
+    bool shapeInSolidPair = false;
 };
 
 // A contact's place in the sort: records are sorted by key through these small entries, then moved once.
@@ -662,8 +664,9 @@ void PhysicsWorld::FindContacts() {
         s.sortedContacts[i] = s.contacts[s.sortEntries[i].index];
     s.contacts.swap(s.sortedContacts);
     s.solidPairs.clear();
-    for (const ContactRecord& record : s.contacts) {
+    for (ContactRecord& record : s.contacts) {
         if (record.kind != PairKind::Solid) continue;
+        if (record.shapeInSolidPair) record.shape = static_cast<uint32_t>(s.solidPairs.size());
         const PairProxy& a = s.pairProxies[static_cast<size_t>(record.first)];
         const PairProxy& b = s.pairProxies[static_cast<size_t>(record.second)];
         // Written in place: one put together on the stack would be read back whole right after its parts
@@ -707,6 +710,14 @@ void PhysicsWorld::ConsiderPair(int first, int second) {
     // memory: theirs then stays in registers until it is stored, rather than being stored field by field
     // and read back as a whole for the copy, which stalls.
     if (a->radius >= 0.0f && b->radius >= 0.0f) {
+        if (kind == PairKind::Solid) {
+            // SphereContact's own test; the solid pair made of this record keeps what it needs for the rest.
+            const float reach = a->radius + b->radius + margin;
+            if ((b->centre - a->centre).sqrMagnitude() > reach * reach) return;
+            ContactRecord& solid = s.contacts.emplace_back(record);
+            solid.shapeInSolidPair = true;
+            return;
+        }
         ShapeContact contact;
         if (!ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, contact)) return;
         if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
@@ -813,7 +824,15 @@ void PhysicsWorld::CollectEvents() {
         event.second = pair.second;
         event.firstRegistration = pair.firstRegistration;
         event.secondRegistration = pair.secondRegistration;
-        if (record) event.shape = record->shape;
+        if (!record) return;
+        event.shape = record->shape;
+        if (!record->shapeInSolidPair) return;
+        // As FindContacts would have found it: the shapes as found, the contact offset its margin.
+        const SolidPair& solid = s.solidPairs[record->shape];
+        ShapeContact& contact = s.contactShapes.emplace_back();
+        ColliderShape::SphereContact(solid.centreA, solid.radiusA, solid.centreB, solid.radiusB, kContactOffset,
+                                     contact);
+        event.shape = static_cast<uint32_t>(s.contactShapes.size() - 1);
     };
     size_t p = 0;
     size_t c = 0;
