@@ -1,5 +1,6 @@
 #include "content/models/EnemyPose.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
 
 namespace wb {
 
@@ -160,7 +162,18 @@ void EnemyPose::Update() {
     const float dashing =
         leanWithSpeed ? Mathf::Clamp01((speed - kDashLeanFrom) / (kDashLeanTo - kDashLeanFrom)) : 0.0f;
     dash = Mathf::MoveTowards(dash, dashing, dt * kDashRate);
-    Apply();
+    if (MayBeSeen(position)) Apply();
+}
+
+bool EnemyPose::MayBeSeen(const Vector3 position) {
+    if (!viewLookedUp) {
+        view = Camera::main(scene());
+        viewLookedUp = true;
+    }
+    if (!view) return true;
+    const Vector3 scale = transform().lossyScale();
+    const float size = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    return view->MaySee(position, kSeenReach * size);
 }
 
 void EnemyPose::Apply() {
