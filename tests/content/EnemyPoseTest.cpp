@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
-#include "platform/render/Camera.h"
 #include "run/GameManager.h"
 #include "support/Expectations.h"
 #include "support/GameSceneFixture.h"
@@ -76,33 +74,6 @@ struct EnemyRigScene {
         return body->InverseTransformPoint(Limb(arm).TransformPoint({0.0f, -0.45f, 0.0f}));
     }
 };
-
-// Everything the pose writes: the body's place, turn and size and each limb's turn.
-struct Posed {
-    std::vector<Vector3> vectors;
-    std::vector<Quaternion> turns;
-
-    explicit Posed(const EnemyRigScene& s) {
-        vectors = {s.body->localPosition(), s.body->localScale()};
-        turns = {s.body->localRotation()};
-        for (const EnemyPose::Limb& limb : s.pose->limbs) turns.push_back(limb.transform->localRotation());
-    }
-    // Bit for bit: a zero of the other sign counts as a difference too.
-    bool operator==(const Posed& other) const {
-        return vectors.size() == other.vectors.size() && turns.size() == other.turns.size() &&
-               std::memcmp(vectors.data(), other.vectors.data(), vectors.size() * sizeof(Vector3)) == 0 &&
-               std::memcmp(turns.data(), other.turns.data(), turns.size() * sizeof(Quaternion)) == 0;
-    }
-};
-
-// A camera high over the origin, looking straight down at the enemy or straight up, away from it.
-Camera& AddCamera(Scene& scene, const bool lookingAtTheEnemy, const bool main = true) {
-    GameObject& object = scene.CreateGameObject("Camera");
-    if (main) object.tag = Camera::kMainCameraTag;
-    object.transform().SetPosition({0.0f, 40.0f, 0.0f});
-    object.transform().SetRotation(Quaternion::Euler(lookingAtTheEnemy ? 90.0f : -90.0f, 0.0f, 0.0f));
-    return object.AddComponent<Camera>();
-}
 
 struct Range {
     float low = 1e9f;
@@ -309,92 +280,6 @@ TEST(ContentEnemyPose, InTheRealSceneTheModelsStayWhereTheGameReadsThem) {
         ++live;
     }
     EXPECT_GT(live, 0);
-}
-
-// The pose is only looked at: an enemy the main camera cannot see keeps its last pose while its cycles and
-// blends run on, and in the first frame it is seen it stands exactly as a twin that was seen all along.
-TEST(ContentEnemyPose, UnseenThePoseWaitsAndOnceSeenItIsTheOneItWouldHaveHad) {
-    struct Case {
-        const char* kind;
-        DeathKind death;
-        float unitsPerFrame;
-    };
-    const Case cases[] = {
-        {"Minion", DeathKind::MinionDeath, 0.05f},       // legs, arms, the step's bob and waddle
-        {"FlyMinion", DeathKind::FlyMinionDeath, 0.0f},  // wings, tail, the hover
-        {"Ball", DeathKind::BallDeath, 0.05f},           // the rolled shell
-        {"Dasher", DeathKind::EvilDeath, 0.3f},          // the lean into a dash
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        EnemyRigScene seen(c.kind, c.death);
-        EnemyRigScene unseen(c.kind, c.death);
-        AddCamera(*seen.t.scene, true);
-        Camera& away = AddCamera(*unseen.t.scene, false);
-        const Posed before(unseen);
-        const auto frames = [&](const int count) {
-            for (int frame = 0; frame < count; ++frame) {
-                for (EnemyRigScene* s : {&seen, &unseen}) {
-                    s->root->Translate({0.0f, 0.0f, c.unitsPerFrame});
-                    s->t.Frame();
-                }
-            }
-        };
-        for (EnemyRigScene* s : {&seen, &unseen}) s->anim->SetBool("isRun", true);
-        frames(20);
-        for (EnemyRigScene* s : {&seen, &unseen}) s->anim->SetTrigger("Attack");
-        frames(17);
-        EXPECT_TRUE(Posed(unseen) == before) << "an unseen enemy's body and limbs are left as they were";
-        EXPECT_FALSE(Posed(seen) == before) << "while its twin's moved";
-
-        away.transform().SetRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
-        frames(1);
-        EXPECT_TRUE(Posed(unseen) == Posed(seen)) << "the first frame seen";
-        frames(10);
-        EXPECT_TRUE(Posed(unseen) == Posed(seen)) << "and on";
-    }
-}
-
-// Only the main camera's view decides, and reaches as far as the model's size does: a big enemy beyond the
-// image's edge may still reach into it. Without a main camera every frame is posed.
-TEST(ContentEnemyPose, AnEnemyIsPosedWhereTheMainCameraMaySeeItsReach) {
-    // Looking straight down, orthographic: the image's right edge is at x = size * aspect at every height.
-    constexpr float kOrthographicSize = 10.0f;
-    constexpr float kReach = EnemyPose::kSeenReach;
-    enum class View { Main, Untagged, None };
-    struct Case {
-        const char* what;
-        View view;
-        float scale;
-        // How far beyond the image's right edge the enemy stands.
-        float beyondEdge;
-        bool posed;
-    };
-    const Case cases[] = {
-        {"in view", View::Main, 1.0f, -2.0f, true},
-        {"its reach straddling the edge", View::Main, 1.0f, kReach * 0.5f, true},
-        {"out of reach", View::Main, 1.0f, kReach * 1.5f, false},
-        {"as far out, three times as big", View::Main, 3.0f, kReach * 1.5f, true},
-        {"three times as big, out of its reach", View::Main, 3.0f, kReach * 3.5f, false},
-        {"far out, seen by a camera that is not the main one", View::Untagged, 1.0f, 100.0f, true},
-        {"far out, no camera at all", View::None, 1.0f, 100.0f, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EnemyRigScene minion("Minion");
-        if (c.view != View::None) {
-            Camera& camera = AddCamera(*minion.t.scene, true, c.view == View::Main);
-            camera.orthographic = true;
-            camera.orthographicSize = kOrthographicSize;
-            minion.root->SetPosition({kOrthographicSize * camera.aspect() + c.beyondEdge, 0.0f, 0.0f});
-        } else {
-            minion.root->SetPosition({1000.0f, 0.0f, 0.0f});
-        }
-        minion.root->SetLocalScale(Vector3::one() * c.scale);
-        minion.anim->SetBool("isRun", true);
-        minion.Seconds(0.5f);
-        EXPECT_EQ(minion.LimbTurn("LegR") > 1.0f, c.posed);
-    }
 }
 
 }  // namespace

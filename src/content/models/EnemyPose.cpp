@@ -1,6 +1,5 @@
 #include "content/models/EnemyPose.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -13,7 +12,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
-#include "platform/render/Camera.h"
 
 namespace wb {
 
@@ -162,18 +160,7 @@ void EnemyPose::Update() {
     const float dashing =
         leanWithSpeed ? Mathf::Clamp01((speed - kDashLeanFrom) / (kDashLeanTo - kDashLeanFrom)) : 0.0f;
     dash = Mathf::MoveTowards(dash, dashing, dt * kDashRate);
-    if (MayBeSeen(position)) Apply();
-}
-
-bool EnemyPose::MayBeSeen(const Vector3 position) {
-    if (!viewLookedUp) {
-        view = Camera::main(scene());
-        viewLookedUp = true;
-    }
-    if (!view) return true;
-    const Vector3 scale = transform().lossyScale();
-    const float size = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    return view->MaySee(position, kSeenReach * size);
+    Apply();
 }
 
 void EnemyPose::Apply() {

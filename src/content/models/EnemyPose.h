@@ -11,7 +11,6 @@
 namespace wb {
 
 class Animator;
-class Camera;
 class Transform;
 
 // Moves an enemy's body and limbs from its animator, on game time (it holds still while the game is
@@ -19,15 +18,9 @@ class Transform;
 // squash while it charges ("Charge"), the throwing arm raised through "Throw" and flung down after, a fall
 // in "Die"; wings flap all the time, and a kind that dashes leans into a fast move. It sits on the model
 // and turns only the model's own children (the body and the limbs under it), never the model itself,
-// whose place the game reads. The pose is only looked at, so a model the main camera cannot see keeps its
-// last pose while its cycles and blends run on: once it shows, it stands as if it had been posed all along.
+// whose place the game reads.
 class EnemyPose : public Component {
 public:
-    // How far from the model's place, at scale 1, anything it shows may lie within a frame: the body and
-    // limbs reach about 2 units (a flier's wing tips, a devil's horns; the fall and the lunge stay inside),
-    // and a frame of 1/20 s adds the enemy's own run and the camera's (chasing the hero, with its shake).
-    static constexpr float kSeenReach = 4.0f;
-
     struct Limb {
         Transform* transform = nullptr;
         LimbMotion motion = LimbMotion::Leg;
@@ -67,12 +60,6 @@ public:
 private:
     // Poses the body and the limbs; first takes the sines of any limb's phase that is new or has changed.
     void Apply();
-    // Whether the main camera may see the model where it stands; true without a camera.
-    bool MayBeSeen(Vector3 position);
-
-    // The scene's main camera, looked up at the first pose and kept.
-    Camera* view = nullptr;
-    bool viewLookedUp = false;
 
     // Turns of the step cycle and of the wing beat so far.
     float stepPhase = 0.0f;

@@ -32,45 +32,6 @@ Vector3 Camera::WorldToScreenPoint(const Vector3 worldPoint) const {
             local.z};
 }
 
-bool Camera::MaySee(const Vector3 centre, const float radius) const {
-    const ViewShape& shape = CurrentViewShape();
-    // Never cull on a guess.
-    if (shape.width <= 0 || shape.height <= 0) return true;
-    const Vector3 local = transform().InverseTransformDirection(centre - transform().position());
-    if (local.z < nearClipPlane - radius || local.z > farClipPlane + radius) return false;
-    if (orthographic) {
-        return std::fabs(local.y) <= orthographicSize + radius &&
-               std::fabs(local.x) <= orthographicSize * shape.aspect + radius;
-    }
-    if (!shape.perspectiveBounded) return true;
-    // Beyond a side plane through the eye by more than the radius: |x| - z tan > r |(1, tan)|.
-    return std::fabs(local.x) - local.z * shape.tanAcross <= radius * shape.normalAcross &&
-           std::fabs(local.y) - local.z * shape.tanUp <= radius * shape.normalUp;
-}
-
-const Camera::ViewShape& Camera::CurrentViewShape() const {
-    const int width = pixelWidth();
-    const int height = pixelHeight();
-    ViewShape& shape = viewShape;
-    if (shape.known && shape.fieldOfView == fieldOfView && shape.turnsWithScreen == turnsWithScreen &&
-        shape.width == width && shape.height == height)
-        return shape;
-    shape.known = true;
-    shape.fieldOfView = fieldOfView;
-    shape.turnsWithScreen = turnsWithScreen;
-    shape.width = width;
-    shape.height = height;
-    shape.aspect = aspect();
-    // As WorldToScreenPoint projects.
-    shape.tanUp = std::tan(VerticalFieldOfView(shape.aspect) * 0.5f * Mathf::Deg2Rad);
-    shape.tanAcross = shape.tanUp * shape.aspect;
-    shape.normalAcross = std::sqrt(1.0f + shape.tanAcross * shape.tanAcross);
-    shape.normalUp = std::sqrt(1.0f + shape.tanUp * shape.tanUp);
-    // A field of view of 180 degrees or more has no side planes to be beyond.
-    shape.perspectiveBounded = shape.tanUp > 0.0f && std::isfinite(shape.normalAcross);
-    return shape;
-}
-
 Vector3 Camera::drawnPosition() const {
     return transform().position() + transform().rotation() * viewOffset;
 }

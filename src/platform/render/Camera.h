@@ -44,10 +44,6 @@ public:
     // A world point in this camera's image: x and y in pixels from the bottom left, z the distance in front
     // of the camera along its forward axis (negative behind it).
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
-    // Whether any of a sphere may show in this camera's image: false only when it lies wholly outside the
-    // view volume (between the near and far planes, within the image's edges as WorldToScreenPoint puts
-    // them). A camera without a size sees everything. Cheap enough to ask for every object every frame.
-    bool MaySee(Vector3 centre, float radius) const;
 
     // Where the image is drawn from: the transform's position moved by viewOffset. Only renderers read it.
     Vector3 drawnPosition() const;
@@ -79,24 +75,6 @@ private:
         AfterRenderHook call;
     };
 
-    // What MaySee takes from the projection, worked out again only when the inputs it came from change.
-    struct ViewShape {
-        bool known = false;
-        float fieldOfView = 0.0f;
-        bool turnsWithScreen = false;
-        int width = 0;
-        int height = 0;
-        float aspect = 1.0f;
-        // Tangents of the perspective view's half angles across and up the image, and the lengths of the
-        // side planes' normals (1, tangent) by which a distance to the plane is scaled.
-        float tanAcross = 0.0f;
-        float tanUp = 0.0f;
-        float normalAcross = 1.0f;
-        float normalUp = 1.0f;
-        bool perspectiveBounded = false;
-    };
-    const ViewShape& CurrentViewShape() const;
-
     std::vector<Hook> hooks;
     // Hooks added during delivery wait here, so the list being walked never reallocates under a running hook.
     std::vector<Hook> addedDuringDelivery;
@@ -104,7 +82,6 @@ private:
     int targetWidth = 0;
     int targetHeight = 0;
     bool delivering = false;
-    mutable ViewShape viewShape;
 };
 
 }  // namespace wb

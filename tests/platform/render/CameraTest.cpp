@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Transform.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -153,162 +150,6 @@ TEST_F(RenderCamera, AViewThatTurnsWithTheScreenShowsSidewaysWhatItShowedUpright
         EXPECT_NEAR(p.x, c.expected.x, 1e-2f);
         EXPECT_NEAR(p.y, c.expected.y, 1e-2f);
         EXPECT_NEAR(p.z, c.expected.z, 1e-4f);
-    }
-}
-
-// Whether a world point lies in the camera's image as WorldToScreenPoint places it, between the clip planes.
-bool InImage(const wb::Camera& camera, const wb::Vector3 world) {
-    const wb::Vector3 p = camera.WorldToScreenPoint(world);
-    return p.x >= 0.0f && p.x <= static_cast<float>(camera.pixelWidth()) && p.y >= 0.0f &&
-           p.y <= static_cast<float>(camera.pixelHeight()) && p.z >= camera.nearClipPlane &&
-           p.z <= camera.farClipPlane;
-}
-
-// Whether any point of a lattice through the ball (its surface's poles included) is in the image.
-bool AnyOfBallInImage(const wb::Camera& camera, const wb::Vector3 centre, const float radius) {
-    constexpr int kSteps = 8;
-    for (int i = -kSteps; i <= kSteps; ++i)
-        for (int j = -kSteps; j <= kSteps; ++j)
-            for (int k = -kSteps; k <= kSteps; ++k) {
-                const wb::Vector3 offset =
-                    wb::Vector3(static_cast<float>(i), static_cast<float>(j), static_cast<float>(k)) *
-                    (radius / kSteps);
-                if (offset.magnitude() <= radius && InImage(camera, centre + offset)) return true;
-            }
-    return false;
-}
-
-// Spheres placed in the camera's own axes (x right, y up, z ahead) of a camera at an awkward pose; each
-// answer is also checked against the image WorldToScreenPoint gives: a sphere culled has no point in it,
-// one kept has some.
-TEST_F(RenderCamera, MaySeeIsFalseOnlyForSpheresWhollyOutsideTheView) {
-    camera->transform().SetPosition({3.0f, 10.0f, -2.0f});
-    camera->transform().SetRotation(wb::Quaternion::Euler(60.0f, 30.0f, 0.0f));
-    camera->fieldOfView = 90.0f;
-    camera->farClipPlane = 100.0f;
-    enum class Lens { Perspective, Orthographic };
-    struct Case {
-        const char* name;
-        wb::Screen screen;
-        bool turns;
-        Lens lens;
-        wb::Vector3 local;
-        float radius;
-        bool seen;
-    };
-    const wb::Screen portrait{1000, 2000, 1.0f};
-    const wb::Screen landscape{2000, 1000, 1.0f};
-    const Lens persp = Lens::Perspective;
-    const Lens ortho = Lens::Orthographic;
-    // Portrait, fov 90: at depth 10 the view is 20 high and 10 wide. A side plane's normal is (1, tan)
-    // long, so the centre may lie beyond the edge by up to radius * that length.
-    const Case cases[] = {
-        {"ahead", portrait, false, persp, {0, 0, 10}, 1, true},
-        {"behind", portrait, false, persp, {0, 0, -10}, 1, false},
-        {"behind, reaching past the near plane", portrait, false, persp, {0, 0, -0.3f}, 1, true},
-        {"round the eye", portrait, false, persp, {0, 0, 0}, 0.5f, true},
-        {"beyond the right edge", portrait, false, persp, {7.5f, 0, 10}, 1, false},
-        {"beyond the left edge", portrait, false, persp, {-7.5f, 0, 10}, 1, false},
-        {"beyond the top", portrait, false, persp, {0, 12.5f, 10}, 1, false},
-        {"beyond the bottom", portrait, false, persp, {0, -12.5f, 10}, 1, false},
-        {"beyond a corner", portrait, false, persp, {6.5f, 11.5f, 10}, 1, false},
-        {"straddling the right edge", portrait, false, persp, {5.5f, 0, 10}, 1, true},
-        {"straddling the bottom", portrait, false, persp, {0, -10.6f, 10}, 1, true},
-        {"over the top by more than r, yet crossing", portrait, false, persp, {0, 12.4f, 10}, 2, true},
-        {"just behind the eye, short of the near plane", portrait, false, persp, {0, 0, -0.9f}, 1, false},
-        {"beyond the far plane", portrait, false, persp, {0, 0, 101.5f}, 1, false},
-        {"straddling the far plane", portrait, false, persp, {0, 0, 100.5f}, 1, true},
-        // Sideways and turning with the screen: 10 high and 20 wide at depth 10; fixed, 20 high, 40 wide.
-        {"sideways turned, above the short side", landscape, true, persp, {0, 7.5f, 10}, 1, false},
-        {"sideways fixed, the same sphere", landscape, false, persp, {0, 7.5f, 10}, 1, true},
-        {"sideways turned, beyond the long side", landscape, true, persp, {12.5f, 0, 10}, 1, false},
-        {"sideways turned, straddling the long side", landscape, true, persp, {10.5f, 0, 10}, 1, true},
-        {"sideways turned, over the long side by > r", landscape, true, persp, {12.4f, 0, 10}, 2, true},
-        {"sideways fixed, inside the wider view", landscape, false, persp, {12.5f, 0, 10}, 1, true},
-        // Orthographic of size 5: 10 high, 5 wide upright, at every depth.
-        {"orthographic, ahead and far out", portrait, false, ortho, {2, 4, 60}, 1, true},
-        {"orthographic, beyond the side", portrait, false, ortho, {3.6f, 0, 10}, 1, false},
-        {"orthographic, straddling the side", portrait, false, ortho, {3.2f, 0, 10}, 1, true},
-        {"orthographic, beyond the top", portrait, false, ortho, {0, 6.1f, 10}, 1, false},
-        {"orthographic, behind", portrait, false, ortho, {0, 0, -2}, 1, false},
-        {"orthographic, beyond the far plane", portrait, false, ortho, {0, 0, 101.5f}, 1, false},
-        {"orthographic sideways, inside the wider view", landscape, false, ortho, {8, 0, 10}, 1, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine.screen() = c.screen;
-        camera->turnsWithScreen = c.turns;
-        camera->orthographic = c.lens == Lens::Orthographic;
-        const wb::Vector3 centre = camera->transform().TransformPoint(c.local);
-        EXPECT_EQ(camera->MaySee(centre, c.radius), c.seen);
-        EXPECT_EQ(AnyOfBallInImage(*camera, centre, c.radius), c.seen) << "the case itself is wrong";
-    }
-}
-
-// What the answer depends on may change between two questions: the camera's place and turn, its lens, the
-// screen or the target it renders to. Each change shows in the next answer.
-TEST_F(RenderCamera, MaySeeFollowsEveryChangeOfTheCameraBetweenCalls) {
-    engine.screen() = wb::Screen{1000, 2000, 1.0f};
-    camera->fieldOfView = 90.0f;
-    // 7 right and 7 up at depth 10: beyond the side edge at 5 upright, inside a view 8 wide or wider and
-    // 6 high or higher (so a sideways view that turns with the screen, 5 high, leaves it out).
-    const wb::Vector3 sphere{7.0f, 7.0f, 10.0f};
-    constexpr float kRadius = 1.0f;
-    struct Step {
-        const char* change;
-        std::function<void()> apply;
-        bool seen;
-    };
-    wb::Transform& t = camera->transform();
-    const Step steps[] = {
-        {"as set up", [] {}, false},
-        {"a wider field of view", [&] { camera->fieldOfView = 120.0f; }, true},
-        {"the field of view back", [&] { camera->fieldOfView = 90.0f; }, false},
-        // Nothing is beyond the sides of a view of a half turn or more: never cull on a guess.
-        {"a field of view past a half turn", [&] { camera->fieldOfView = 200.0f; }, true},
-        {"the field of view back again", [&] { camera->fieldOfView = 90.0f; }, false},
-        {"a wide target", [&] { camera->SetTargetSize(2000, 1000); }, true},
-        {"the target cleared", [&] { camera->ClearTargetSize(); }, false},
-        {"a square target as wide as the screen", [&] { camera->SetTargetSize(1000, 1000); }, true},
-        {"that target cleared", [&] { camera->ClearTargetSize(); }, false},
-        {"the screen turned sideways",
-         [&] {
-             engine.screen() = wb::Screen{2000, 1000, 1.0f};
-         },
-         true},
-        {"turning with the screen", [&] { camera->turnsWithScreen = true; }, false},
-        {"the screen upright again",
-         [&] {
-             engine.screen() = wb::Screen{1000, 2000, 1.0f};
-         },
-         false},
-        {"moved to the right",
-         [&] {
-             t.SetPosition({4.0f, 0.0f, 0.0f});
-         },
-         true},
-        {"a far plane short of it", [&] { camera->farClipPlane = 5.0f; }, false},
-        {"the far plane back", [&] { camera->farClipPlane = 1000.0f; }, true},
-        {"turned away", [&] { t.SetRotation(wb::Quaternion::Euler(0.0f, 180.0f, 0.0f)); }, false},
-        {"turned back and moved home",
-         [&] {
-             t.SetRotation(wb::Quaternion::identity());
-             t.SetPosition(wb::Vector3::zero());
-         },
-         false},
-        {"orthographic, 5 across", [&] { camera->orthographic = true; }, false},
-        {"orthographic, 20 across", [&] { camera->orthographicSize = 20.0f; }, true},
-        {"perspective again", [&] { camera->orthographic = false; }, false},
-        {"a screen with no size",
-         [&] {
-             engine.screen() = wb::Screen{0, 0, 1.0f};
-         },
-         true},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.change);
-        step.apply();
-        EXPECT_EQ(camera->MaySee(sphere, kRadius), step.seen);
     }
 }
 
