@@ -11,12 +11,16 @@
 #include "run/GameManager.h"
 #include "run/LevelManager.h"
 #include "world/ObjectPool.h"
+#include "world/PoolEntries.h"
 
 namespace wb {
 
 namespace {
 
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+// A crowd this many times the size has one death burst showing at once at the most: the hero's volleys
+// into 4,000 enemies kept up to 33 showing. Made before play, so the pool does not grow during it.
+constexpr int kEnemiesPerDeathBurst = 100;
 
 }  // namespace
 
@@ -33,6 +37,7 @@ void StressCrowd::Start() {
         const auto share = static_cast<int>(std::count(poolIndices.begin(), poolIndices.end(), poolIndex));
         ObjectPool::SharedInstance->ReserveEnemies(poolIndex, (enemyCount * share + turns - 1) / turns);
     }
+    ObjectPool::SharedInstance->ReserveObjects(PoolEntries::kDeathBurst.index, enemyCount / kEnemiesPerDeathBurst);
 }
 
 void StressCrowd::Update() {

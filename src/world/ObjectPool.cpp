@@ -46,6 +46,14 @@ void ObjectPool::ReserveEnemies(const int _index, const int _alive) {
     physics().ReserveBodies(pool.size() - before);
 }
 
+void ObjectPool::ReserveObjects(const int _index, const int _copies) {
+    if (!isNotEnough || _copies <= 0 || _index < 0 || static_cast<size_t>(_index) >= lists.size()) return;
+    Pool<GameObject>& pool = lists[static_cast<size_t>(_index)];
+    const std::size_t before = pool.size();
+    pool.Reserve(static_cast<std::size_t>(_copies));
+    physics().ReserveBodies(pool.size() - before);
+}
+
 std::size_t ObjectPool::enemyCapacity() const {
     std::size_t copies = 0;
     for (const Pool<EnemyController>& pool : enemyList) copies += pool.size();

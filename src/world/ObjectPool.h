@@ -56,6 +56,10 @@ public:
     // body has gone), so a crowd of that size does not grow the pool while it plays. A pool that may not
     // grow, or an index the scene has no pool for, makes nothing.
     void ReserveEnemies(int _index, int _alive);
+    // Before play: makes inactive copies of general pool `_index` until it holds `_copies`, for a scene that
+    // knows it will need more at once than the authored count (a stress crowd's death bursts). A pool that
+    // may not grow, or an index the scene has no pool for, makes nothing.
+    void ReserveObjects(int _index, int _copies);
     // The enemies the pools hold, in play or not: no more can be alive at once.
     std::size_t enemyCapacity() const;
 

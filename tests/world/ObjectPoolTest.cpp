@@ -284,6 +284,22 @@ TEST_F(WorldObjectPool, PoolThatMayNotGrowReturnsNullForEveryKindOnceExhausted) 
     EXPECT_EQ(pool->GetCoin(), nullptr);
 }
 
+TEST_F(WorldObjectPool, ReservedObjectsAreMadeInactiveAheadAndHandedOutWithoutGrowth) {
+    MakePool({.objects = 2});
+    pool->ReserveObjects(0, 5);
+    ASSERT_EQ(pool->lists[0].size(), 5u);
+    for (const GameObject* copy : pool->lists[0]) EXPECT_FALSE(copy->activeSelf());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(pool->GetPooledEffect(0, 1.0f), pool->lists[0][static_cast<size_t>(i)]);
+    EXPECT_EQ(pool->lists[0].size(), 5u) << "five at once from the five made ahead";
+
+    pool->ReserveObjects(0, 3);
+    pool->ReserveObjects(7, 10);
+    EXPECT_EQ(pool->lists[0].size(), 5u) << "a smaller reservation or a pool the scene lacks makes nothing";
+    pool->isNotEnough = false;
+    pool->ReserveObjects(1, 4);
+    EXPECT_EQ(pool->lists[1].size(), 1u) << "a pool that may not grow keeps its authored count";
+}
+
 TEST_F(WorldObjectPool, EffectIsHandedOutActiveInPlaceAndSwitchesItselfOff) {
     MakePool({.objects = 2});
     GameObject* effect = pool->GetPooledEffect(0, 0.5f);

@@ -133,6 +133,20 @@ struct SolidPair {
     uint32_t restingSince = 0;
 };
 
+// Where the separation passes take the solid contact that is `index`-th in key order, of `count`: the
+// contacts of one collider sit together in key order, and each push waits for the one before it on a
+// shared body, so taken in that order the passes stall on one chain of square roots and divisions. Taken
+// every kSeparationLanes-th in turn, neighbours in the walk seldom share a body and their work overlaps.
+// The order is fixed by the keys alone, so a run stays the same; up to kSeparationLanes contacts it is the
+// key order itself.
+constexpr size_t kSeparationLanes = 16;
+size_t SeparationSlot(const size_t index, const size_t count) {
+    const size_t lane = index % kSeparationLanes;
+    const size_t perLane = count / kSeparationLanes;
+    const size_t longLanes = count % kSeparationLanes;
+    return lane * perLane + std::min(lane, longLanes) + index / kSeparationLanes;
+}
+
 // Per-body working values of one step.
 struct BodyScratch {
     Vector3 offset;
@@ -663,15 +677,20 @@ void PhysicsWorld::FindContacts() {
     for (size_t i = 0; i < s.sortEntries.size(); ++i)
         s.sortedContacts[i] = s.contacts[s.sortEntries[i].index];
     s.contacts.swap(s.sortedContacts);
-    s.solidPairs.clear();
+    size_t solids = 0;
+    for (const ContactRecord& record : s.contacts) solids += record.kind == PairKind::Solid ? 1 : 0;
+    s.solidPairs.resize(solids);
+    size_t solid = 0;
     for (ContactRecord& record : s.contacts) {
         if (record.kind != PairKind::Solid) continue;
-        if (record.shapeInSolidPair) record.shape = static_cast<uint32_t>(s.solidPairs.size());
+        const size_t slot = SeparationSlot(solid++, solids);
+        if (record.shapeInSolidPair) record.shape = static_cast<uint32_t>(slot);
         const PairProxy& a = s.pairProxies[static_cast<size_t>(record.first)];
         const PairProxy& b = s.pairProxies[static_cast<size_t>(record.second)];
         // Written in place: one put together on the stack would be read back whole right after its parts
         // were stored, which stalls.
-        SolidPair& pair = s.solidPairs.emplace_back();
+        SolidPair& pair = s.solidPairs[slot];
+        pair.restingSince = 0;
         pair.centreA = a.centre;
         pair.centreB = b.centre;
         pair.radiusA = a.radius;
