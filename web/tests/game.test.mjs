@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
   centreOf,
+  changeStoredRecord,
   rectOf,
   startGame,
   startRun,
@@ -129,13 +130,7 @@ describe("the web game on a phone", () => {
     await withGame(shared, async (page) => {
       // The game stores a fresh record at its first start; between two starts, make it a player on
       // level 3 (while the game runs it is the only writer).
-      await page.evaluate(() => {
-        const store = JSON.parse(localStorage.getItem("wingbound.store"));
-        const record = JSON.parse(store.PlayerData);
-        record.playerLevel = 3;
-        store.PlayerData = JSON.stringify(record);
-        localStorage.setItem("wingbound.store", JSON.stringify(store));
-      });
+      await changeStoredRecord(page, { playerLevel: 3 });
       await startGame(page);
       assert.equal((await state(page)).level, 3, "the menu shows the stored level");
       await startRun(page);

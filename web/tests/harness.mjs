@@ -81,6 +81,18 @@ export async function waitForFirstFrame(page) {
   });
 }
 
+// Changes fields of the stored player record between two starts (while the game runs it is the only
+// writer); the next start reads them.
+export async function changeStoredRecord(page, fields) {
+  await page.evaluate((changes) => {
+    const store = JSON.parse(localStorage.getItem("wingbound.store"));
+    const record = JSON.parse(store.PlayerData);
+    Object.assign(record, changes);
+    store.PlayerData = JSON.stringify(record);
+    localStorage.setItem("wingbound.store", JSON.stringify(store));
+  }, fields);
+}
+
 export const state = (page) => page.evaluate(() => window.wingbound.state());
 export const rectOf = (page, name) => page.evaluate((n) => window.wingbound.rect(n), name);
 

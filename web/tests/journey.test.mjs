@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
+  changeStoredRecord,
   patience,
   playUntil,
   rectOf,
@@ -24,13 +25,7 @@ const runPatience = patience * 3;
 
 // The stored record changed between two starts; the next start reads it.
 async function storeRecord(page, change) {
-  await page.evaluate((fields) => {
-    const store = JSON.parse(localStorage.getItem("wingbound.store"));
-    const record = JSON.parse(store.PlayerData);
-    Object.assign(record, fields);
-    store.PlayerData = JSON.stringify(record);
-    localStorage.setItem("wingbound.store", JSON.stringify(store));
-  }, change);
+  await changeStoredRecord(page, change);
   await startGame(page);
 }
 

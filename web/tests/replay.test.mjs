@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { copyFileSync, readFileSync } from "node:fs";
 import { describe, test } from "node:test";
 import {
+  changeStoredRecord,
   patience,
   playUntil,
   startGame,
@@ -78,13 +79,7 @@ describe("the last run's replay", () => {
   test("a lost run's panel saves its replay, ended as the run ended", async () => {
     await withGame(shared, async (page) => {
       // Enemies of a high level kill a hero that stands still within seconds.
-      await page.evaluate(() => {
-        const store = JSON.parse(localStorage.getItem("wingbound.store"));
-        const record = JSON.parse(store.PlayerData);
-        record.playerLevel = 60;
-        store.PlayerData = JSON.stringify(record);
-        localStorage.setItem("wingbound.store", JSON.stringify(store));
-      });
+      await changeStoredRecord(page, { playerLevel: 60 });
       await startGame(page);
       await startRun(page);
       await page.waitForFunction(() => window.wingbound.state().result === "lost", null, { timeout: patience * 2 });

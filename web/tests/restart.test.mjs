@@ -2,6 +2,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
+  changeStoredRecord,
   patience,
   startGame,
   startRun,
@@ -15,26 +16,11 @@ import {
 
 const shared = useBrowserAndSite();
 
-// Makes the stored player one on `level`, with `money` in the wallet; the next start plays it.
-async function storeRecord(page, level, money) {
-  await page.evaluate(
-    ([l, m]) => {
-      const store = JSON.parse(localStorage.getItem("wingbound.store"));
-      const record = JSON.parse(store.PlayerData);
-      record.playerLevel = l;
-      record.playerMoney = m;
-      store.PlayerData = JSON.stringify(record);
-      localStorage.setItem("wingbound.store", JSON.stringify(store));
-    },
-    [level, money],
-  );
-}
-
 describe("trying a lost level again", () => {
   test("TRY AGAIN starts a fresh run that the state hook reports", async () => {
     await withGame(shared, async (page) => {
       // Enemies of a high level kill a hero that stands still within seconds.
-      await storeRecord(page, 60, 100);
+      await changeStoredRecord(page, { playerLevel: 60, playerMoney: 100 });
       await startGame(page);
       await startRun(page);
       await page.waitForFunction(() => window.wingbound.state().result === "lost", null, { timeout: patience * 2 });
