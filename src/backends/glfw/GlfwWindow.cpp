@@ -20,12 +20,6 @@ std::string LastGlfwError() {
     return description ? description : "unknown error";
 }
 
-bool HasDisplayVariable() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
 GLFWwindow* CreateGlfwWindow(const WindowOptions& options, const int samples) {
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -112,9 +106,15 @@ struct GlfwWindow::State {
     static void OnResize(GLFWwindow* window, int /*width*/, int /*height*/) { Of(window).UpdateSizes(); }
 };
 
+bool GlfwWindow::HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
 std::unique_ptr<GlfwWindow> GlfwWindow::Open(const WindowOptions& options, std::string& error) {
     if (!glfwInit()) {
-        error = HasDisplayVariable() ? "no display: " + LastGlfwError() : "no display (DISPLAY is not set)";
+        error = HasDisplay() ? "no display: " + LastGlfwError() : "no display (DISPLAY is not set)";
         return nullptr;
     }
     GLFWwindow* window = CreateGlfwWindow(options, 4);

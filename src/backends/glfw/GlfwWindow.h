@@ -31,6 +31,8 @@ public:
 
     // Null with `error` set when there is no display or no usable OpenGL; nothing is left open then.
     static std::unique_ptr<GlfwWindow> Open(const WindowOptions& options, std::string& error);
+    // Whether the environment names a display (X11 or Wayland) that Open could try.
+    static bool HasDisplay();
     ~GlfwWindow() override;
     GlfwWindow(const GlfwWindow&) = delete;
     GlfwWindow& operator=(const GlfwWindow&) = delete;

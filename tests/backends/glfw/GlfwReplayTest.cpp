@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -16,17 +15,11 @@
 namespace wb {
 namespace {
 
-bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
 // The desktop game's order: the window polls its devices, the recorder after it keeps what the game will
 // read. A stick set before the frame is the window's to replace (it steers from the keys and the gamepad
 // it holds), so the replay holds the window's input, and plays to the same run without a window.
 TEST(BackendsGlfwReplay, ARunRecordedBehindTheWindowPlaysAgainWithoutIt) {
-    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    if (!GlfwWindow::HasDisplay()) GTEST_SKIP() << "no display";
     std::string error;
     WindowOptions hidden;
     hidden.width = 270;

@@ -14,12 +14,6 @@
 namespace wb {
 namespace {
 
-bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
 // Hides the display variables for a scope and puts them back after.
 class WithoutDisplay {
 public:
@@ -62,13 +56,13 @@ TEST(BackendsGlfwWindow, WithoutADisplayOpenSaysSoAndLeavesNothingOpen) {
         EXPECT_NE(error.find("no display"), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
     }
-    if (!HasDisplay()) return;
+    if (!GlfwWindow::HasDisplay()) return;
     std::string error;
     EXPECT_NE(GlfwWindow::Open(Hidden(64, 64), error), nullptr) << "GLFW was left half open: " << error;
 }
 
 TEST(BackendsGlfwWindow, OpensHiddenWithTheAskedFramebufferAndInputAtRest) {
-    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    if (!GlfwWindow::HasDisplay()) GTEST_SKIP() << "no display";
     std::string error;
     const std::unique_ptr<GlfwWindow> window = GlfwWindow::Open(Hidden(320, 480), error);
     ASSERT_NE(window, nullptr) << error;
