@@ -50,15 +50,19 @@ struct ColliderShape {
 
     // True when the shapes overlap or are at most `margin` apart; fills `out` (normal from a to b).
     static bool Contact(const ColliderShape& a, const ColliderShape& b, float margin, ShapeContact& out);
+    // Whether two spheres overlap or are at most `margin` apart: SphereContact's test alone, for a caller
+    // that needs the contact itself only later, if at all.
+    static bool SpheresTouch(Vector3 centreA, float radiusA, Vector3 centreB, float radiusB, float margin) {
+        const float reach = radiusA + radiusB + margin;
+        return !((centreB - centreA).sqrMagnitude() > reach * reach);
+    }
     // Contact of two spheres given by centre and radius: what Contact computes for two sphere shapes,
     // for callers that keep spheres packed rather than as whole shapes.
     static bool SphereContact(Vector3 centreA, float radiusA, Vector3 centreB, float radiusB, float margin,
                               ShapeContact& out) {
+        if (!SpheresTouch(centreA, radiusA, centreB, radiusB, margin)) return false;
         const Vector3 d = centreB - centreA;
-        const float distanceSqr = d.sqrMagnitude();
-        const float reach = radiusA + radiusB + margin;
-        if (distanceSqr > reach * reach) return false;
-        const float distance = std::sqrt(distanceSqr);
+        const float distance = std::sqrt(d.sqrMagnitude());
         // Coincident centres have no direction; any fixed horizontal one keeps the push deterministic.
         out.normal = distance > 1e-6f ? d / distance : Vector3::right();
         out.depth = radiusA + radiusB - distance;

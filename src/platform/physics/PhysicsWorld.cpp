@@ -730,9 +730,8 @@ void PhysicsWorld::ConsiderPair(int first, int second) {
     // and read back as a whole for the copy, which stalls.
     if (a->radius >= 0.0f && b->radius >= 0.0f) {
         if (kind == PairKind::Solid) {
-            // SphereContact's own test; the solid pair made of this record keeps what it needs for the rest.
-            const float reach = a->radius + b->radius + margin;
-            if ((b->centre - a->centre).sqrMagnitude() > reach * reach) return;
+            // The solid pair made of this record keeps what the contact itself needs (see CollectEvents).
+            if (!ColliderShape::SpheresTouch(a->centre, a->radius, b->centre, b->radius, margin)) return;
             ContactRecord& solid = s.contacts.emplace_back(record);
             solid.shapeInSolidPair = true;
             return;
