@@ -37,7 +37,8 @@ void StressCrowd::Start() {
         const auto share = static_cast<int>(std::count(poolIndices.begin(), poolIndices.end(), poolIndex));
         ObjectPool::SharedInstance->ReserveEnemies(poolIndex, (enemyCount * share + turns - 1) / turns);
     }
-    ObjectPool::SharedInstance->ReserveObjects(PoolEntries::kDeathBurst.index, enemyCount / kEnemiesPerDeathBurst);
+    ObjectPool::SharedInstance->ReserveObjects(PoolEntries::kDeathBurst.index,
+                                               enemyCount / kEnemiesPerDeathBurst);
 }
 
 void StressCrowd::Update() {

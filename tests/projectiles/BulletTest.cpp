@@ -53,7 +53,8 @@ TEST_F(ProjectilesBullet, SpentShotMeetsNothingUntilItIsFiredAgain) {
     Bullet& bullet = Fire(kStandardBullet, {3.0f, 0.0f, 0.0f}, kAlongX, 12.0f);
     ASSERT_TRUE(RunUntilImpact(bullet));
     ASSERT_NE(bullet.col, nullptr);
-    EXPECT_FALSE(bullet.col->enabled()) << "a spent shot standing in a crowd costs the contact search nothing";
+    EXPECT_FALSE(bullet.col->enabled())
+        << "a spent shot standing in a crowd costs the contact search nothing";
 
     RunFor(Bullet::kActionDelaySeconds + 0.1f);
     ASSERT_FALSE(IsShowing(bullet));

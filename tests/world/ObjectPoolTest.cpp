@@ -289,7 +289,8 @@ TEST_F(WorldObjectPool, ReservedObjectsAreMadeInactiveAheadAndHandedOutWithoutGr
     pool->ReserveObjects(0, 5);
     ASSERT_EQ(pool->lists[0].size(), 5u);
     for (const GameObject* copy : pool->lists[0]) EXPECT_FALSE(copy->activeSelf());
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(pool->GetPooledEffect(0, 1.0f), pool->lists[0][static_cast<size_t>(i)]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(pool->GetPooledEffect(0, 1.0f), pool->lists[0][static_cast<size_t>(i)]);
     EXPECT_EQ(pool->lists[0].size(), 5u) << "five at once from the five made ahead";
 
     pool->ReserveObjects(0, 3);

@@ -737,7 +737,8 @@ void PhysicsWorld::ConsiderPair(int first, int second) {
             return;
         }
         ShapeContact contact;
-        if (!ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, contact)) return;
+        if (!ColliderShape::SphereContact(a->centre, a->radius, b->centre, b->radius, margin, contact))
+            return;
         if (kind == PairKind::Trigger && contact.depth < 0.0f) return;
         s.contactShapes.push_back(contact);
         s.contacts.push_back(record);
@@ -848,8 +849,8 @@ void PhysicsWorld::CollectEvents() {
         // As FindContacts would have found it: the shapes as found, the contact offset its margin.
         const SolidPair& solid = s.solidPairs[record->shape];
         ShapeContact& contact = s.contactShapes.emplace_back();
-        ColliderShape::SphereContact(solid.centreA, solid.radiusA, solid.centreB, solid.radiusB, kContactOffset,
-                                     contact);
+        ColliderShape::SphereContact(solid.centreA, solid.radiusA, solid.centreB, solid.radiusB,
+                                     kContactOffset, contact);
         event.shape = static_cast<uint32_t>(s.contactShapes.size() - 1);
     };
     size_t p = 0;
@@ -870,7 +871,8 @@ void PhysicsWorld::CollectEvents() {
         const EventProxy& first = s.eventProxies[static_cast<size_t>(record.first)];
         const EventProxy& second = s.eventProxies[static_cast<size_t>(record.second)];
         PairRecord& now = s.currentPairs[c];
-        now = {record.key, first.collider, second.collider, first.registration, second.registration, record.kind};
+        now = {record.key,         first.collider,      second.collider,
+               first.registration, second.registration, record.kind};
         ++c;
         // A crowd's packed bodies part and touch again by hundredths from one step to the next, each time
         // a collision that no one may hear; those are not made.
